@@ -1,0 +1,219 @@
+// The running game: every scene object, the loaded scenes and the frame loop.
+//
+// One Step(dt) is one frame, always in this order:
+//   1. time advances (frame number, scaled and unscaled delta, game and real time)
+//   2. pending scene and resource operations complete, in the order they were started
+//   3. Start of every enabled component that has not started yet
+//   4. input hooks
+//   5. Update
+//   6. routines (next frame, seconds, conditions, other routines, operations)
+//   7. tween hooks
+//   8. LateUpdate
+//   9. render hooks
+//  10. end-of-frame routines
+//  11. deferred destruction (Destroy takes effect here; handles read empty afterwards)
+// Headless runs step with a fixed dt and a real-time clock that advances by the same dt, so every
+// run is repeatable.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/core/Event.h"
+#include "host/objects/GameObject.h"
+#include "host/routines/AsyncOperation.h"
+#include "host/routines/RoutineScheduler.h"
+#include <nlohmann/json_fwd.hpp>
+
+namespace Host {
+
+enum class LoadSceneMode { Single, Additive };
+const char* ToText(LoadSceneMode mode);
+
+enum class FramePhase { Input, Tweens, Render };
+
+// A loaded (or once loaded) scene, by handle. Reads as invalid once unloaded.
+struct Scene {
+  int handle = 0;
+
+  bool IsValid() const;
+  bool isLoaded() const;
+  std::string name() const;
+  std::string path() const;
+  std::vector<GameObject*> GetRootGameObjects() const;
+  bool operator==(const Scene& o) const { return handle == o.handle; }
+};
+
+struct TimeState {
+  std::int64_t frameCount = 0;
+  float deltaTime = 0;           // scaled, clamped to maximumDeltaTime
+  float unscaledDeltaTime = 0;   // real frame time
+  float timeScale = 1;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  double time = 0;               // scaled game time since start
+  double unscaledTime = 0;
+  double realtimeSinceStartup = 0;
+};
+
+class World {
+ public:
+  // realClock returns seconds since an arbitrary start; empty means "advance by each step's dt".
+  explicit World(std::function<double()> realClock = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* TryCurrent();
+
+  // Frames.
+  void Step(float dt);
+  void StepFrames(int frames, float dt = 1.0f / 60.0f);
+  // Steps until the condition holds or the frame budget runs out; returns whether it held.
+  bool StepUntil(const std::function<bool()>& condition, int maxFrames, float dt = 1.0f / 60.0f);
+  const TimeState& time() const { return time_; }
+  void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  void SetMaximumDeltaTime(float seconds) { time_.maximumDeltaTime = seconds; }
+  RoutineScheduler& scheduler() { return scheduler_; }
+
+  // Objects. New objects join the active scene.
+  GameObject* CreateObject(std::string name);
+  GameObject* CreateObject(std::string name, Transform* parent);
+  // Takes effect at the end of the frame.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void DestroyImmediate(GameObject* object);
+  void DestroyImmediate(Component* component);
+  // A copy of the object and its children with every registered field copied; references into the
+  // copied hierarchy point at the copies. Active copies wake and are enabled inside the call.
+  GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
+  void DontDestroyOnLoad(GameObject* object);
+
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  // The first active root object of that name in the loaded scenes, or its path "Root/Child".
+  GameObject* Find(std::string_view path) const;
+
+  // Scenes. Loads and unloads complete at step 2 of a later frame, in the order they were started.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+  std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
+  Scene GetActiveScene() const { return Scene{activeScene_}; }
+  bool SetActiveScene(Scene scene);
+  int sceneCount() const;
+  Scene GetSceneAt(int index) const;
+  Scene GetSceneByName(std::string_view name) const;
+  // Builds a scene from JSON at once (the loader uses it at step 2; tests may call it directly).
+  Scene BuildScene(const std::string& name, const std::string& path, const nlohmann::json& json, LoadSceneMode mode);
+  // Queues work to finish at step 2 of the next frame, in order with the scene operations.
+  void QueuePending(std::function<void()> work);
+
+  Event<Scene, LoadSceneMode> sceneLoaded;
+  Event<Scene> sceneUnloaded;
+  Event<Scene, Scene> activeSceneChanged;
+
+  // Hooks of the host's other facilities (input, tweens, drawing), called at their frame phase.
+  void AddPhaseHook(FramePhase phase, Action hook);
+  void RemovePhaseHook(FramePhase phase, const Action& hook);
+
+  // Application events.
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  void Quit();
+  bool IsQuitting() const { return quitting_; }
+
+  // Building blocks of the scene loader: an object that stays dormant (no callbacks) until its
+  // whole hierarchy exists, and the activation pass that then wakes it.
+  GameObject* CreateDormant(std::string name, Transform* parent);
+  void ActivateTree(GameObject& root) { RefreshActivation(root); }
+
+  // Internal bookkeeping used by objects and components.
+  struct SceneData {
+    int handle = 0;
+    std::string name;
+    std::string path;
+    bool loaded = false;
+    std::vector<GameObject*> roots;
+  };
+  const SceneData* FindScene(int handle) const;
+  void OnComponentAdded(GameObject& object, Component& component);
+  void OnActiveChanged(GameObject& object);
+  void OnEnabledChanged(Component& component);
+  void OnParentChanged(GameObject& object);
+  int RootIndex(const GameObject& object) const;
+  void SetRootIndex(GameObject& object, int index);
+  void SetTagOf(GameObject& object, std::string tag);
+  static constexpr int PersistentSceneHandle = 1;
+
+ private:
+  struct PendingWork {
+    std::function<void()> work;
+  };
+
+  SceneData& SceneOf(const GameObject& object);
+  SceneData& EnsureActiveScene();
+  void RefreshActivation(GameObject& object);
+  void Activate(Component& component);
+  void Deactivate(Component& component);
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+  void RemoveDestroyed();
+  void UnloadNow(SceneData& scene);
+  void RunStarts();
+  template <class F>
+  void ForEachLiveComponent(F&& f);
+  void RunHooks(FramePhase phase);
+
+  std::function<double()> realClock_;
+  double realStart_ = 0;
+  TimeState time_;
+  RoutineScheduler scheduler_;
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<SceneData> scenes_;
+  int activeScene_ = 0;
+  int nextSceneHandle_ = 2;
+  std::vector<PendingWork> pending_;
+  std::vector<std::weak_ptr<GameObject>> destroyObjects_;
+  std::vector<std::weak_ptr<Component>> destroyComponents_;
+  Event<> hooks_[3];
+  bool quitting_ = false;
+  bool inStep_ = false;
+  World* previous_ = nullptr;
+};
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (const auto& object : objects_) {
+    if (object->IsDestroyed()) continue;
+    const SceneData* scene = FindScene(object->sceneHandle());
+    if (!scene || !scene->loaded) continue;
+    if (!includeInactive && !object->activeInHierarchy()) continue;
+    for (const auto& c : object->components())
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (const auto& object : objects_) {
+    if (object->IsDestroyed()) continue;
+    const SceneData* scene = FindScene(object->sceneHandle());
+    if (!scene || !scene->loaded) continue;
+    if (!includeInactive && !object->activeInHierarchy()) continue;
+    for (const auto& c : object->components())
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace Host

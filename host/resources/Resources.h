@@ -1,0 +1,91 @@
+// Authored data by resource path: "Story/Puzzles/3-1" is assets/Story/Puzzles/3-1.json.
+//
+// A resource path is relative, uses "/" and has no "." or ".." parts, so no data can make a load
+// leave the asset folders. Several roots can be searched (tests put their fixtures first).
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "host/core/Log.h"
+#include "host/core/Statics.h"
+#include "host/routines/AsyncOperation.h"
+
+namespace Host {
+
+template <class T>
+class ResourceRequest : public AsyncOperation {
+ public:
+  std::shared_ptr<const T> asset;
+};
+
+class Resources {
+ public:
+  static const std::vector<std::filesystem::path>& Roots();
+  static void AddRoot(std::filesystem::path root, bool first = true);
+  static void SetRoots(std::vector<std::filesystem::path> roots);
+
+  static bool IsSafePath(std::string_view path);
+  // The file behind a resource path, in the first root that has it.
+  static std::optional<std::filesystem::path> Resolve(std::string_view path, std::string_view extension = ".json");
+  static bool Exists(std::string_view path) { return Resolve(path).has_value(); }
+
+  // Parsed once and kept; a missing or broken file logs an error and gives nothing.
+  static std::optional<nlohmann::json> LoadJson(std::string_view path);
+  // Like LoadJson but silent when the file does not exist (for optional data).
+  static std::optional<nlohmann::json> TryLoadJson(std::string_view path);
+  static std::optional<std::string> LoadText(std::string_view path, std::string_view extension);
+
+  // A typed asset read with from_json(const json&, T&); one shared object per path and type.
+  template <class T>
+  static std::shared_ptr<const T> Load(std::string_view path);
+  // Completes at the start of the next frame.
+  template <class T>
+  static std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string_view path);
+
+  static void ClearCache();
+
+ private:
+  static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& TypedCache();
+  static void QueueNextFrame(std::function<void()> work);
+};
+
+template <class T>
+std::shared_ptr<const T> Resources::Load(std::string_view path) {
+  auto& cache = TypedCache();
+  const auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
+  if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<const T>(it->second);
+  auto json = LoadJson(path);
+  if (!json) return nullptr;
+  auto asset = std::make_shared<T>();
+  try {
+    from_json(*json, *asset);
+  } catch (const std::exception& e) {
+    Log::ErrorFormat("Resource '{0}' could not be read: {1}", path, e.what());
+    return nullptr;
+  }
+  cache[key] = asset;
+  return asset;
+}
+
+template <class T>
+std::shared_ptr<ResourceRequest<T>> Resources::LoadAsync(std::string_view path) {
+  auto request = std::make_shared<ResourceRequest<T>>();
+  QueueNextFrame([request, p = std::string(path)] {
+    request->asset = Load<T>(p);
+    if (request->asset)
+      request->Complete();
+    else
+      request->Fail("missing resource " + p);
+  });
+  return request;
+}
+
+}  // namespace Host

@@ -1,0 +1,145 @@
+// The table of component types that scenes and templates can name, with their serialisable fields.
+//
+// A component type registers once, in its own .cpp:
+//
+//   HOST_REGISTER_COMPONENT(Velmora::TouchManager)
+//
+// and lists its fields in a static Describe, if it has any:
+//
+//   static void Describe(Host::ComponentSchema<TouchManager>& s) {
+//     s.Field("dragThreshold", &TouchManager::dragThreshold);
+//   }
+//
+// Scene files name a type by its class name ("TouchManager") or its full dotted name.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "host/core/TypeName.h"
+#include "host/objects/Component.h"
+
+namespace Host {
+
+class GameObject;
+class LoadContext;
+
+// Copies of objects and components made by one Instantiate, so copied references can be pointed
+// at the copies.
+struct CloneMap {
+  std::unordered_map<const GameObject*, GameObject*> objects;
+  std::unordered_map<const Component*, Component*> components;
+
+  GameObject* Map(GameObject* original) const {
+    auto it = objects.find(original);
+    return it == objects.end() ? original : it->second;
+  }
+  Component* Map(Component* original) const {
+    auto it = components.find(original);
+    return it == components.end() ? original : it->second;
+  }
+};
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+  std::function<void(Component& to, const Component& from, const CloneMap&)> copy;
+};
+
+struct ComponentType {
+  std::string name;      // class name, as scenes write it
+  std::string fullName;  // dotted full name
+  std::type_index type = typeid(void);
+  std::function<std::shared_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+
+  const FieldInfo* FindField(std::string_view field) const {
+    for (const auto& f : fields)
+      if (f.name == field) return &f;
+    return nullptr;
+  }
+};
+
+template <class T>
+class ComponentSchema {
+ public:
+  explicit ComponentSchema(ComponentType& type) : type_(type) {}
+
+  template <class M>
+  ComponentSchema& Field(std::string name, M T::*member);
+
+ private:
+  ComponentType& type_;
+};
+
+class ComponentRegistry {
+ public:
+  template <class T>
+  static const ComponentType& Register();
+
+  static const ComponentType* Find(std::string_view name);
+  static const ComponentType* FindByRuntimeType(const Component& component);
+  template <class T>
+  static const ComponentType* TypeOf() {
+    return FindByTypeIndex(typeid(T));
+  }
+
+ private:
+  static ComponentType& Add(ComponentType type);
+  static const ComponentType* FindByTypeIndex(std::type_index type);
+};
+
+template <class T>
+const ComponentType& ComponentRegistry::Register() {
+  ComponentType type;
+  type.fullName = TypeName<T>();
+  const auto dot = type.fullName.rfind('.');
+  type.name = dot == std::string::npos ? type.fullName : type.fullName.substr(dot + 1);
+  type.type = typeid(T);
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+    type.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+  }
+  ComponentType& added = Add(std::move(type));
+  if constexpr (requires(ComponentSchema<T>& s) { T::Describe(s); }) {
+    ComponentSchema<T> schema(added);
+    T::Describe(schema);
+  }
+  return added;
+}
+
+#define HOST_CONCAT_INNER(a, b) a##b
+#define HOST_CONCAT(a, b) HOST_CONCAT_INNER(a, b)
+#define HOST_REGISTER_COMPONENT(Type)                                                                   \
+  namespace {                                                                                           \
+  [[maybe_unused]] const ::Host::ComponentType& HOST_CONCAT(hostRegisteredComponent_, __LINE__) =       \
+      ::Host::ComponentRegistry::Register<Type>();                                                      \
+  }
+
+}  // namespace Host
+
+#include "host/scenes/FieldCodec.h"
+
+namespace Host {
+
+template <class T>
+template <class M>
+ComponentSchema<T>& ComponentSchema<T>::Field(std::string name, M T::*member) {
+  FieldInfo info;
+  info.name = name;
+  info.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+    FieldCodec<M>::Read(static_cast<T&>(c).*member, j, ctx);
+  };
+  info.copy = [member](Component& to, const Component& from, const CloneMap& map) {
+    FieldCodec<M>::Copy(static_cast<T&>(to).*member, static_cast<const T&>(from).*member, map);
+  };
+  type_.fields.push_back(std::move(info));
+  return *this;
+}
+
+}  // namespace Host

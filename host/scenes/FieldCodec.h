@@ -1,0 +1,152 @@
+// How one serialisable field is read from scene JSON and copied by Instantiate.
+//
+// Plain values use their JSON form (nlohmann from_json); enums accept a number or, where the enum has
+// an EnumFromText overload, a name; references to objects and components are paths resolved once the
+// whole hierarchy exists ("Root/Child", "./Child", or {"ref": "Root/Child", "component": "Type"}).
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "host/math/MathJson.h"
+#include "host/objects/GameObject.h"
+#include "host/objects/Handle.h"
+#include "host/scenes/LoadContext.h"
+
+namespace Host {
+
+struct CloneMap;
+GameObject* CloneMapObject(const CloneMap& map, GameObject* original);
+Component* CloneMapComponent(const CloneMap& map, Component* original);
+
+template <class M>
+struct FieldCodec {
+  static void Read(M& out, const nlohmann::json& j, LoadContext& ctx) {
+    if constexpr (std::is_enum_v<M>) {
+      if (j.is_string()) {
+        if constexpr (requires(M e) { EnumFromText(std::string_view{}, e); }) {
+          if (!EnumFromText(j.get<std::string>(), out)) ctx.Error("unknown name '" + j.get<std::string>() + "'");
+        } else {
+          ctx.Error("this enum takes a number");
+        }
+        return;
+      }
+      if (!j.is_number_integer()) {
+        ctx.Error("expected a number");
+        return;
+      }
+      out = static_cast<M>(j.get<std::underlying_type_t<M>>());
+    } else {
+      try {
+        M value = j.get<M>();
+        out = std::move(value);
+      } catch (const std::exception& e) {
+        ctx.Error(e.what());
+      }
+    }
+  }
+  static void Copy(M& to, const M& from, const CloneMap&) { to = from; }
+};
+
+template <class M>
+struct FieldCodec<std::vector<M>> {
+  static void Read(std::vector<M>& out, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_array()) {
+      ctx.Error("expected a list");
+      return;
+    }
+    out.clear();
+    out.resize(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<M>::Read(out[i], j[i], ctx);
+  }
+  static void Copy(std::vector<M>& to, const std::vector<M>& from, const CloneMap& map) {
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<M>::Copy(to[i], from[i], map);
+  }
+};
+
+// A reference to a scene object or to a component on it.
+template <class T>
+struct FieldCodec<Handle<T>> {
+  static void Read(Handle<T>& out, const nlohmann::json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+      out = {};
+      return;
+    }
+    std::string path;
+    std::string component;
+    if (j.is_string()) {
+      path = j.get<std::string>();
+    } else if (j.is_object() && j.contains("ref") && j["ref"].is_string()) {
+      path = j["ref"].get<std::string>();
+      if (j.contains("component") && j["component"].is_string()) component = j["component"].get<std::string>();
+    } else {
+      ctx.Error("a reference is a path or {\"ref\": path}");
+      return;
+    }
+    GameObject* owner = ctx.owner;
+    const std::string place = ctx.place;
+    ctx.Defer([&out, &ctx, owner, path, component, place] {
+      GameObject* target = ctx.ResolvePath(owner, path);
+      const std::string saved = ctx.place;
+      ctx.place = place;
+      if (!target) {
+        ctx.Error("no object at path '" + path + "'");
+      } else if constexpr (std::is_same_v<T, GameObject>) {
+        out = Handle<GameObject>(target);
+      } else {
+        T* found = nullptr;
+        for (const auto& c : target->components()) {
+          if (!component.empty() && c->type() && c->type()->name != component && c->type()->fullName != component)
+            continue;
+          if (auto* t = dynamic_cast<T*>(c.get())) {
+            found = t;
+            break;
+          }
+        }
+        if (found)
+          out = Handle<T>(found);
+        else
+          ctx.Error("no matching component on '" + path + "'");
+      }
+      ctx.place = saved;
+    });
+  }
+  static void Copy(Handle<T>& to, const Handle<T>& from, const CloneMap& map) {
+    T* original = from.Get();
+    if (!original) {
+      to = {};
+    } else if constexpr (std::is_same_v<T, GameObject>) {
+      to = Handle<GameObject>(CloneMapObject(map, original));
+    } else {
+      to = Handle<T>(static_cast<T*>(CloneMapComponent(map, original)));
+    }
+  }
+};
+
+template <class M>
+struct FieldCodec<std::optional<M>> {
+  static void Read(std::optional<M>& out, const nlohmann::json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+      out.reset();
+      return;
+    }
+    M value{};
+    FieldCodec<M>::Read(value, j, ctx);
+    out = std::move(value);
+  }
+  static void Copy(std::optional<M>& to, const std::optional<M>& from, const CloneMap& map) {
+    if (!from) {
+      to.reset();
+      return;
+    }
+    M value{};
+    FieldCodec<M>::Copy(value, *from, map);
+    to = std::move(value);
+  }
+};
+
+}  // namespace Host

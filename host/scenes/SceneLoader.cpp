@@ -1,0 +1,238 @@
+#include "host/scenes/SceneLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "host/core/Log.h"
+#include "host/loop/ProjectSettings.h"
+#include "host/loop/World.h"
+#include "host/resources/Resources.h"
+#include "host/scenes/ComponentRegistry.h"
+
+namespace Host {
+
+GameObject* CloneMapObject(const CloneMap& map, GameObject* original) { return map.Map(original); }
+Component* CloneMapComponent(const CloneMap& map, Component* original) { return map.Map(original); }
+
+namespace {
+
+constexpr int MaxTemplateDepth = 16;
+
+class Builder {
+ public:
+  Builder(World& world, LoadContext& ctx) : world_(world), ctx_(ctx) {}
+
+  GameObject* BuildNode(const nlohmann::json& node, Transform* parent, const std::string& where, int depth) {
+    if (!node.is_object()) {
+      ctx_.place = where;
+      ctx_.Error("an object entry must be a JSON object");
+      return nullptr;
+    }
+    GameObject* object = nullptr;
+    if (node.contains("template")) {
+      object = BuildFromTemplate(node, parent, where, depth);
+      if (!object) return nullptr;
+    } else {
+      object = world_.CreateDormant(node.value("name", std::string("GameObject")), parent);
+      built_.push_back(object);
+    }
+    const std::string here = where.empty() ? object->name : where + "/" + object->name;
+    ctx_.place = here;
+    ApplyObjectFields(*object, node);
+    if (node.contains("components")) {
+      const auto& components = node["components"];
+      if (!components.is_array()) {
+        ctx_.Error("\"components\" must be a list");
+      } else {
+        for (const auto& c : components) BuildComponent(*object, c, here);
+      }
+    }
+    if (node.contains("children")) {
+      const auto& children = node["children"];
+      if (!children.is_array()) {
+        ctx_.place = here;
+        ctx_.Error("\"children\" must be a list");
+      } else {
+        for (const auto& child : children) BuildNode(child, &object->transform(), here, depth);
+      }
+    }
+    return object;
+  }
+
+  const std::vector<GameObject*>& built() const { return built_; }
+
+ private:
+  GameObject* BuildFromTemplate(const nlohmann::json& node, Transform* parent, const std::string& where, int depth) {
+    ctx_.place = where;
+    if (!node["template"].is_string()) {
+      ctx_.Error("\"template\" must be a resource path");
+      return nullptr;
+    }
+    const auto path = node["template"].get<std::string>();
+    if (depth >= MaxTemplateDepth) {
+      ctx_.Error("templates nest too deeply at '" + path + "'");
+      return nullptr;
+    }
+    auto document = Resources::LoadJson(path);
+    if (!document) {
+      ctx_.Error("template '" + path + "' could not be loaded");
+      return nullptr;
+    }
+    const nlohmann::json* root = nullptr;
+    if (document->contains("object"))
+      root = &(*document)["object"];
+    else if (document->contains("objects") && (*document)["objects"].is_array() && (*document)["objects"].size() == 1)
+      root = &(*document)["objects"][0];
+    if (!root) {
+      ctx_.Error("template '" + path + "' must hold exactly one object");
+      return nullptr;
+    }
+    // The template's own references resolve within the template.
+    LoadContext inner(path);
+    Builder builder(world_, inner);
+    GameObject* object = builder.BuildNode(*root, parent, "", depth + 1);
+    if (object) inner.roots = {object};
+    inner.ResolveDeferred();
+    for (GameObject* o : builder.built()) built_.push_back(o);
+    if (!inner.ok() || !object) {
+      ctx_.Error("template '" + path + "' is broken");
+      return object;
+    }
+    if (node.contains("name") && node["name"].is_string()) object->name = node["name"].get<std::string>();
+    return object;
+  }
+
+  void ApplyObjectFields(GameObject& object, const nlohmann::json& node) {
+    try {
+      if (node.contains("active")) object.SetActiveFlag(node["active"].get<bool>());
+      if (node.contains("tag")) {
+        const auto tag = node["tag"].get<std::string>();
+        if (!ProjectSettings::IsTag(tag))
+          ctx_.Error("unknown tag '" + tag + "'");
+        else
+          object.SetTag(tag);
+      }
+      if (node.contains("layer")) {
+        const auto& layer = node["layer"];
+        if (layer.is_number_integer()) {
+          object.layer = layer.get<int>();
+        } else {
+          const int index = ProjectSettings::NameToLayer(layer.get<std::string>());
+          if (index < 0)
+            ctx_.Error("unknown layer '" + layer.get<std::string>() + "'");
+          else
+            object.layer = index;
+        }
+      }
+      if (node.contains("position")) object.transform().localPosition = node["position"].get<Vector3>();
+      if (node.contains("rotation")) object.transform().localRotation = node["rotation"].get<Quaternion>();
+      if (node.contains("scale")) object.transform().localScale = node["scale"].get<Vector3>();
+    } catch (const std::exception& e) {
+      ctx_.Error(e.what());
+    }
+  }
+
+  void BuildComponent(GameObject& object, const nlohmann::json& node, const std::string& here) {
+    ctx_.place = here;
+    if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
+      ctx_.Error("a component entry needs a \"type\"");
+      return;
+    }
+    const auto typeName = node["type"].get<std::string>();
+    const ComponentType* type = ComponentRegistry::Find(typeName);
+    if (!type || !type->create) {
+      ctx_.Error("unknown component type '" + typeName + "'");
+      return;
+    }
+    // A template's component can be overridden by naming the same type again.
+    Component* component = nullptr;
+    for (const auto& existing : object.components())
+      if (existing->type() == type) component = existing.get();
+    if (!component) component = object.AddComponent(type->create(), type);
+    if (node.contains("enabled") && node["enabled"].is_boolean()) component->SetEnabled(node["enabled"].get<bool>());
+    if (!node.contains("fields")) return;
+    const auto& fields = node["fields"];
+    if (!fields.is_object()) {
+      ctx_.Error("\"fields\" must be an object");
+      return;
+    }
+    for (const auto& [name, value] : fields.items()) {
+      ctx_.place = here + " > " + typeName + "." + name;
+      const FieldInfo* field = type->FindField(name);
+      if (!field) {
+        ctx_.Error("no such field");
+        continue;
+      }
+      ctx_.owner = &object;
+      field->read(*component, value, ctx_);
+    }
+    ctx_.owner = nullptr;
+  }
+
+  World& world_;
+  LoadContext& ctx_;
+  std::vector<GameObject*> built_;
+};
+
+void RemoveBuilt(World& world, const std::vector<GameObject*>& built) {
+  // Never awoken, so destroying them runs no callbacks.
+  for (auto it = built.rbegin(); it != built.rend(); ++it) world.DestroyImmediate(*it);
+}
+
+}  // namespace
+
+std::optional<std::vector<GameObject*>> SceneLoader::BuildObjects(World& world, const nlohmann::json& document,
+                                                                  Transform* parent, const std::string& file) {
+  LoadContext ctx(file);
+  if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
+    ctx.place = "(document)";
+    ctx.Error("a scene needs an \"objects\" list");
+    return std::nullopt;
+  }
+  Builder builder(world, ctx);
+  std::vector<GameObject*> roots;
+  for (const auto& node : document["objects"])
+    if (GameObject* o = builder.BuildNode(node, parent, "", 0)) roots.push_back(o);
+  ctx.roots = roots;
+  ctx.ResolveDeferred();
+  if (!ctx.ok()) {
+    RemoveBuilt(world, builder.built());
+    return std::nullopt;
+  }
+  return roots;
+}
+
+GameObject* SceneLoader::BuildTemplate(World& world, const nlohmann::json& document, Transform* parent,
+                                       const std::string& file) {
+  LoadContext ctx(file);
+  const nlohmann::json* root = nullptr;
+  if (document.is_object() && document.contains("object"))
+    root = &document["object"];
+  else if (document.is_object() && document.contains("objects") && document["objects"].is_array() &&
+           document["objects"].size() == 1)
+    root = &document["objects"][0];
+  if (!root) {
+    ctx.place = "(document)";
+    ctx.Error("a template must hold exactly one object");
+    return nullptr;
+  }
+  Builder builder(world, ctx);
+  GameObject* object = builder.BuildNode(*root, parent, "", 0);
+  if (object) ctx.roots = {object};
+  ctx.ResolveDeferred();
+  if (!ctx.ok() || !object) {
+    RemoveBuilt(world, builder.built());
+    return nullptr;
+  }
+  return object;
+}
+
+GameObject* InstantiateTemplate(const std::string& path, Transform* parent) {
+  auto document = Resources::LoadJson(path);
+  if (!document) return nullptr;
+  World& world = World::Current();
+  GameObject* object = SceneLoader::BuildTemplate(world, *document, parent, path);
+  if (object) world.ActivateTree(*object);
+  return object;
+}
+
+}  // namespace Host
