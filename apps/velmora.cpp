@@ -1,0 +1,23 @@
+// The game's entry point. For now it only boots headless and reports that the game is still being built.
+#include <string_view>
+
+#include "host/core/Log.h"
+
+int main(int argc, char** argv) {
+  // Nothing reads the log back in a normal run; keeping every line would only grow memory.
+  Host::Log::SetCapture(false);
+
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--headless") {
+      headless = true;
+    } else {
+      // Unknown options are not fatal, so a launcher passing newer flags still starts the game.
+      Host::Log::WarningFormat("Ignoring unknown option: {0}", arg);
+    }
+  }
+  Host::Log::Info("Velmora: work in progress");
+  (void)headless;  // the window front end will branch on this
+  return 0;
+}
