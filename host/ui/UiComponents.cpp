@@ -8,7 +8,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
-#include "host/ui/EventSystem.h"
+#include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/RectTransformUtility.h"
@@ -129,16 +129,16 @@ bool Button::Press() {
 void Button::Describe(ComponentSchema<Button>& s) { s.Field("interactable", &Button::interactable); }
 
 namespace {
-EventSystem::PointerSource& Pointers() {
-  static EventSystem::PointerSource source;
+InterfaceRaycaster::PointerSource& Pointers() {
+  static InterfaceRaycaster::PointerSource source;
   static StaticReset reset([] { source = {}; });
   return source;
 }
 }  // namespace
 
-void EventSystem::SetPointerSource(PointerSource source) { Pointers() = std::move(source); }
+void InterfaceRaycaster::SetPointerSource(PointerSource source) { Pointers() = std::move(source); }
 
-Graphic* EventSystem::RaycastTop(Vector2 screenPoint) {
+Graphic* InterfaceRaycaster::RaycastTop(Vector2 screenPoint) {
   World* world = World::TryCurrent();
   if (!world) return nullptr;
   Graphic* best = nullptr;
@@ -160,9 +160,9 @@ Graphic* EventSystem::RaycastTop(Vector2 screenPoint) {
   return best;
 }
 
-bool EventSystem::IsPointOverInterface(Vector2 screenPoint) { return RaycastTop(screenPoint) != nullptr; }
+bool InterfaceRaycaster::IsPointOverInterface(Vector2 screenPoint) { return RaycastTop(screenPoint) != nullptr; }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) {
+bool InterfaceRaycaster::IsPointerOverGameObject(int pointerId) {
   Vector2 position;
   if (!Pointers() || !Pointers()(pointerId, position)) return false;
   return IsPointOverInterface(position);

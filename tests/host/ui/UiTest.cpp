@@ -5,7 +5,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
-#include "host/ui/EventSystem.h"
+#include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/RectTransformUtility.h"
@@ -125,25 +125,25 @@ TEST_F(UiTest, ButtonClicksOnlyWhileInteractable) {
 TEST_F(UiTest, PointerOverInterfaceFollowsTargetsGroupsAndActivity) {
   auto* image = Element<Image>("I", {100, 100}, {0, 0});
   Vector2 finger{400, 300};
-  EventSystem::SetPointerSource([&](int id, Vector2& p) {
+  InterfaceRaycaster::SetPointerSource([&](int id, Vector2& p) {
     p = finger;
     return id == 0;
   });
-  EXPECT_TRUE(EventSystem::IsPointerOverGameObject(0));
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject(1)) << "a pointer that is not down";
+  EXPECT_TRUE(InterfaceRaycaster::IsPointerOverGameObject(0));
+  EXPECT_FALSE(InterfaceRaycaster::IsPointerOverGameObject(1)) << "a pointer that is not down";
   finger = {10, 10};
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
+  EXPECT_FALSE(InterfaceRaycaster::IsPointerOverGameObject(0));
   finger = {400, 300};
   image->raycastTarget = false;
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
+  EXPECT_FALSE(InterfaceRaycaster::IsPointerOverGameObject(0));
   image->raycastTarget = true;
   image->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
+  EXPECT_FALSE(InterfaceRaycaster::IsPointerOverGameObject(0));
   image->GetComponent<CanvasGroup>()->blocksRaycasts = true;
   image->gameObject()->SetActive(false);
-  EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
+  EXPECT_FALSE(InterfaceRaycaster::IsPointerOverGameObject(0));
   image->gameObject()->SetActive(true);
-  EXPECT_EQ(EventSystem::RaycastTop({400, 300}), image);
+  EXPECT_EQ(InterfaceRaycaster::RaycastTop({400, 300}), image);
 }
 
 }  // namespace

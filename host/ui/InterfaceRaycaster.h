@@ -12,7 +12,7 @@ namespace Host {
 
 class Graphic;
 
-class EventSystem {
+class InterfaceRaycaster {
  public:
   // Position of pointer `id` in screen pixels; false when that pointer is not down.
   using PointerSource = Delegate<bool(int id, Vector2& position)>;
