@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "effects/GeometryUtils.h"
+#include "effects/MaterialExtensions.h"
+#include "effects/TextureUtils.h"
+#include "host/render/ImmediateDraw.h"
+#include "host/render/Texture2D.h"
 #include "effects/MeshExtensions.h"
 #include "effects/RectExtensions.h"
 #include "effects/SceneObjectExtensions.h"
@@ -121,6 +125,30 @@ TEST(StringExtensionsTest, LoadablePathDropsExtensionAndPrefix) {
       {"Folder.v2/File", 0, "Folder.v2/File"},
   };
   for (const auto& c : cases) EXPECT_EQ(StringExtensions::ConvertToLoadablePath(c.source, c.trim), c.expected) << c.source;
+}
+
+TEST(RenderUtilitiesTest, TextureCopiesTakeTheFlooredBlockOfLevelZero) {
+  Host::Texture2D source(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) source.SetPixel(x, y, Color(x / 4.0f, y / 4.0f, 0, 1));
+  auto whole = TextureUtils::CopyTextureFirstMipLevel(source);
+  EXPECT_EQ(whole->mipmapCount(), 1);
+  EXPECT_TRUE(whole->linear());
+  EXPECT_EQ(whole->ApplyCount(), 1);
+  EXPECT_EQ(whole->GetPixel(3, 2), source.GetPixel(3, 2));
+  auto block = TextureUtils::CopyTextureFirstMipLevel(source, Rect(1.7f, 2.2f, 2.9f, 1.5f));
+  ASSERT_EQ(block->width(), 2);
+  ASSERT_EQ(block->height(), 1);
+  EXPECT_EQ(block->GetPixel(0, 0), source.GetPixel(1, 2));
+  EXPECT_EQ(block->GetPixel(1, 0), source.GetPixel(2, 2));
+}
+
+TEST(RenderUtilitiesTest, ImmediateQuadCoversTheViewInTheGivenColour) {
+  MaterialExtensions::DrawQuad(nullptr, Color::red(), 0.25f);
+  ASSERT_EQ(Host::ImmediateDraw::Quads().size(), 1u);
+  const auto& quad = Host::ImmediateDraw::Quads()[0];
+  EXPECT_EQ(quad.color, Color(1, 0, 0, 0.25f));
+  EXPECT_EQ(quad.vertices[2], Host::Vector3(1, 1, -1));
 }
 
 }  // namespace
