@@ -22,7 +22,7 @@ StorageResult FileSafety::Quarantine(const std::string& path, std::string* moved
     Log::ErrorFormat("Could not move the unreadable file {0} aside: {1}", path, moved.error);
     return moved;
   }
-  Log::ErrorFormat("The file {0} could not be read and was moved aside to {1}", path, target);
+  Log::ErrorFormat("The file {0} could not be used and was moved aside to {1}", path, target);
   if (movedTo) *movedTo = target;
   return moved;
 }

@@ -51,7 +51,7 @@ bool GameSaveFile::SetAsideAndLoadLastGood() {
     if (lastGood.status == Host::ReadResult::Status::Failed) Host::Log::Error(lastGood.error);
     return false;
   }
-  Host::Log::ErrorFormat("Loading the last good copy of {0} instead.", Name());
+  Host::Log::WarningFormat("Loading the last good copy of {0} instead.", Name());
   DataBlob = MakeBytes(lastGood.bytes);
   return true;
 }

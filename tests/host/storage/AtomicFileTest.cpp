@@ -69,7 +69,7 @@ TEST(FileSafety, QuarantineMovesTheFileAsideUnderAUtcStampedName) {
   EXPECT_EQ(movedTo, path + ".corrupt-20261226T081733Z-2") << "a second quarantine in the same second";
   EXPECT_EQ(Testing::TempFolder::ReadFile(path + ".corrupt-20261226T081733Z"), "{torn");
   EXPECT_FALSE(AtomicFile::Exists(path));
-  EXPECT_TRUE(Host::Log::Contains("The file " + path + " could not be read and was moved aside to " + movedTo));
+  EXPECT_TRUE(Host::Log::Contains("The file " + path + " could not be used and was moved aside to " + movedTo));
 }
 
 TEST(FileSafety, LastGoodCopyHoldsTheContentAtTheTimeItWasKept) {
