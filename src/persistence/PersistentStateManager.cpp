@@ -3,10 +3,14 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
+#include "host/scenes/ComponentRegistry.h"
 #include "host/storage/UtcClock.h"
 #include "persistence/PersistentState.h"
 #include "services/DeviceGameService.h"
 #include "services/DummyGameService.h"
+
+// The first scene may hold the manager; otherwise it is made on first use.
+HOST_REGISTER_COMPONENT(Velmora::PersistentStateManager)
 
 namespace Velmora {
 

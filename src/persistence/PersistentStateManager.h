@@ -44,6 +44,7 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   void Deinitialize() override;
 
   std::vector<SlotId> GetSlotIds() const;
+  // True when the slot holds no record (an id outside the table holds none either).
   bool IsSlotEmpty(SlotId slotId) const;
   void SetActiveSlot(SlotId slotId);
   SlotId GetActiveSlotId() const { return ActiveSlotId; }

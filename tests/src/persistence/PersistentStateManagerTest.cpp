@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/storage/AtomicFile.h"
@@ -124,6 +126,85 @@ TEST_F(PersistentStateManagerTest, ServiceSelection) {
     manager->Deinitialize();
     world->DestroyImmediate(manager->gameObject());
   }
+}
+
+// A platform-like service that also keeps a cached copy of the save on the device.
+class CachingService : public DummyGameService {
+ public:
+  GameServiceId Id() const override { return GameServiceId::GPS; }
+  ByteArray GetGameSaveCachedLocally() override { return cached; }
+  ByteArray cached;
+};
+
+std::string RecordText(const std::string& chapter, int version = 1) {
+  return R"({"crossStoryState":{"version":)" + std::to_string(version) + R"(},"storyState":{"currentChapter":")" +
+         chapter + R"("}})";
+}
+
+class FixedResolver : public IGameSaveResolver {
+ public:
+  explicit FixedResolver(GameSaveComparisonResult result) : result_(result) {}
+  void Resolve(std::shared_ptr<GameSave> localSave, std::shared_ptr<GameSave> serverSave,
+               const std::function<void(const GameSaveResolution&)>& onResolved) override {
+    std::shared_ptr<GameSave> merged;
+    if (result_ == GameSaveComparisonResult::Merged) {
+      auto record = std::make_shared<TolvennsPuzzleGameSave>();
+      record->storyState->currentChapter = "merged";
+      merged = record;
+    }
+    onResolved({result_, localSave, serverSave, merged});
+  }
+
+ private:
+  GameSaveComparisonResult result_;
+};
+
+TEST_F(PersistentStateManagerTest, CachedAndServerCopiesAreResolved) {
+  struct Case {
+    std::optional<GameSaveComparisonResult> resolver;
+    const char* line;
+    const char* chapter;
+  };
+  const Case cases[] = {
+      {std::nullopt, "Choosing cached game save.", "cached"},
+      {GameSaveComparisonResult::Equal, "Choosing cached game save.", "cached"},
+      {GameSaveComparisonResult::Local, "Choosing cached game save.", "cached"},
+      {GameSaveComparisonResult::Server, "Choosing server save.", "server"},
+      {GameSaveComparisonResult::Merged, "Choosing merged save.", "merged"},
+  };
+  for (const auto& c : cases) {
+    auto service = std::make_shared<CachingService>();
+    service->cached = MakeBytes(RecordText("cached"));
+    service->SaveToSlot(SlotId{0}, MakeBytes(RecordText("server")));
+    PersistentState::Bindings().gameService = [service] { return service; };
+    PersistentState::Bindings().resolver = nullptr;
+    if (c.resolver) {
+      const auto result = *c.resolver;
+      PersistentState::Bindings().resolver = [result] { return std::make_shared<FixedResolver>(result); };
+    }
+    Host::Log::ClearCaptured();
+    Start(GameServiceId::GPS);
+    EXPECT_TRUE(Host::Log::Contains("Both cached game save and server save are non-null."));
+    EXPECT_TRUE(Host::Log::Contains(c.line)) << "expected: " << c.line;
+    ASSERT_TRUE(Active());
+    EXPECT_EQ(Active()->storyState->currentChapter, c.chapter);
+    manager->Deinitialize();
+    world->DestroyImmediate(manager->gameObject());
+  }
+}
+
+TEST_F(PersistentStateManagerTest, NewerCachedCopyIsDroppedForTheServerCopyButNotOverwritten) {
+  auto service = std::make_shared<CachingService>();
+  service->cached = MakeBytes(RecordText("from-a-newer-build", 2));
+  service->SaveToSlot(SlotId{0}, MakeBytes(RecordText("server")));
+  PersistentState::Bindings().gameService = [service] { return service; };
+  Start(GameServiceId::GPS);
+  EXPECT_TRUE(Host::Log::Contains(
+      "[0] Update of locally cached game save to current version was unsuccessful. Check log for specific errors."));
+  EXPECT_TRUE(Host::Log::Contains("Server save is non-null, but cached save is null."));
+  EXPECT_EQ(Active()->storyState->currentChapter, "server");
+  EXPECT_TRUE(manager->IsProtectingStoredSave());
+  EXPECT_NE(manager->GameService.get(), service.get()) << "saves must not reach the service holding the newer copy";
 }
 
 TEST_F(PersistentStateManagerTest, InMemoryStandInGivesBackTheVeryRecord) {
