@@ -57,6 +57,16 @@ TEST(LocalGameServices, DummyKeepsTheVeryArrayAndOnlyTheLastOne) {
   EXPECT_EQ(loaded.get(), second.get());
 }
 
+TEST(LocalGameServices, DeviceMakesAMissingDataFolderOnItsFirstSave) {
+  Testing::TempFolder folder;
+  DeviceGameService device(folder / "not/yet/there");
+  RecordingHandler handler;
+  EXPECT_EQ(device.Initialize(&handler), GSError::None);
+  EXPECT_EQ(handler.successes, 1);
+  EXPECT_EQ(device.SaveToSlot(SlotId{0}, MakeBytes("x")), GSError::None);
+  EXPECT_EQ(Testing::TempFolder::ReadFile(folder / "not/yet/there/saves/0.txt"), "x");
+}
+
 TEST(LocalGameServices, DeviceReportsAWriteThatCannotHappen) {
   Testing::TempFolder folder;
   Testing::TempFolder::WriteFile(folder / "saves", "a file where the folder should be");
