@@ -1,7 +1,7 @@
 #include "persistence/PlayerPersistence.h"
 
 #include "framework/GrandCentralDispatch.h"
-#include "persistence/ICurrentPlayer.h"
+#include "persistence/PersistenceKeys.h"
 
 namespace Velmora {
 

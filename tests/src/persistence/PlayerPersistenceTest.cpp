@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/GrandCentralDispatch.h"
-#include "persistence/ICurrentPlayer.h"
+#include "persistence/PersistenceKeys.h"
 #include "persistence/PlayerPersistence.h"
 
 namespace {
