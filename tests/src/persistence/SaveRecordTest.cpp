@@ -121,6 +121,26 @@ TEST(SaveRecord, TextOutsideAsciiIsEscapedAndSurvives) {
   EXPECT_EQ(back->unlocksState->unlockedBonusItemIDs, (std::vector<std::string>{ids[2], ids[3]}));
 }
 
+TEST(SaveRecord, BrokenUtf8AndControlCharactersStayValidAscii) {
+  struct Case {
+    std::string id;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"bad\xff" "byte", R"("bad\ufffdbyte")"},
+      {"cut\xe2\x88", R"("cut\ufffd\ufffd")"},
+      {"over\xc0\xaf", R"("over\ufffd\ufffd")"},
+      {"bell\x01", R"("bell\u0001")"},
+  };
+  for (const auto& c : cases) {
+    TolvennsPuzzleGameSave save;
+    save.storyState->currentChapter = c.id;
+    const std::string text = Serialize(save);
+    EXPECT_NE(text.find(std::string("\"currentChapter\":") + c.stored), std::string::npos) << text;
+    EXPECT_TRUE(Deserialize(text)) << "the text must stay readable: " << text;
+  }
+}
+
 TEST(SaveRecord, SubRecordsSetToNoneAreWrittenAsDefaults) {
   // The puzzle engine hands the placement over and drops the statistics for a while.
   auto save = std::make_shared<TolvennsPuzzleGameSave>();
