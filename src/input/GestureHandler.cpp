@@ -2,7 +2,6 @@
 #include "input/GestureHandler.h"
 
 #include "host/core/Statics.h"
-#include "host/loop/ProjectSettings.h"
 
 namespace Velmora::Input {
 
@@ -15,7 +14,7 @@ int& NextId() {
 }  // namespace
 
 GestureHandler<void>::GestureHandler() : uniqueId_(NextId()++) {
-  targetLayer = Host::LayerMask::FromNames({"Default"});
+  targetLayer = Host::LayerMask{1};  // layer 0 is always "Default"
   // Built without a main camera, a handler converts through whichever camera is main at hit-test
   // time and keeps the default ray depth.
   if (Host::Camera* main = Host::Camera::main()) {
