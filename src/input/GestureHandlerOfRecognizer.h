@@ -38,6 +38,7 @@ class GestureHandler : public GestureHandler<void> {
     if (T* typed = dynamic_cast<T*>(recognizer); typed && Handler) Handler(typed, gesture);
   }
 
+  using GestureHandler<void>::Equals;
   bool Equals(const GestureHandler<T>* other) const { return other && other->UniqueID() == UniqueID(); }
 };
 

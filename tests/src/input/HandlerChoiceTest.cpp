@@ -153,6 +153,19 @@ TEST_F(HandlerChoiceTest, WithoutAFactoryEnablingThrowsAndDisablingIsSilent) {
   EXPECT_THROW(GestureFactory::Drag2D({}), Velmora::MissingRequestException);
 }
 
+TEST_F(HandlerChoiceTest, FactoryGoneWithoutDisposeLeavesThePollerWithoutListeners) {
+  Testing::Received got;
+  auto handler = Tap(got, BoxAtPixels("Pad", {500, 500}, {1000, 1000}));
+  auto* poller = TouchManager::GetTouchManager();
+  ASSERT_EQ(poller->onTouchBegan.Count(), 1u);
+  factory.reset();
+  EXPECT_EQ(poller->onTouchBegan.Count(), 0u);
+  EXPECT_FALSE((Velmora::GrandCentralDispatch::IsRequestRegistered<GestureFactory, SingleTapGestureRecognizer*>()));
+  TapAt(5, {500, 500});
+  PlayTo(12);
+  EXPECT_EQ(got.Text(), "(nothing)");
+}
+
 TEST_F(HandlerChoiceTest, CollidersOnInactiveObjectsAreNeverHit) {
   Testing::Received got;
   auto* box = BoxAtPixels("Pad", {500, 500}, {1000, 1000});

@@ -90,6 +90,22 @@ TEST_F(InputPartsTest, FixedDragThresholdByPlatform) {
   }
 }
 
+TEST_F(InputPartsTest, HandlerBuiltBeforeAnyMainCameraUsesTheMainCameraOfTheMomentOfTheTouch) {
+  factory = std::make_unique<Velmora::Input::GestureFactory>();
+  Testing::Received got;
+  auto handler = Velmora::Input::GestureFactory::SingleTap2D(got.Into<Velmora::Input::SingleTapGestureRecognizer>());
+  handler->SetCollider(BoxAtPixels("Pad", {500, 500}, {200, 200}));
+  EXPECT_FALSE(handler->targetCamera);
+  EXPECT_FALSE(handler->CheckForCollision({500, 500})) << "no camera at all: nothing is hit";
+  auto* object = world->CreateObject("Late Camera");
+  object->SetTag("MainCamera");
+  object->transform().SetPosition({0, 0, -10});
+  object->AddComponent<Host::Camera>();
+  script->AddStroke(0).At(5, {500, 500}).At(8, {500, 500});
+  PlayTo(10);
+  EXPECT_EQ(got.Text(), "POSSIBLE ENDED");
+}
+
 class DragTarget : public Host::Component, public Velmora::Input::IDragHandler {
  public:
   std::vector<Velmora::Input::GestureState> states;
