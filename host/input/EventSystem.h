@@ -11,7 +11,9 @@ class EventSystem : public Component {
  public:
   int pixelDragThreshold = 10;
 
-  static void Describe(ComponentSchema<EventSystem>& s) { s.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold); }
+  static void Describe(ComponentSchema<EventSystem>& s) {
+    s.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+  }
 
   // The first live event system in the loaded scenes, or none.
   static EventSystem* current();

@@ -133,9 +133,12 @@ std::shared_ptr<ScriptedTouchSource> ScriptedTouchSource::FromJson(const nlohman
     Stroke stroke;
     stroke.fingerId = s.value("finger", static_cast<int>(i));
     const std::string end = s.value("end", std::string("ended"));
-    if (end == "ended") stroke.end = StrokeEnd::Ended;
-    else if (end == "cancelled") stroke.end = StrokeEnd::Cancelled;
-    else if (end == "held") stroke.end = StrokeEnd::Held;
+    if (end == "ended")
+      stroke.end = StrokeEnd::Ended;
+    else if (end == "cancelled")
+      stroke.end = StrokeEnd::Cancelled;
+    else if (end == "held")
+      stroke.end = StrokeEnd::Held;
     else {
       fault(place, "\"end\" is one of ended, cancelled, held; got '" + end + "'");
       continue;

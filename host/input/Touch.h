@@ -14,9 +14,9 @@ const char* ToText(TouchPhase phase);
 bool EnumFromText(std::string_view text, TouchPhase& out);
 
 struct Touch {
-  int fingerId = 0;         // the platform's identity of the finger; reused once the finger lifts
-  Vector2 position;         // pixels, origin bottom-left
-  Vector2 deltaPosition;    // pixels moved since the previous frame
+  int fingerId = 0;       // the platform's identity of the finger; reused once the finger lifts
+  Vector2 position;       // pixels, origin bottom-left
+  Vector2 deltaPosition;  // pixels moved since the previous frame
   TouchPhase phase = TouchPhase::Began;
 };
 

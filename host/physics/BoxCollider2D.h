@@ -11,7 +11,8 @@ class BoxCollider2D : public Collider2D {
   Vector2 size{1, 1};
 
   static void Describe(ComponentSchema<BoxCollider2D>& s) {
-    s.Field("offset", static_cast<Vector2 BoxCollider2D::*>(&BoxCollider2D::offset)).Field("size", &BoxCollider2D::size);
+    s.Field("offset", static_cast<Vector2 BoxCollider2D::*>(&BoxCollider2D::offset))
+        .Field("size", &BoxCollider2D::size);
   }
 
  protected:

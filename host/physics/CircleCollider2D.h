@@ -12,7 +12,8 @@ class CircleCollider2D : public Collider2D {
   float radius = 0.5f;
 
   static void Describe(ComponentSchema<CircleCollider2D>& s) {
-    s.Field("offset", static_cast<Vector2 CircleCollider2D::*>(&CircleCollider2D::offset)).Field("radius", &CircleCollider2D::radius);
+    s.Field("offset", static_cast<Vector2 CircleCollider2D::*>(&CircleCollider2D::offset))
+        .Field("radius", &CircleCollider2D::radius);
   }
 
  protected:

@@ -14,7 +14,8 @@ class Physics {
   // The nearest hit within maxDistance among colliders whose object's layer is in the mask.
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask = LayerMask::Everything());
   // Every hit, nearest first.
-  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask = LayerMask::Everything());
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance,
+                                            LayerMask mask = LayerMask::Everything());
 };
 
 }  // namespace Host

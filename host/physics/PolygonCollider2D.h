@@ -25,7 +25,8 @@ class PolygonCollider2D : public Collider2D {
   void SetPoints(std::vector<Vector2> points) { SetPath(0, std::move(points)); }
 
   static void Describe(ComponentSchema<PolygonCollider2D>& s) {
-    s.Field("offset", static_cast<Vector2 PolygonCollider2D::*>(&PolygonCollider2D::offset)).Field("paths", &PolygonCollider2D::paths);
+    s.Field("offset", static_cast<Vector2 PolygonCollider2D::*>(&PolygonCollider2D::offset))
+        .Field("paths", &PolygonCollider2D::paths);
   }
 
  protected:

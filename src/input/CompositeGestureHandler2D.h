@@ -44,7 +44,8 @@ class CompositeGestureHandler2D : public GestureHandler<T> {
   }
   void RemoveCollider(Host::Collider2D* collider) {
     if (!targetColliders) return;
-    auto it = std::find_if(targetColliders->begin(), targetColliders->end(), [&](const auto& h) { return h == collider; });
+    auto it =
+        std::find_if(targetColliders->begin(), targetColliders->end(), [&](const auto& h) { return h == collider; });
     if (it != targetColliders->end()) targetColliders->erase(it);
   }
   void RemoveColliders(const std::vector<Host::Collider2D*>& colliders) {

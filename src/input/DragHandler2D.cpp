@@ -9,7 +9,8 @@ namespace Velmora::Input {
 
 void DragHandler2D::Start() {
   if (!dynamic_cast<IDragHandler*>(iDragHandlerBehaviour.Get())) {
-    Host::Log::WarningFormat("{0}: no IDragHandler found on the drag target, so drags will do nothing.", gameObject()->name);
+    Host::Log::WarningFormat("{0}: no IDragHandler found on the drag target, so drags will do nothing.",
+                             gameObject()->name);
     return;
   }
   gestureHandler = GestureFactory::Drag2D({this, &DragHandler2D::HandleDrag});

@@ -52,7 +52,8 @@ int DragThresholdCalculator::MinDragThresholdInPixels() const {
 void DragThresholdCalculator::Apply() {
   auto* eventSystem = gameObject()->GetComponent<Host::EventSystem>();
   if (!eventSystem) return;
-  eventSystem->pixelDragThreshold = std::max(ConvertInchesToScreenPixels(DragThresholdInInches()), MinDragThresholdInPixels());
+  eventSystem->pixelDragThreshold =
+      std::max(ConvertInchesToScreenPixels(DragThresholdInInches()), MinDragThresholdInPixels());
 }
 
 std::vector<std::string> DragThresholdCalculator::StatsLabels() const {

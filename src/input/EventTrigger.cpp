@@ -18,15 +18,30 @@ void EventTrigger::OnEnable() {
   Host::Collider2D* collider = targetCollider2D.Get();
   switch (gestureType) {
     case GestureType::NONE: return;
-    case GestureType::TOUCH: gestureHandler = WithCollider(GestureFactory::Touch2D({this, &EventTrigger::OnTouch}), collider); break;
-    case GestureType::TAP: gestureHandler = WithCollider(GestureFactory::SingleTap2D({this, &EventTrigger::OnSingleTap}), collider); break;
-    case GestureType::MULTI_TAP: gestureHandler = WithCollider(GestureFactory::MultiTap2D({this, &EventTrigger::OnMultiTap}), collider); break;
-    case GestureType::LONG_TOUCH: gestureHandler = WithCollider(GestureFactory::LongTouch2D({this, &EventTrigger::OnLongTouch}), collider); break;
-    case GestureType::SWIPE: gestureHandler = WithCollider(GestureFactory::Swipe2D({this, &EventTrigger::OnSwipe}), collider); break;
-    case GestureType::DRAG: gestureHandler = WithCollider(GestureFactory::Drag2D({this, &EventTrigger::OnDrag}), collider); break;
-    case GestureType::MULTI_TOUCH: gestureHandler = WithCollider(GestureFactory::MultiTouch2D({this, &EventTrigger::OnMultiTouch}), collider); break;
+    case GestureType::TOUCH:
+      gestureHandler = WithCollider(GestureFactory::Touch2D({this, &EventTrigger::OnTouch}), collider);
+      break;
+    case GestureType::TAP:
+      gestureHandler = WithCollider(GestureFactory::SingleTap2D({this, &EventTrigger::OnSingleTap}), collider);
+      break;
+    case GestureType::MULTI_TAP:
+      gestureHandler = WithCollider(GestureFactory::MultiTap2D({this, &EventTrigger::OnMultiTap}), collider);
+      break;
+    case GestureType::LONG_TOUCH:
+      gestureHandler = WithCollider(GestureFactory::LongTouch2D({this, &EventTrigger::OnLongTouch}), collider);
+      break;
+    case GestureType::SWIPE:
+      gestureHandler = WithCollider(GestureFactory::Swipe2D({this, &EventTrigger::OnSwipe}), collider);
+      break;
+    case GestureType::DRAG:
+      gestureHandler = WithCollider(GestureFactory::Drag2D({this, &EventTrigger::OnDrag}), collider);
+      break;
+    case GestureType::MULTI_TOUCH:
+      gestureHandler = WithCollider(GestureFactory::MultiTouch2D({this, &EventTrigger::OnMultiTouch}), collider);
+      break;
     case GestureType::MULTI_TOUCH_SWIPE:
-      gestureHandler = WithCollider(GestureFactory::MultiTouchSwipe2D({this, &EventTrigger::OnMultiTouchSwipe}), collider);
+      gestureHandler =
+          WithCollider(GestureFactory::MultiTouchSwipe2D({this, &EventTrigger::OnMultiTouchSwipe}), collider);
       break;
   }
 }

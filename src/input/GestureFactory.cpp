@@ -21,12 +21,16 @@ GestureFactory::~GestureFactory() {
 void GestureFactory::Init() {
   GrandCentralDispatch::RegisterRequest<GestureFactory, TouchGestureRecognizer*>({this, &GestureFactory::Touch});
   GrandCentralDispatch::RegisterRequest<GestureFactory, MultiTapGestureRecognizer*>({this, &GestureFactory::MultiTap});
-  GrandCentralDispatch::RegisterRequest<GestureFactory, SingleTapGestureRecognizer*>({this, &GestureFactory::SingleTap});
-  GrandCentralDispatch::RegisterRequest<GestureFactory, LongTouchGestureRecognizer*>({this, &GestureFactory::LongTouch});
+  GrandCentralDispatch::RegisterRequest<GestureFactory, SingleTapGestureRecognizer*>(
+      {this, &GestureFactory::SingleTap});
+  GrandCentralDispatch::RegisterRequest<GestureFactory, LongTouchGestureRecognizer*>(
+      {this, &GestureFactory::LongTouch});
   GrandCentralDispatch::RegisterRequest<GestureFactory, SwipeGestureRecognizer*>({this, &GestureFactory::Swipe});
   GrandCentralDispatch::RegisterRequest<GestureFactory, DragGestureRecognizer*>({this, &GestureFactory::Drag});
-  GrandCentralDispatch::RegisterRequest<GestureFactory, MultiTouchGestureRecognizer*>({this, &GestureFactory::MultiTouch});
-  GrandCentralDispatch::RegisterRequest<GestureFactory, MultiTouchSwipeGestureRecognizer*>({this, &GestureFactory::MultiTouchSwipe});
+  GrandCentralDispatch::RegisterRequest<GestureFactory, MultiTouchGestureRecognizer*>(
+      {this, &GestureFactory::MultiTouch});
+  GrandCentralDispatch::RegisterRequest<GestureFactory, MultiTouchSwipeGestureRecognizer*>(
+      {this, &GestureFactory::MultiTouchSwipe});
 }
 
 TouchGestureRecognizer* GestureFactory::Touch() {
@@ -69,76 +73,100 @@ MultiTouchSwipeGestureRecognizer* GestureFactory::MultiTouchSwipe() {
   return multiTouchSwipe.get();
 }
 
-std::shared_ptr<GestureHandler2D<TouchGestureRecognizer>> GestureFactory::Touch2D(Callback<TouchGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler2D<TouchGestureRecognizer>> GestureFactory::Touch2D(
+    Callback<TouchGestureRecognizer> handler) {
   return Build<GestureHandler2D, TouchGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler3D<TouchGestureRecognizer>> GestureFactory::Touch3D(Callback<TouchGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler3D<TouchGestureRecognizer>> GestureFactory::Touch3D(
+    Callback<TouchGestureRecognizer> handler) {
   return Build<GestureHandler3D, TouchGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler2D<MultiTapGestureRecognizer>> GestureFactory::MultiTap2D(Callback<MultiTapGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler2D<MultiTapGestureRecognizer>> GestureFactory::MultiTap2D(
+    Callback<MultiTapGestureRecognizer> handler) {
   return Build<GestureHandler2D, MultiTapGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler3D<MultiTapGestureRecognizer>> GestureFactory::MultiTap3D(Callback<MultiTapGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler3D<MultiTapGestureRecognizer>> GestureFactory::MultiTap3D(
+    Callback<MultiTapGestureRecognizer> handler) {
   return Build<GestureHandler3D, MultiTapGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<CompositeGestureHandler2D<MultiTapGestureRecognizer>> GestureFactory::CompositeMultiTap2D(Callback<MultiTapGestureRecognizer> handler) {
+std::shared_ptr<CompositeGestureHandler2D<MultiTapGestureRecognizer>> GestureFactory::CompositeMultiTap2D(
+    Callback<MultiTapGestureRecognizer> handler) {
   return Build<CompositeGestureHandler2D, MultiTapGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<CompositeGestureHandler3D<MultiTapGestureRecognizer>> GestureFactory::CompositeMultiTap3D(Callback<MultiTapGestureRecognizer> handler) {
+std::shared_ptr<CompositeGestureHandler3D<MultiTapGestureRecognizer>> GestureFactory::CompositeMultiTap3D(
+    Callback<MultiTapGestureRecognizer> handler) {
   return Build<CompositeGestureHandler3D, MultiTapGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler2D<SingleTapGestureRecognizer>> GestureFactory::SingleTap2D(Callback<SingleTapGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler2D<SingleTapGestureRecognizer>> GestureFactory::SingleTap2D(
+    Callback<SingleTapGestureRecognizer> handler) {
   return Build<GestureHandler2D, SingleTapGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler3D<SingleTapGestureRecognizer>> GestureFactory::SingleTap3D(Callback<SingleTapGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler3D<SingleTapGestureRecognizer>> GestureFactory::SingleTap3D(
+    Callback<SingleTapGestureRecognizer> handler) {
   return Build<GestureHandler3D, SingleTapGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<CompositeGestureHandler2D<SingleTapGestureRecognizer>> GestureFactory::CompositeSingleTap2D(Callback<SingleTapGestureRecognizer> handler) {
+std::shared_ptr<CompositeGestureHandler2D<SingleTapGestureRecognizer>> GestureFactory::CompositeSingleTap2D(
+    Callback<SingleTapGestureRecognizer> handler) {
   return Build<CompositeGestureHandler2D, SingleTapGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<CompositeGestureHandler3D<SingleTapGestureRecognizer>> GestureFactory::CompositeSingleTap3D(Callback<SingleTapGestureRecognizer> handler) {
+std::shared_ptr<CompositeGestureHandler3D<SingleTapGestureRecognizer>> GestureFactory::CompositeSingleTap3D(
+    Callback<SingleTapGestureRecognizer> handler) {
   return Build<CompositeGestureHandler3D, SingleTapGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler2D<LongTouchGestureRecognizer>> GestureFactory::LongTouch2D(Callback<LongTouchGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler2D<LongTouchGestureRecognizer>> GestureFactory::LongTouch2D(
+    Callback<LongTouchGestureRecognizer> handler) {
   return Build<GestureHandler2D, LongTouchGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler3D<LongTouchGestureRecognizer>> GestureFactory::LongTouch3D(Callback<LongTouchGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler3D<LongTouchGestureRecognizer>> GestureFactory::LongTouch3D(
+    Callback<LongTouchGestureRecognizer> handler) {
   return Build<GestureHandler3D, LongTouchGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<CompositeGestureHandler2D<LongTouchGestureRecognizer>> GestureFactory::CompositeLongTouch2D(Callback<LongTouchGestureRecognizer> handler) {
+std::shared_ptr<CompositeGestureHandler2D<LongTouchGestureRecognizer>> GestureFactory::CompositeLongTouch2D(
+    Callback<LongTouchGestureRecognizer> handler) {
   return Build<CompositeGestureHandler2D, LongTouchGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<CompositeGestureHandler3D<LongTouchGestureRecognizer>> GestureFactory::CompositeLongTouch3D(Callback<LongTouchGestureRecognizer> handler) {
+std::shared_ptr<CompositeGestureHandler3D<LongTouchGestureRecognizer>> GestureFactory::CompositeLongTouch3D(
+    Callback<LongTouchGestureRecognizer> handler) {
   return Build<CompositeGestureHandler3D, LongTouchGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler2D<SwipeGestureRecognizer>> GestureFactory::Swipe2D(Callback<SwipeGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler2D<SwipeGestureRecognizer>> GestureFactory::Swipe2D(
+    Callback<SwipeGestureRecognizer> handler) {
   return Build<GestureHandler2D, SwipeGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler3D<SwipeGestureRecognizer>> GestureFactory::Swipe3D(Callback<SwipeGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler3D<SwipeGestureRecognizer>> GestureFactory::Swipe3D(
+    Callback<SwipeGestureRecognizer> handler) {
   return Build<GestureHandler3D, SwipeGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler2D<DragGestureRecognizer>> GestureFactory::Drag2D(Callback<DragGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler2D<DragGestureRecognizer>> GestureFactory::Drag2D(
+    Callback<DragGestureRecognizer> handler) {
   return Build<GestureHandler2D, DragGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler3D<DragGestureRecognizer>> GestureFactory::Drag3D(Callback<DragGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler3D<DragGestureRecognizer>> GestureFactory::Drag3D(
+    Callback<DragGestureRecognizer> handler) {
   return Build<GestureHandler3D, DragGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<CompositeGestureHandler2D<DragGestureRecognizer>> GestureFactory::CompositeDrag2D(Callback<DragGestureRecognizer> handler) {
+std::shared_ptr<CompositeGestureHandler2D<DragGestureRecognizer>> GestureFactory::CompositeDrag2D(
+    Callback<DragGestureRecognizer> handler) {
   return Build<CompositeGestureHandler2D, DragGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<CompositeGestureHandler3D<DragGestureRecognizer>> GestureFactory::CompositeDrag3D(Callback<DragGestureRecognizer> handler) {
+std::shared_ptr<CompositeGestureHandler3D<DragGestureRecognizer>> GestureFactory::CompositeDrag3D(
+    Callback<DragGestureRecognizer> handler) {
   return Build<CompositeGestureHandler3D, DragGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler2D<MultiTouchGestureRecognizer>> GestureFactory::MultiTouch2D(Callback<MultiTouchGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler2D<MultiTouchGestureRecognizer>> GestureFactory::MultiTouch2D(
+    Callback<MultiTouchGestureRecognizer> handler) {
   return Build<GestureHandler2D, MultiTouchGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler3D<MultiTouchGestureRecognizer>> GestureFactory::MultiTouch3D(Callback<MultiTouchGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler3D<MultiTouchGestureRecognizer>> GestureFactory::MultiTouch3D(
+    Callback<MultiTouchGestureRecognizer> handler) {
   return Build<GestureHandler3D, MultiTouchGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler2D<MultiTouchSwipeGestureRecognizer>> GestureFactory::MultiTouchSwipe2D(Callback<MultiTouchSwipeGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler2D<MultiTouchSwipeGestureRecognizer>> GestureFactory::MultiTouchSwipe2D(
+    Callback<MultiTouchSwipeGestureRecognizer> handler) {
   return Build<GestureHandler2D, MultiTouchSwipeGestureRecognizer>(std::move(handler));
 }
-std::shared_ptr<GestureHandler3D<MultiTouchSwipeGestureRecognizer>> GestureFactory::MultiTouchSwipe3D(Callback<MultiTouchSwipeGestureRecognizer> handler) {
+std::shared_ptr<GestureHandler3D<MultiTouchSwipeGestureRecognizer>> GestureFactory::MultiTouchSwipe3D(
+    Callback<MultiTouchSwipeGestureRecognizer> handler) {
   return Build<GestureHandler3D, MultiTouchSwipeGestureRecognizer>(std::move(handler));
 }
 
@@ -159,13 +187,18 @@ void GestureFactory::Dispose(bool disposing) {
   disposed_ = true;
   // Requests are removed by key: a factory made later for the same bus loses its providers too.
   GrandCentralDispatch::DeregisterRequest<GestureFactory, TouchGestureRecognizer*>({this, &GestureFactory::Touch});
-  GrandCentralDispatch::DeregisterRequest<GestureFactory, MultiTapGestureRecognizer*>({this, &GestureFactory::MultiTap});
-  GrandCentralDispatch::DeregisterRequest<GestureFactory, SingleTapGestureRecognizer*>({this, &GestureFactory::SingleTap});
-  GrandCentralDispatch::DeregisterRequest<GestureFactory, LongTouchGestureRecognizer*>({this, &GestureFactory::LongTouch});
+  GrandCentralDispatch::DeregisterRequest<GestureFactory, MultiTapGestureRecognizer*>(
+      {this, &GestureFactory::MultiTap});
+  GrandCentralDispatch::DeregisterRequest<GestureFactory, SingleTapGestureRecognizer*>(
+      {this, &GestureFactory::SingleTap});
+  GrandCentralDispatch::DeregisterRequest<GestureFactory, LongTouchGestureRecognizer*>(
+      {this, &GestureFactory::LongTouch});
   GrandCentralDispatch::DeregisterRequest<GestureFactory, SwipeGestureRecognizer*>({this, &GestureFactory::Swipe});
   GrandCentralDispatch::DeregisterRequest<GestureFactory, DragGestureRecognizer*>({this, &GestureFactory::Drag});
-  GrandCentralDispatch::DeregisterRequest<GestureFactory, MultiTouchGestureRecognizer*>({this, &GestureFactory::MultiTouch});
-  GrandCentralDispatch::DeregisterRequest<GestureFactory, MultiTouchSwipeGestureRecognizer*>({this, &GestureFactory::MultiTouchSwipe});
+  GrandCentralDispatch::DeregisterRequest<GestureFactory, MultiTouchGestureRecognizer*>(
+      {this, &GestureFactory::MultiTouch});
+  GrandCentralDispatch::DeregisterRequest<GestureFactory, MultiTouchSwipeGestureRecognizer*>(
+      {this, &GestureFactory::MultiTouchSwipe});
   if (disposing) CleanHandlers();
 }
 

@@ -49,20 +49,26 @@ class GestureFactory {
   // missing-request error.
   static std::shared_ptr<GestureHandler2D<TouchGestureRecognizer>> Touch2D(Callback<TouchGestureRecognizer> handler);
   static std::shared_ptr<GestureHandler3D<TouchGestureRecognizer>> Touch3D(Callback<TouchGestureRecognizer> handler);
-  static std::shared_ptr<GestureHandler2D<MultiTapGestureRecognizer>> MultiTap2D(Callback<MultiTapGestureRecognizer> handler);
-  static std::shared_ptr<GestureHandler3D<MultiTapGestureRecognizer>> MultiTap3D(Callback<MultiTapGestureRecognizer> handler);
+  static std::shared_ptr<GestureHandler2D<MultiTapGestureRecognizer>> MultiTap2D(
+      Callback<MultiTapGestureRecognizer> handler);
+  static std::shared_ptr<GestureHandler3D<MultiTapGestureRecognizer>> MultiTap3D(
+      Callback<MultiTapGestureRecognizer> handler);
   static std::shared_ptr<CompositeGestureHandler2D<MultiTapGestureRecognizer>> CompositeMultiTap2D(
       Callback<MultiTapGestureRecognizer> handler);
   static std::shared_ptr<CompositeGestureHandler3D<MultiTapGestureRecognizer>> CompositeMultiTap3D(
       Callback<MultiTapGestureRecognizer> handler);
-  static std::shared_ptr<GestureHandler2D<SingleTapGestureRecognizer>> SingleTap2D(Callback<SingleTapGestureRecognizer> handler);
-  static std::shared_ptr<GestureHandler3D<SingleTapGestureRecognizer>> SingleTap3D(Callback<SingleTapGestureRecognizer> handler);
+  static std::shared_ptr<GestureHandler2D<SingleTapGestureRecognizer>> SingleTap2D(
+      Callback<SingleTapGestureRecognizer> handler);
+  static std::shared_ptr<GestureHandler3D<SingleTapGestureRecognizer>> SingleTap3D(
+      Callback<SingleTapGestureRecognizer> handler);
   static std::shared_ptr<CompositeGestureHandler2D<SingleTapGestureRecognizer>> CompositeSingleTap2D(
       Callback<SingleTapGestureRecognizer> handler);
   static std::shared_ptr<CompositeGestureHandler3D<SingleTapGestureRecognizer>> CompositeSingleTap3D(
       Callback<SingleTapGestureRecognizer> handler);
-  static std::shared_ptr<GestureHandler2D<LongTouchGestureRecognizer>> LongTouch2D(Callback<LongTouchGestureRecognizer> handler);
-  static std::shared_ptr<GestureHandler3D<LongTouchGestureRecognizer>> LongTouch3D(Callback<LongTouchGestureRecognizer> handler);
+  static std::shared_ptr<GestureHandler2D<LongTouchGestureRecognizer>> LongTouch2D(
+      Callback<LongTouchGestureRecognizer> handler);
+  static std::shared_ptr<GestureHandler3D<LongTouchGestureRecognizer>> LongTouch3D(
+      Callback<LongTouchGestureRecognizer> handler);
   static std::shared_ptr<CompositeGestureHandler2D<LongTouchGestureRecognizer>> CompositeLongTouch2D(
       Callback<LongTouchGestureRecognizer> handler);
   static std::shared_ptr<CompositeGestureHandler3D<LongTouchGestureRecognizer>> CompositeLongTouch3D(
@@ -71,10 +77,14 @@ class GestureFactory {
   static std::shared_ptr<GestureHandler3D<SwipeGestureRecognizer>> Swipe3D(Callback<SwipeGestureRecognizer> handler);
   static std::shared_ptr<GestureHandler2D<DragGestureRecognizer>> Drag2D(Callback<DragGestureRecognizer> handler);
   static std::shared_ptr<GestureHandler3D<DragGestureRecognizer>> Drag3D(Callback<DragGestureRecognizer> handler);
-  static std::shared_ptr<CompositeGestureHandler2D<DragGestureRecognizer>> CompositeDrag2D(Callback<DragGestureRecognizer> handler);
-  static std::shared_ptr<CompositeGestureHandler3D<DragGestureRecognizer>> CompositeDrag3D(Callback<DragGestureRecognizer> handler);
-  static std::shared_ptr<GestureHandler2D<MultiTouchGestureRecognizer>> MultiTouch2D(Callback<MultiTouchGestureRecognizer> handler);
-  static std::shared_ptr<GestureHandler3D<MultiTouchGestureRecognizer>> MultiTouch3D(Callback<MultiTouchGestureRecognizer> handler);
+  static std::shared_ptr<CompositeGestureHandler2D<DragGestureRecognizer>> CompositeDrag2D(
+      Callback<DragGestureRecognizer> handler);
+  static std::shared_ptr<CompositeGestureHandler3D<DragGestureRecognizer>> CompositeDrag3D(
+      Callback<DragGestureRecognizer> handler);
+  static std::shared_ptr<GestureHandler2D<MultiTouchGestureRecognizer>> MultiTouch2D(
+      Callback<MultiTouchGestureRecognizer> handler);
+  static std::shared_ptr<GestureHandler3D<MultiTouchGestureRecognizer>> MultiTouch3D(
+      Callback<MultiTouchGestureRecognizer> handler);
   static std::shared_ptr<GestureHandler2D<MultiTouchSwipeGestureRecognizer>> MultiTouchSwipe2D(
       Callback<MultiTouchSwipeGestureRecognizer> handler);
   static std::shared_ptr<GestureHandler3D<MultiTouchSwipeGestureRecognizer>> MultiTouchSwipe3D(

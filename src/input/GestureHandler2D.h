@@ -19,7 +19,9 @@ class GestureHandler2D : public GestureHandler<T>, public IGestureHandler2D {
   Host::Handle<Host::Collider2D> targetCollider;
 
   bool HasCollider() const override { return static_cast<bool>(targetCollider); }
-  virtual void SetCollider(Host::Collider2D* collider) override { targetCollider = Host::Handle<Host::Collider2D>(collider); }
+  virtual void SetCollider(Host::Collider2D* collider) override {
+    targetCollider = Host::Handle<Host::Collider2D>(collider);
+  }
   Host::Collider2D* GetCollider() const { return targetCollider.Get(); }
 
   bool CheckForCollision(Host::Vector2 p) override {

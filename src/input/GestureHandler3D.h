@@ -19,7 +19,9 @@ class GestureHandler3D : public GestureHandler<T>, public IGestureHandler3D {
   Host::Handle<Host::Collider> targetCollider;
 
   bool HasCollider() const override { return static_cast<bool>(targetCollider); }
-  virtual void SetCollider(Host::Collider* collider) override { targetCollider = Host::Handle<Host::Collider>(collider); }
+  virtual void SetCollider(Host::Collider* collider) override {
+    targetCollider = Host::Handle<Host::Collider>(collider);
+  }
   Host::Collider* GetCollider() const { return targetCollider.Get(); }
 
   bool CheckForCollision(Host::Vector2 p) override {

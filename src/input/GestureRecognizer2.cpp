@@ -8,7 +8,9 @@
 
 namespace Velmora::Input {
 
-TouchManager* GestureRecognizer2::ExistingPoller() { return TouchManager::IsNull() ? nullptr : TouchManager::Instance(); }
+TouchManager* GestureRecognizer2::ExistingPoller() {
+  return TouchManager::IsNull() ? nullptr : TouchManager::Instance();
+}
 TouchManager* GestureRecognizer2::Poller() { return TouchManager::GetTouchManager(); }
 
 void GestureRecognizer2::SubscribeTo(int events) {

@@ -6,7 +6,7 @@
 namespace Velmora::Input {
 
 namespace {
-constexpr std::array<const char*, 9> Names = {"NONE", "TOUCH", "TAP", "MULTI_TAP", "LONG_TOUCH",
+constexpr std::array<const char*, 9> Names = {"NONE", "TOUCH", "TAP",         "MULTI_TAP",        "LONG_TOUCH",
                                               "DRAG", "SWIPE", "MULTI_TOUCH", "MULTI_TOUCH_SWIPE"};
 }
 

@@ -5,7 +5,17 @@
 
 namespace Velmora::Input {
 
-enum class GestureType { NONE = 0, TOUCH = 1, TAP = 2, MULTI_TAP = 3, LONG_TOUCH = 4, DRAG = 5, SWIPE = 6, MULTI_TOUCH = 7, MULTI_TOUCH_SWIPE = 8 };
+enum class GestureType {
+  NONE = 0,
+  TOUCH = 1,
+  TAP = 2,
+  MULTI_TAP = 3,
+  LONG_TOUCH = 4,
+  DRAG = 5,
+  SWIPE = 6,
+  MULTI_TOUCH = 7,
+  MULTI_TOUCH_SWIPE = 8
+};
 
 const char* ToText(GestureType type);
 bool EnumFromText(std::string_view text, GestureType& out);

@@ -30,7 +30,8 @@ Direction LineMaths::CalculateLineDirection(Host::Vector3 startPos, Host::Vector
   const Host::Vector3 d = endPos - startPos;
   const float denominator = d.magnitude();
   float angle = 0;
-  if (denominator >= 1e-15f) angle = std::acos(Host::Mathf::Clamp(d.y / denominator, -1.0f, 1.0f)) * Host::Mathf::Rad2Deg;
+  if (denominator >= 1e-15f)
+    angle = std::acos(Host::Mathf::Clamp(d.y / denominator, -1.0f, 1.0f)) * Host::Mathf::Rad2Deg;
   if (endPos.x < startPos.x) angle = 360 - angle;
   return GetDirection(angle);
 }

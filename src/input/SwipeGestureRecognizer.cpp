@@ -26,7 +26,8 @@ void SwipeGestureRecognizer::OnTouchMoved(TouchManager*, HTouch touch) {
   const HGesture& down = gestureHistory.gesturePossible;
   currentDistance = Host::Vector2::Distance(touch.position, down.position);
   currentVelocity = LineMaths::Velocity(currentDistance, touch.time, down.time);
-  if (gesture.state == GestureState::POSSIBLE && currentDistance >= minSwipeDistance && currentVelocity >= minVelocity) {
+  if (gesture.state == GestureState::POSSIBLE && currentDistance >= minSwipeDistance &&
+      currentVelocity >= minVelocity) {
     gesture.state = GestureState::BEGAN;
     SetCurrentGesture(touch);
   } else if (gesture.state == GestureState::BEGAN || gesture.state == GestureState::CHANGED) {
