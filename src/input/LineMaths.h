@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/math/Vector.h"
-#include "input/Direction.h"
+#include "board/Direction.h"
 
 namespace Velmora::Input {
 

@@ -2,7 +2,7 @@
 // average speed since then of at least minVelocity pixels per second.
 #pragma once
 
-#include "input/Direction.h"
+#include "board/Direction.h"
 #include "input/GestureRecognizer2.h"
 
 namespace Velmora::Input {
