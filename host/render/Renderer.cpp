@@ -1,13 +1,13 @@
 #include "host/render/Renderer.h"
 
 #include "host/core/Log.h"
-#include "host/render/SortingLayerTable.h"
+#include "host/loop/ProjectSettings.h"
 #include "host/objects/GameObject.h"
 
 namespace Host {
 
 bool Renderer::SetSortingLayer(const std::string& name) {
-  if (!SortingLayerTable::IsSortingLayer(name)) {
+  if (!ProjectSettings::IsSortingLayer(name)) {
     Log::WarningFormat("Unknown sorting layer '{0}' on {1}; keeping '{2}'.", name, gameObject()->name, sortingLayerName);
     return false;
   }
@@ -15,7 +15,7 @@ bool Renderer::SetSortingLayer(const std::string& name) {
   return true;
 }
 
-int Renderer::sortingLayerIndex() const { return SortingLayerTable::Index(sortingLayerName); }
+int Renderer::sortingLayerIndex() const { return ProjectSettings::SortingLayerIndex(sortingLayerName); }
 
 Material& Renderer::material() {
   if (!sharedMaterial) sharedMaterial = std::make_shared<Material>("Default");
@@ -39,7 +39,7 @@ Color Renderer::EffectiveColor(std::string_view property) const {
 
 void Renderer::Awake() {
   if (!sharedMaterial && !materialPath.empty()) sharedMaterial = Material::Load(materialPath);
-  if (!SortingLayerTable::IsSortingLayer(sortingLayerName)) {
+  if (!ProjectSettings::IsSortingLayer(sortingLayerName)) {
     Log::WarningFormat("Unknown sorting layer '{0}' on {1}; using 'Default'.", sortingLayerName, gameObject()->name);
     sortingLayerName = "Default";
   }

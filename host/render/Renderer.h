@@ -1,6 +1,6 @@
 // Base of everything drawn in the world: sorting layer and order, material, property block.
 //
-// Draw order: sorting layer (the project table, see SortingLayerTable; first drawn first), then sortingOrder
+// Draw order: sorting layer (ProjectSettings::SortingLayers, first drawn first), then sortingOrder
 // (lower first). The renderer draws while it is enabled and its object is active.
 #pragma once
 

@@ -5,7 +5,7 @@
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
-#include "host/ui/Button.h"
+#include "host/ui/UIButton.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/InterfaceRaycaster.h"
@@ -118,15 +118,15 @@ void Text::Describe(ComponentSchema<Text>& s) {
   s.Field("lineSpacing", &Text::lineSpacing);
 }
 
-bool Button::IsInteractable() const { return interactable && isActiveAndEnabled() && CanvasGroup::IsInteractable(*this); }
+bool UIButton::IsInteractable() const { return interactable && isActiveAndEnabled() && CanvasGroup::IsInteractable(*this); }
 
-bool Button::Press() {
+bool UIButton::Press() {
   if (!IsInteractable()) return false;
   onClick.Invoke();
   return true;
 }
 
-void Button::Describe(ComponentSchema<Button>& s) { s.Field("interactable", &Button::interactable); }
+void UIButton::Describe(ComponentSchema<UIButton>& s) { s.Field("interactable", &UIButton::interactable); }
 
 namespace {
 InterfaceRaycaster::PointerSource& Pointers() {
@@ -172,4 +172,4 @@ bool InterfaceRaycaster::IsPointerOverGameObject(int pointerId) {
 
 HOST_REGISTER_COMPONENT(Host::Image)
 HOST_REGISTER_COMPONENT(Host::Text)
-HOST_REGISTER_COMPONENT(Host::Button)
+HOST_REGISTER_COMPONENT(Host::UIButton)

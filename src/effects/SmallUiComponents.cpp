@@ -4,7 +4,8 @@
 #include "effects/SocialMediaLinkController.h"
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
-#include "host/platform/Application.h"
+#include "host/application/Application.h"
+#include "host/platform/Browser.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/Text.h"
 
@@ -19,10 +20,10 @@ void GetBuildNumber::Start() {
   label->text = "build: v" + Host::Application::version();
 }
 
-void SocialMediaLinkController::OpenDravoSite() { Host::Application::OpenURL(VelmoraWebsite); }
-void SocialMediaLinkController::OpenFacebookPage() { Host::Application::OpenURL(FacebookPage); }
-void SocialMediaLinkController::OpenTwitterPage() { Host::Application::OpenURL(TwitterPage); }
-void SocialMediaLinkController::OpenInstagramPage() { Host::Application::OpenURL(InstagramPage); }
+void SocialMediaLinkController::OpenDravoSite() { Host::Browser::OpenURL(VelmoraWebsite); }
+void SocialMediaLinkController::OpenFacebookPage() { Host::Browser::OpenURL(FacebookPage); }
+void SocialMediaLinkController::OpenTwitterPage() { Host::Browser::OpenURL(TwitterPage); }
+void SocialMediaLinkController::OpenInstagramPage() { Host::Browser::OpenURL(InstagramPage); }
 
 }  // namespace Velmora
 

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "host/core/Log.h"
-#include "host/platform/Application.h"
+#include "host/application/Application.h"
+#include "host/platform/Browser.h"
 #include "host/platform/UrlOpener.h"
 
 using namespace Host;
@@ -17,7 +18,7 @@ TEST(PlatformTest, VersionCanBeSetForTheBuild) {
 
 TEST(PlatformTest, OnlyWebAddressesReachTheOpener) {
   auto recorder = std::make_shared<RecordingUrlOpener>();
-  Application::SetUrlOpener(recorder);
+  Browser::SetUrlOpener(recorder);
   struct Case {
     const char* url;
     bool opened;
@@ -30,7 +31,7 @@ TEST(PlatformTest, OnlyWebAddressesReachTheOpener) {
       {"javascript:alert(1)", false},
       {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.opened) << c.url;
+  for (const auto& c : cases) EXPECT_EQ(Browser::OpenURL(c.url), c.opened) << c.url;
   ASSERT_EQ(recorder->opened.size(), 2u);
   EXPECT_EQ(recorder->opened[0], "https://example.com/page?a=1&b=2");
   EXPECT_TRUE(Log::Contains("Refused to open 'file:///etc/passwd': only http and https addresses are opened."));

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/tween/Tweens.h"
-#include "host/ui/Button.h"
+#include "host/ui/UIButton.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/InterfaceRaycaster.h"
@@ -110,7 +110,7 @@ TEST_F(UiTest, LabelPreferredSizesWrapToTheRectangle) {
 }
 
 TEST_F(UiTest, ButtonClicksOnlyWhileInteractable) {
-  auto* button = Element<Button>("B", {10, 10}, {0, 0});
+  auto* button = Element<UIButton>("B", {10, 10}, {0, 0});
   int clicks = 0;
   button->onClick.AddListener([&] { ++clicks; });
   EXPECT_TRUE(button->Press());

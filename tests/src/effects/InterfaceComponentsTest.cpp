@@ -9,7 +9,8 @@
 #include "effects/TextManager.h"
 #include "effects/TextReader.h"
 #include "EffectsTestSupport.h"
-#include "host/platform/Application.h"
+#include "host/application/Application.h"
+#include "host/platform/Browser.h"
 #include "host/platform/UrlOpener.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -107,7 +108,7 @@ TEST_F(InterfaceComponentsTest, BuildLabelShowsTheVersion) {
 
 TEST_F(InterfaceComponentsTest, LinksOpenThroughThePlatform) {
   auto recorder = std::make_shared<Host::RecordingUrlOpener>();
-  Host::Application::SetUrlOpener(recorder);
+  Host::Browser::SetUrlOpener(recorder);
   auto* links = world->CreateObject("Links")->AddComponent<SocialMediaLinkController>();
   links->OpenDravoSite();
   links->OpenFacebookPage();

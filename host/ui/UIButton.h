@@ -1,4 +1,4 @@
-// An interface button: raises onClick when pressed while interactable (and its groups allow it).
+// An interface button (not the world sprite button of the game): raises onClick when pressed while interactable (and its groups allow it).
 // The touch layer (or a test) calls Press when a pointer completes a click on it.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace Host {
 template <class T>
 class ComponentSchema;
 
-class Button : public Component {
+class UIButton : public Component {
  public:
   bool interactable = true;
   Event<> onClick;
@@ -19,7 +19,7 @@ class Button : public Component {
   // Returns whether the click was raised.
   bool Press();
 
-  static void Describe(ComponentSchema<Button>& s);
+  static void Describe(ComponentSchema<UIButton>& s);
 };
 
 }  // namespace Host

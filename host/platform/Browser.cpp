@@ -1,4 +1,4 @@
-#include "host/platform/Application.h"
+#include "host/platform/Browser.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,12 +12,7 @@ extern char** environ;
 namespace Host {
 
 namespace {
-#ifndef VELMORA_VERSION
-#define VELMORA_VERSION "0.1.0"
-#endif
-
 struct State {
-  std::string version = VELMORA_VERSION;
   std::shared_ptr<UrlOpener> opener;
 };
 
@@ -36,12 +31,9 @@ bool IsWebAddress(std::string_view url) {
 }
 }  // namespace
 
-const std::string& Application::version() { return S().version; }
-void Application::SetVersion(std::string version) { S().version = std::move(version); }
+void Browser::SetUrlOpener(std::shared_ptr<UrlOpener> opener) { S().opener = std::move(opener); }
 
-void Application::SetUrlOpener(std::shared_ptr<UrlOpener> opener) { S().opener = std::move(opener); }
-
-bool Application::OpenURL(std::string_view url) {
+bool Browser::OpenURL(std::string_view url) {
   if (!IsWebAddress(url)) {
     Log::ErrorFormat("Refused to open '{0}': only http and https addresses are opened.", url);
     return false;
