@@ -1,6 +1,8 @@
 #include "host/ui/Canvas.h"
 
-#include "host/core/Statics.h"
+#include "host/camera/Camera.h"
+#include "host/input/Screen.h"
+#include "host/ui/InterfaceRaycaster.h"
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/RectTransform.h"
@@ -8,11 +10,6 @@
 namespace Host {
 
 namespace {
-Vector2& Screen() {
-  static Vector2 size{1920, 1080};
-  static StaticReset reset([] { size = {1920, 1080}; });
-  return size;
-}
 constexpr const char* ModeNames[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
 }  // namespace
 
@@ -27,15 +24,15 @@ bool EnumFromText(std::string_view text, RenderMode& out) {
   return false;
 }
 
-Vector2 Canvas::ScreenSize() { return Screen(); }
-void Canvas::SetScreenSize(Vector2 size) { Screen() = size; }
+Vector2 Canvas::ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
-const Component* Canvas::ConversionCamera() const {
+const Camera* Canvas::ConversionCamera() const {
   if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
   return worldCamera.Get();
 }
 
 void Canvas::Awake() {
+  InterfaceRaycaster::Install();
   if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
   FitScreen();
 }

@@ -2,8 +2,8 @@
 // which order canvases draw (higher sortingOrder on top).
 //
 // A screen-overlay canvas covers the screen: its rectangle is the screen size with its centre at
-// (width / 2, height / 2), so canvas units are pixels. The screen size is set by the window front end
-// (or a test); it starts at 1920 x 1080.
+// (width / 2, height / 2), so canvas units are pixels (Host::Screen gives the size). The first canvas
+// to wake installs the pointer-over-interface test the touch layer asks.
 #pragma once
 
 #include <string_view>
@@ -14,6 +14,7 @@
 
 namespace Host {
 
+class Camera;
 template <class T>
 class ComponentSchema;
 
@@ -24,16 +25,14 @@ bool EnumFromText(std::string_view text, RenderMode& out);
 class Canvas : public Component {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-  // The camera component of a camera canvas (scene data: {"ref": "Main Camera", "component": "Camera"}).
-  Handle<Component> worldCamera;
+  Handle<Camera> worldCamera;
   int sortingOrder = 0;
   float planeDistance = 100;
 
   // The camera that converts screen points for this canvas: none for an overlay canvas.
-  const Component* ConversionCamera() const;
+  const Camera* ConversionCamera() const;
 
   static Vector2 ScreenSize();
-  static void SetScreenSize(Vector2 size);
 
   void Awake() override;
   void LateUpdate() override;

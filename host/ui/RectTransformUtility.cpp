@@ -2,29 +2,17 @@
 
 #include <cmath>
 
-#include "host/core/Statics.h"
+#include "host/camera/Camera.h"
 #include "host/objects/Transform.h"
 #include "host/ui/RectTransform.h"
 
 namespace Host {
 
-namespace {
-RectTransformUtility::Projector& CurrentProjector() {
-  static RectTransformUtility::Projector projector;
-  static StaticReset reset([] { projector = {}; });
-  return projector;
-}
-}  // namespace
-
-void RectTransformUtility::SetProjector(Projector projector) { CurrentProjector() = std::move(projector); }
-
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              const Component* camera, Vector2& localPoint) {
+                                                              const Camera* camera, Vector2& localPoint) {
   const Transform& t = rect.transform();
   Ray ray({screenPoint.x, screenPoint.y, -1000}, {0, 0, 1});
-  if (camera && CurrentProjector()) {
-    if (!CurrentProjector()(camera, screenPoint, ray)) return false;
-  }
+  if (camera) ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
   // Intersect the ray with the rectangle's plane (through its origin, facing its local z).
   const Vector3 origin = t.position();
   const Vector3 normal = t.TransformDirection({0, 0, 1});
@@ -37,7 +25,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
-                                                        const Component* camera) {
+                                                        const Camera* camera) {
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
   const Rect r = rect.rect();

@@ -1,7 +1,8 @@
 // Graphics, images, labels and buttons, with their scene registration, and the pointer test.
 #include <algorithm>
 
-#include "host/core/Statics.h"
+#include "host/input/Input.h"
+#include "host/input/PointerOverInterface.h"
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
@@ -128,15 +129,9 @@ bool UIButton::Press() {
 
 void UIButton::Describe(ComponentSchema<UIButton>& s) { s.Field("interactable", &UIButton::interactable); }
 
-namespace {
-InterfaceRaycaster::PointerSource& Pointers() {
-  static InterfaceRaycaster::PointerSource source;
-  static StaticReset reset([] { source = {}; });
-  return source;
+void InterfaceRaycaster::Install() {
+  if (!PointerOverInterface::IsAvailable()) PointerOverInterface::SetQuery(&InterfaceRaycaster::IsPointerOverGameObject);
 }
-}  // namespace
-
-void InterfaceRaycaster::SetPointerSource(PointerSource source) { Pointers() = std::move(source); }
 
 Graphic* InterfaceRaycaster::RaycastTop(Vector2 screenPoint) {
   World* world = World::TryCurrent();
@@ -162,10 +157,10 @@ Graphic* InterfaceRaycaster::RaycastTop(Vector2 screenPoint) {
 
 bool InterfaceRaycaster::IsPointOverInterface(Vector2 screenPoint) { return RaycastTop(screenPoint) != nullptr; }
 
-bool InterfaceRaycaster::IsPointerOverGameObject(int pointerId) {
-  Vector2 position;
-  if (!Pointers() || !Pointers()(pointerId, position)) return false;
-  return IsPointOverInterface(position);
+bool InterfaceRaycaster::IsPointerOverGameObject(int fingerId) {
+  for (const Touch& touch : Input::touches())
+    if (touch.fingerId == fingerId) return IsPointOverInterface(touch.position);
+  return false;
 }
 
 }  // namespace Host

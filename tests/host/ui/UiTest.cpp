@@ -1,6 +1,10 @@
 // Interface model: rectangles, canvas, group alpha, labels' preferred sizes, buttons, pointer test.
 #include <gtest/gtest.h>
 
+#include "host/input/Input.h"
+#include "host/input/PointerOverInterface.h"
+#include "host/input/Screen.h"
+#include "host/input/TouchSource.h"
 #include "host/tween/Tweens.h"
 #include "host/ui/UIButton.h"
 #include "host/ui/Canvas.h"
@@ -19,7 +23,7 @@ namespace {
 class UiTest : public Testing::WorldFixture {
  protected:
   UiTest() {
-    Canvas::SetScreenSize({800, 600});
+    Screen::SetSize(800, 600);
     canvasObject = world->CreateObject("Canvas");
     canvas = canvasObject->AddComponent<Canvas>();
   }
@@ -122,27 +126,43 @@ TEST_F(UiTest, ButtonClicksOnlyWhileInteractable) {
   EXPECT_EQ(clicks, 1);
 }
 
+// One finger (id 0) held wherever the test puts it.
+class OneFinger : public TouchSource {
+ public:
+  Vector2 at{400, 300};
+  InputFrame Sample(std::int64_t, double) override {
+    InputFrame frame;
+    Touch touch;
+    touch.fingerId = 0;
+    touch.position = at;
+    frame.touches.push_back(touch);
+    return frame;
+  }
+};
+
 TEST_F(UiTest, PointerOverInterfaceFollowsTargetsGroupsAndActivity) {
   auto* image = Element<Image>("I", {100, 100}, {0, 0});
-  Vector2 finger{400, 300};
-  InterfaceRaycaster::SetPointerSource([&](int id, Vector2& p) {
-    p = finger;
-    return id == 0;
-  });
-  EXPECT_TRUE(InterfaceRaycaster::IsPointerOverGameObject(0));
-  EXPECT_FALSE(InterfaceRaycaster::IsPointerOverGameObject(1)) << "a pointer that is not down";
-  finger = {10, 10};
-  EXPECT_FALSE(InterfaceRaycaster::IsPointerOverGameObject(0));
-  finger = {400, 300};
+  auto finger = std::make_shared<OneFinger>();
+  Input::SetSource(finger);
+  auto over = [&](Vector2 at) {
+    finger->at = at;
+    Frame();
+    return PointerOverInterface::IsOver(0);
+  };
+  ASSERT_TRUE(PointerOverInterface::IsAvailable()) << "the canvas installed the test";
+  EXPECT_TRUE(over({400, 300}));
+  EXPECT_FALSE(PointerOverInterface::IsOver(1)) << "a finger that is not down";
+  EXPECT_FALSE(over({10, 10}));
   image->raycastTarget = false;
-  EXPECT_FALSE(InterfaceRaycaster::IsPointerOverGameObject(0));
+  EXPECT_FALSE(over({400, 300}));
   image->raycastTarget = true;
   image->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-  EXPECT_FALSE(InterfaceRaycaster::IsPointerOverGameObject(0));
+  EXPECT_FALSE(over({400, 300}));
   image->GetComponent<CanvasGroup>()->blocksRaycasts = true;
   image->gameObject()->SetActive(false);
-  EXPECT_FALSE(InterfaceRaycaster::IsPointerOverGameObject(0));
+  EXPECT_FALSE(over({400, 300}));
   image->gameObject()->SetActive(true);
+  EXPECT_TRUE(over({400, 300}));
   EXPECT_EQ(InterfaceRaycaster::RaycastTop({400, 300}), image);
 }
 
