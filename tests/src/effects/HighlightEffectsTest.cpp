@@ -69,6 +69,18 @@ TEST_F(HighlightEffectsTest, OutlineHighlightSharesOnePulseAndAddsOutlinesToRend
   EXPECT_FALSE(outline->enabled());
 }
 
+TEST_F(HighlightEffectsTest, OutlineEffectIsAddedToTheMainCameraWhenTheSceneHasNone) {
+  auto* camera = world->CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  auto* piece = world->CreateObject("Piece");
+  piece->AddComponent<Host::MeshRenderer>();
+  HighlightOutlineEffect::Highlight(*piece, 1);
+  auto* effect = camera->GetComponent<Host::OutlineEffect>();
+  ASSERT_TRUE(effect);
+  EXPECT_TRUE(Host::Tweens::IsTweening(effect));
+  EXPECT_EQ(piece->GetComponent<Host::Outline>()->color, 1);
+}
+
 TEST_F(HighlightEffectsTest, AlphaPulseOfOneTargetSwingsBetweenTheRange) {
   Host::Sprite* sprite = MakeSprite();
   auto* pulse = world->CreateObject("Pulse")->AddComponent<PulseAlphaEffect>();

@@ -98,19 +98,20 @@ TEST_F(SpriteEffectsTest, OutlineHighlightsAddOnlyWhenHighlighting) {
   EXPECT_FALSE(a->GetComponent<Host::Outline>()->enabled());
 }
 
-// Tagging an object "MainCamera" trips the project-table loader under the address sanitizer, so the
-// camera lookup itself is only tested without a camera; the pulse is tested on its own.
-TEST_F(SpriteEffectsTest, IntensityPulseRunsFromHalfToTwoAndStopsWhereItIs) {
-  SpriteOutlineHighlight::ActivateHighlightEffect();  // no main camera: nothing happens
-  EXPECT_EQ(SpriteOutlineHighlight::MainCameraOutlineEffect(), nullptr);
-  auto* effect = world->CreateObject("Main Camera")->AddComponent<Host::OutlineEffect>();
+TEST_F(SpriteEffectsTest, IntensityPulseNeedsTheEffectOnTheMainCamera) {
+  SpriteOutlineHighlight::ActivateHighlightEffect();  // no camera: nothing happens
+  auto* camera = world->CreateObject("Main Camera");
+  camera->SetTag("MainCamera");
+  SpriteOutlineHighlight::ActivateHighlightEffect();
+  EXPECT_EQ(camera->GetComponent<Host::OutlineEffect>(), nullptr) << "the effect is not added";
+  auto* effect = camera->AddComponent<Host::OutlineEffect>();
   effect->lineIntensity = 1.7f;
-  SpriteOutlineHighlight::StartIntensityPulse(*effect);
+  SpriteOutlineHighlight::ActivateHighlightEffect();
   Frames(30);
   EXPECT_NEAR(effect->lineIntensity, 0.5f + 1.5f * 0.25f, 0.02f);
   Frames(60);
   EXPECT_NEAR(effect->lineIntensity, 0.5f + 1.5f * 0.25f, 0.02f) << "on its way back";
-  Host::Tweens::Kill(effect);
+  SpriteOutlineHighlight::DeactivateHighlightEffect();
   const float held = effect->lineIntensity;
   Frames(10);
   EXPECT_FLOAT_EQ(effect->lineIntensity, held);
