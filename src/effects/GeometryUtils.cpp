@@ -1,6 +1,8 @@
 #include "effects/GeometryUtils.h"
 
 #include "effects/MeshExtensions.h"
+#include "effects/SceneObjectExtensions.h"
+#include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/render/Material.h"
 
@@ -35,6 +37,23 @@ Host::GameObject* GeometryUtils::CreateRectangle(const std::string& name, Host::
   Host::GameObject* go = CreateRectangle(name, size, reverseTriangles, std::move(material), colors);
   go->layer = layer;
   go->transform().SetParent(parent, true);
+  return go;
+}
+
+Host::GameObject* GeometryUtils::CreateRectangleSizeOfCamera(const std::string& name,
+                                                             std::shared_ptr<Host::Material> material, Host::Color color,
+                                                             const Host::Camera& cam, const std::string& layerName) {
+  Host::GameObject* go = Host::World::Current().CreateObject(name);
+  SceneObjectExtensions::AttatchRectangleSizeOfCamera(*go, cam, std::move(material), color, layerName);
+  return go;
+}
+
+Host::GameObject* GeometryUtils::CreateRectangleSizeOfCamera(const std::string& name,
+                                                             std::shared_ptr<Host::Material> material,
+                                                             const std::vector<Host::Color>& colors,
+                                                             const Host::Camera& cam, const std::string& layerName) {
+  Host::GameObject* go = Host::World::Current().CreateObject(name);
+  SceneObjectExtensions::AttatchRectangleSizeOfCamera(*go, cam, std::move(material), colors, layerName);
   return go;
 }
 

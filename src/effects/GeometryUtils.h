@@ -9,6 +9,7 @@
 #include "host/math/Vector.h"
 
 namespace Host {
+class Camera;
 class GameObject;
 class Material;
 class Transform;
@@ -29,6 +30,12 @@ class GeometryUtils {
   static Host::GameObject* CreateRectangle(const std::string& name, Host::Vector3 size, bool reverseTriangles,
                                            std::shared_ptr<Host::Material> material,
                                            const std::vector<Host::Color>& colors, int layer, Host::Transform* parent);
+  static Host::GameObject* CreateRectangleSizeOfCamera(const std::string& name, std::shared_ptr<Host::Material> material,
+                                                       Host::Color color, const Host::Camera& cam,
+                                                       const std::string& layerName);
+  static Host::GameObject* CreateRectangleSizeOfCamera(const std::string& name, std::shared_ptr<Host::Material> material,
+                                                       const std::vector<Host::Color>& colors, const Host::Camera& cam,
+                                                       const std::string& layerName);
 };
 
 }  // namespace Velmora

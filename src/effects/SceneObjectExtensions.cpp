@@ -2,6 +2,10 @@
 
 #include "effects/MeshExtensions.h"
 #include "effects/TransformExtensions.h"
+#include "host/camera/Camera.h"
+#include "host/core/Log.h"
+#include "host/input/Screen.h"
+#include "host/loop/ProjectSettings.h"
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/render/Material.h"
@@ -36,6 +40,37 @@ void SceneObjectExtensions::AttatchRectangularMesh(Host::GameObject& go, Host::V
   AttatchRectangularMesh(go, size, reverseTriangles, std::move(material), colors);
   go.layer = layer;
   go.transform().SetParent(parent, true);
+}
+
+Host::Vector3 SceneObjectExtensions::CameraRectangleSize(const Host::Camera& cam) {
+  return cam.ScreenToWorldPoint({static_cast<float>(Host::Screen::width()), static_cast<float>(Host::Screen::height()),
+                                 -cam.transform().position().z});
+}
+
+namespace {
+int LayerOrDefault(const std::string& layerName) {
+  const int layer = Host::ProjectSettings::NameToLayer(layerName);
+  if (layer < 0) {
+    Host::Log::WarningFormat("Unknown layer '{0}'; using Default.", layerName);
+    return 0;
+  }
+  return layer;
+}
+}  // namespace
+
+void SceneObjectExtensions::AttatchRectangleSizeOfCamera(Host::GameObject& go, const Host::Camera& cam,
+                                                         std::shared_ptr<Host::Material> material, Host::Color color,
+                                                         const std::string& layerName) {
+  AttatchRectangularMesh(go, CameraRectangleSize(cam), false, std::move(material), color, LayerOrDefault(layerName),
+                         &cam.transform());
+}
+
+void SceneObjectExtensions::AttatchRectangleSizeOfCamera(Host::GameObject& go, const Host::Camera& cam,
+                                                         std::shared_ptr<Host::Material> material,
+                                                         const std::vector<Host::Color>& colors,
+                                                         const std::string& layerName) {
+  AttatchRectangularMesh(go, CameraRectangleSize(cam), false, std::move(material), colors, LayerOrDefault(layerName),
+                         &cam.transform());
 }
 
 void SceneObjectExtensions::ForeachChild(Host::GameObject& go, const std::function<void(Host::GameObject&)>& action) {

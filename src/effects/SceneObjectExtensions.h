@@ -10,6 +10,7 @@
 #include "host/math/Vector.h"
 
 namespace Host {
+class Camera;
 class GameObject;
 class Material;
 class Transform;
@@ -31,6 +32,16 @@ class SceneObjectExtensions {
   static void AttatchRectangularMesh(Host::GameObject& go, Host::Vector3 size, bool reverseTriangles,
                                      std::shared_ptr<Host::Material> material, const std::vector<Host::Color>& colors,
                                      int layer, Host::Transform* parent);
+
+  // A rectangle covering the camera's view at world z 0 (half extents: the world point of the screen's
+  // top-right corner at the depth minus the camera's z), on the named layer, parented to the camera.
+  static void AttatchRectangleSizeOfCamera(Host::GameObject& go, const Host::Camera& cam,
+                                           std::shared_ptr<Host::Material> material, Host::Color color,
+                                           const std::string& layerName);
+  static void AttatchRectangleSizeOfCamera(Host::GameObject& go, const Host::Camera& cam,
+                                           std::shared_ptr<Host::Material> material,
+                                           const std::vector<Host::Color>& colors, const std::string& layerName);
+  static Host::Vector3 CameraRectangleSize(const Host::Camera& cam);
 
   static void ForeachChild(Host::GameObject& go, const std::function<void(Host::GameObject&)>& action);
   static void ForeachDescendant(Host::GameObject& go, const std::function<void(Host::GameObject&)>& action);

@@ -4,6 +4,8 @@
 #include "effects/GeometryUtils.h"
 #include "effects/MaterialExtensions.h"
 #include "effects/TextureUtils.h"
+#include "host/camera/Camera.h"
+#include "host/input/Screen.h"
 #include "host/render/ImmediateDraw.h"
 #include "host/render/Texture2D.h"
 #include "effects/MeshExtensions.h"
@@ -94,6 +96,18 @@ TEST_F(ExtensionsTest, RectangleMeshesAndTheirGradient) {
   ASSERT_TRUE(go->GetComponent<Host::MeshFilter>());
   EXPECT_EQ(go->GetComponent<Host::MeshFilter>()->mesh->colors[0], Color::green());
   EXPECT_TRUE(go->GetComponent<Host::MeshRenderer>());
+}
+
+TEST_F(ExtensionsTest, CameraSizedRectangleCoversTheViewAndHangsUnderTheCamera) {
+  Host::Screen::SetSize(1000, 500);
+  auto* cameraObject = Make("Camera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  auto* cam = cameraObject->AddComponent<Host::Camera>();
+  auto* quad = GeometryUtils::CreateRectangleSizeOfCamera("Fade", nullptr, Color::black(), *cam, "UI");
+  EXPECT_EQ(quad->transform().parent(), &cameraObject->transform());
+  EXPECT_EQ(quad->layer, 5);
+  const auto& mesh = *quad->GetComponent<Host::MeshFilter>()->mesh;
+  EXPECT_EQ(mesh.vertices[2].xy(), Host::Vector2(10, 5)) << "half extents of the view: aspect 2 x half height 5";
 }
 
 TEST(RectExtensionsTest, OverlapOfTwoRectangles) {
