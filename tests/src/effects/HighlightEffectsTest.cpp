@@ -4,7 +4,11 @@
 #include "effects/HighlightOutlineEffect.h"
 #include "effects/HighlightScaleEffect.h"
 #include "effects/PulseAlphaEffect.h"
+#include "effects/PlayAnimationTest.h"
+#include "effects/SimpleBounceEffect.h"
+#include "effects/SimpleScalingEffect.h"
 #include "effects/SimpleUIBounceEffect.h"
+#include "host/sprites/SpriteAnimator.h"
 #include "EffectsTestSupport.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/Outline.h"
@@ -106,6 +110,36 @@ TEST_F(HighlightEffectsTest, InterfaceBounceSwingsAroundItsStartingPlace) {
   Frames(30);
   EXPECT_NEAR(go->transform().localPosition.y, 20, 0.2f);
   EXPECT_EQ(go->transform().localPosition.x, 10);
+}
+
+TEST_F(HighlightEffectsTest, EndlessBounceAndInBounceScalingComeBack) {
+  auto* go = world->CreateObject("Bouncer");
+  go->transform().SetPosition({1, 1, 0});
+  auto* bounce = go->AddComponent<SimpleBounceEffect>();
+  bounce->displacement = {0, 2, 0};
+  bounce->duration = 0.5f;
+  auto* scaling = go->AddComponent<SimpleScalingEffect>();
+  scaling->maxScale = 2;
+  scaling->duration = 0.5f;
+  Frames(30);  // the tweens start in the first frame and take its time
+  EXPECT_NEAR(go->transform().position().y, 3, 0.1f);
+  EXPECT_NEAR(go->transform().localScale.x, 2, 0.1f);
+  Frames(30);
+  EXPECT_NEAR(go->transform().position().y, 1, 0.1f);
+  EXPECT_NEAR(go->transform().localScale.x, 1, 0.1f);
+}
+
+TEST_F(HighlightEffectsTest, DeveloperAnimationStartsAfterTwentySevenSeconds) {
+  Host::Sprite* sprite = MakeSprite();
+  auto* animator = sprite->gameObject()->AddComponent<Host::SpriteAnimator>();
+  auto* later = sprite->gameObject()->AddComponent<PlayAnimationTest>();
+  later->animator = Host::Handle<Host::SpriteAnimator>(animator);
+  later->spriteAnimationName = "spin";
+  world->SetMaximumDeltaTime(1);
+  world->StepFrames(26, 1.0f);
+  EXPECT_FALSE(animator->Playing());
+  world->StepFrames(2, 1.0f);
+  EXPECT_TRUE(animator->IsPlaying("spin"));
 }
 
 }  // namespace
