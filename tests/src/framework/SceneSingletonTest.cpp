@@ -49,7 +49,7 @@ TEST_F(SceneSingletonTest, CreatesOneNamedObjectThatSurvivesASceneLoad) {
   EXPECT_EQ(Keeper::Instance(), keeper);
   EXPECT_TRUE(Other::IsNull()) << "each type has its own instance";
 
-  world->LoadSceneAsync("Other", Host::LoadSceneMode::Single);
+  world->LoadSceneAsync("Board", Host::LoadSceneMode::Single);
   Frames(2);
   EXPECT_EQ(Keeper::Instance(), keeper);
   EXPECT_EQ(world->FindObjectsOfType<Keeper>().size(), 1u);
