@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "framework/AsyncManager.h"
+#include "framework/BackgroundTask.h"
 #include "framework/AsynchronousOperationQueue.h"
 #include "framework/CompoundOperation.h"
+#include "framework/ComponentOperation.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/Operation.h"
@@ -273,6 +275,11 @@ TEST_F(OperationTest, AsyncHostServesItsBusKeysFromStartUntilDestroyed) {
   EXPECT_FALSE((GrandCentralDispatch::IsRequestRegistered<IStartCoroutine, Routine, Host::RoutineHandle>()));
   EXPECT_FALSE(
       (GrandCentralDispatch::IsRequestRegistered<IStartOperation, Routine, Host::Action, std::shared_ptr<IOperation>>()));
+  EXPECT_FALSE((GrandCentralDispatch::IsRequestRegistered<IStartThread, Routine, std::shared_ptr<BackgroundTask>>()));
+  EXPECT_FALSE((GrandCentralDispatch::IsRequestRegistered<IStartThread, Routine, Host::Action,
+                                                          std::shared_ptr<BackgroundTask>>()));
+  GrandCentralDispatch::Command<IStopCoroutine, Host::RoutineHandle>(handle);
+  EXPECT_TRUE(Host::Log::CountAtLeast(Host::LogLevel::Warning) > 0) << "the stop command has no handler any more";
   EXPECT_THROW(GrandCentralDispatch::Request<AsyncManager>(), MissingRequestException);
   EXPECT_EQ(SceneSingleton<AsyncManager>::Instance(), nullptr);
   EXPECT_FALSE(std::make_shared<Operation>(Counting("late", 1))->StartOperation()) << "no host after quitting";
@@ -284,6 +291,36 @@ TEST_F(OperationTest, QuittingStopsEveryRoutineOnTheHost) {
   world->Quit();
   Frames(3);
   EXPECT_EQ(steps, (Steps{"a.1"}));
+}
+
+// Ends by recording, as a subclass of the component form decides.
+class RecordingComponentOperation : public ComponentOperation {
+ public:
+  Steps* steps = nullptr;
+
+ protected:
+  void Finish() override { steps->push_back("finished"); }
+};
+
+TEST_F(OperationTest, ComponentFormRunsOnItselfAndKeepsItsHandleAfterAStop) {
+  auto* op = world->CreateObject("Op")->AddComponent<RecordingComponentOperation>();
+  op->steps = &steps;
+  EXPECT_FALSE(op->StartOperation()) << "no routine";
+  op->CoroutineEnumerator = Counting("c", 2);
+  ASSERT_TRUE(op->StartOperation());
+  op->PauseOperation();
+  Frames(3);
+  EXPECT_TRUE(op->ResumeOperation(false));
+  Frames(3);
+  EXPECT_EQ(steps, (Steps{"c.1", "c.2", "finished"}));
+
+  steps.clear();
+  op->CoroutineEnumerator = Counting("d", 5);
+  op->StartOperation();
+  op->StopOperation();
+  Frames(3);
+  EXPECT_EQ(steps, (Steps{"d.1"}));
+  EXPECT_TRUE(op->IsOperationRunning()) << "the component form keeps its handle after a stop";
 }
 
 }  // namespace

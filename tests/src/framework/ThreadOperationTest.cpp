@@ -11,6 +11,8 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/TaskYield.h"
+#include "framework/ThreadHoppingComponentOperation.h"
+#include "framework/FiniteStateMachine.h"
 #include "framework/ThreadHoppingOperation.h"
 #include "framework/ThreadedOperation.h"
 #include "host/routines/Routine.h"
@@ -139,6 +141,46 @@ TEST_F(ThreadOperationTest, ThreadRequestCallsBackOnTheMainThreadAlsoAfterAnErro
   Ids ids;
   Task plain = GrandCentralDispatch::Request<IStartThread, Routine, Task>(Hops(&ids));
   ASSERT_TRUE(PumpUntil([&] { return plain->State() == TaskState::Done; }));
+  EXPECT_EQ(ids.size(), 4u);
+}
+
+TEST_F(ThreadOperationTest, ComponentFormStartsAfreshEachTimeAndCallsBack) {
+  auto* op = world->CreateObject("Hopper")->AddComponent<ThreadHoppingComponentOperation>();
+  int calls = 0;
+  op->SetCallback(Host::Action([&] { ++calls; }));
+  EXPECT_FALSE(op->StartOperation()) << "no routine";
+  Ids first, second;
+  op->CoroutineEnumerator = Hops(&first);
+  ASSERT_TRUE(op->StartOperation());
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(op->State(), TaskState::Done);
+  op->CoroutineEnumerator = Hops(&second);
+  ASSERT_TRUE(op->StartOperation());
+  EXPECT_EQ(op->State(), TaskState::Running) << "a new start begins at Init again";
+  ASSERT_TRUE(PumpUntil([&] { return calls == 2; }));
+  EXPECT_EQ(second.size(), 4u);
+  EXPECT_FALSE(op->ResumeOperation(true)) << "not paused";
+  op->PauseOperation();
+  EXPECT_THROW(op->ResumeOperation(true), std::logic_error) << "its steps cannot be replayed";
+}
+
+enum class Job { Idle, Working };
+enum class JobCmd { Go };
+
+TEST_F(ThreadOperationTest, TaskTransitionStepsItsRoutineInTheBackground) {
+  SceneSingleton<AsyncManager>::Instance();
+  Frame();
+  FiniteStateMachine<Job, JobCmd> machine(Job::Idle);
+  Ids ids;
+  bool calledBack = false;
+  machine.RegisterTaskTransition(JobCmd::Go, Job::Idle, Job::Working,
+                                 Host::Delegate<Host::Routine()>([&] { return Hops(&ids); }),
+                                 Host::Action([&] { calledBack = true; }));
+  auto task = machine.ExecuteTaskCommand(JobCmd::Go);
+  ASSERT_NE(task, nullptr);
+  EXPECT_EQ(machine.CurrentState(), Job::Working);
+  ASSERT_TRUE(PumpUntil([&] { return calledBack; }));
+  EXPECT_EQ(task->State(), TaskState::Done);
   EXPECT_EQ(ids.size(), 4u);
 }
 
