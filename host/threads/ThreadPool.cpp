@@ -20,8 +20,10 @@ ThreadPool::~ThreadPool() {
 }
 
 ThreadPool& ThreadPool::Shared() {
-  static ThreadPool pool(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
-  return pool;
+  // Never destroyed: joining at exit would wait for whatever a worker is still doing, and the idle
+  // workers simply end with the process.
+  static ThreadPool* pool = new ThreadPool(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
+  return *pool;
 }
 
 bool ThreadPool::Queue(std::function<void()> work) {

@@ -23,7 +23,7 @@ class ThreadPool {
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
 
-  // The process-wide pool, started on first use.
+  // The process-wide pool, started on first use and kept until the process ends.
   static ThreadPool& Shared();
 
   // False once the pool is shutting down.

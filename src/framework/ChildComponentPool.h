@@ -47,9 +47,8 @@ class ChildComponentPool : public GenericPool<T, Host::Handle<T>> {
   }
 
   void ReturnToPool(Ref t) override {
-    if (!t) return;
     GenericPool<T, Ref>::ReturnToPool(t);
-    t->gameObject()->SetActive(false);
+    if (t) t->gameObject()->SetActive(false);
   }
 
   // The lent objects, live (not a copy).

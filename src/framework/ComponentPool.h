@@ -29,8 +29,7 @@ class ComponentPool : public GenericPool<T, Host::Handle<T>> {
   }
 
   void ReturnToPool(Ref t) override {
-    if (!t) return;
-    t->gameObject()->SetActive(false);
+    if (t) t->gameObject()->SetActive(false);
     GenericPool<T, Ref>::ReturnToPool(std::move(t));
   }
 

@@ -44,6 +44,8 @@ class GenericPool {
 
   // Creates one object when none is available; empty only when even that failed.
   virtual Ref GetPooledObject() {
+    // Scene objects destroyed while they were available are dropped, never handed out.
+    while (!pool.empty() && !pool.front()) pool.erase(pool.begin());
     if (pool.empty()) CreateNewPooledObject();
     if (pool.empty()) return Ref{};
     Ref t = std::move(pool.front());
@@ -52,10 +54,11 @@ class GenericPool {
     return t;
   }
 
-  // Returning an object that is already available changes nothing.
+  // Returning an object that is already available changes nothing. An empty one (a destroyed
+  // component) is only forgotten.
   virtual void ReturnToPool(Ref t) {
-    if (Contains(pool, t)) return;
-    pool.push_back(t);
+    if (t && Contains(pool, t)) return;
+    if (t) pool.push_back(t);
     auto it = std::find_if(releasePool.begin(), releasePool.end(), [&](const Ref& r) { return PoolDetail::Same(r, t); });
     if (it != releasePool.end()) releasePool.erase(it);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "host/core/Random.h"
 
@@ -16,7 +17,9 @@ struct IntRange {
 
   bool IsValueInRange(std::int32_t intValue) const { return min <= intValue && intValue <= max; }
   // Uniform over min..max, both ends included; drawn from the game's seedable random source.
-  std::int32_t RandomValue() const { return Host::Random::Range(min, max + 1); }
+  std::int32_t RandomValue() const {
+    return max < std::numeric_limits<std::int32_t>::max() ? Host::Random::Range(min, max + 1) : Host::Random::Range(min, max);
+  }
 };
 
 }  // namespace Velmora

@@ -25,11 +25,12 @@ class RecyclableComponentPool : public ComponentPool<T> {
   }
 
   void ReturnToPool(Ref t) override {
-    if (!t) return;
-    Host::Transform& transform = t->GetTransform();
-    transform.SetPosition(storagePosition);
-    transform.SetParent(nullptr, true);
-    t->Recycle();
+    if (t) {
+      Host::Transform& transform = t->GetTransform();
+      transform.SetPosition(storagePosition);
+      transform.SetParent(nullptr, true);
+      t->Recycle();
+    }
     ComponentPool<T>::ReturnToPool(std::move(t));
   }
 

@@ -17,8 +17,7 @@ class RecyclableObjectPool : public ObjectPool<T> {
 
   // Returning twice recycles twice but lists the object once.
   void ReturnToPool(std::shared_ptr<T> t) override {
-    if (!t) return;
-    t->Recycle();
+    if (t) t->Recycle();
     ObjectPool<T>::ReturnToPool(std::move(t));
   }
 };

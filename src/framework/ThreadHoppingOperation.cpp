@@ -85,6 +85,10 @@ void ThreadHoppingOperation::QueueBackgroundStep() {
 }
 
 void ThreadHoppingOperation::StepInner(bool onWorker) {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (_state == RunningState::CancellationRequested) return;  // stopped while this step waited
+  }
   bool more = false;
   Host::YieldValue value;
   std::string error;
@@ -136,8 +140,13 @@ bool ThreadHoppingOperation::StartOperation() {
   if (!CoroutineEnumerator) return false;
   if (!Target) Target = Host::Handle<Host::Component>(SceneSingleton<AsyncManager>::Instance());
   if (!Target || !Host::RoutineScheduler::Current()) return false;
+  const auto self = weak_from_this().lock();
+  if (!self) {
+    Host::Log::Error("An operation runs only when it is held by a shared pointer.");
+    return false;
+  }
   Coroutine = Host::RoutineHandle{};
-  Coroutine = Target->StartCoroutine(std::static_pointer_cast<Host::IEnumerator>(shared_from_this()));
+  Coroutine = Target->StartCoroutine(std::static_pointer_cast<Host::IEnumerator>(self));
   return true;
 }
 

@@ -4,7 +4,9 @@
 // The host steps it once per frame on the main thread; at most one worker step is in flight, and the
 // routine never steps on two threads at once. Other values the routine yields (waits) are handed to the
 // host, and after the wait the routine goes on on the thread it yielded from. An error in a step is
-// logged and kept, and the operation ends without calling back; so does a stop or Cancel.
+// logged and kept, and the operation ends without calling back; so does a stop or Cancel. A routine
+// that yields ToMainThread while already on the main thread goes on in the same frame, so a loop of
+// those alone never hands the frame back. Hold it in a shared pointer.
 #pragma once
 
 #include <memory>

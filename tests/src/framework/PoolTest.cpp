@@ -143,6 +143,22 @@ TEST_F(ComponentPoolTest, ChildPoolFillsToMinimumQuietlyAndWarnsWhenItGrowsLater
   EXPECT_EQ(pool->LiveObjects().size(), 5u);
 }
 
+TEST_F(ComponentPoolTest, DestroyedObjectsAreForgottenNotHandedOut) {
+  auto* panel = world->CreateObject("Panel");
+  for (int i = 0; i < 3; ++i) world->CreateObject("Dot", &panel->transform())->AddComponent<PoolDot>();
+  auto pool = Velmora::ChildComponentPool<PoolDot>::Create(panel, 3);
+  auto* second = panel->transform().GetChild(1)->gameObject();
+  auto* third = panel->transform().GetChild(2)->gameObject();
+  auto lent = pool->GetPooledObject();
+  world->DestroyImmediate(second);  // an available one
+  world->DestroyImmediate(lent->gameObject());
+  pool->ReturnToPool(lent);
+  EXPECT_EQ(pool->ReleasePoolCount(), 0) << "a destroyed lent object is forgotten on return";
+  auto next = pool->GetPooledObject();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->gameObject(), third) << "the destroyed available one was skipped";
+}
+
 TEST_F(ComponentPoolTest, ChildPoolWithoutAnyComponentCannotGrow) {
   auto pool = Velmora::ChildComponentPool<PoolDot>::Create(world->CreateObject("Empty"), 0);
   EXPECT_FALSE(pool->GetPooledObject());
