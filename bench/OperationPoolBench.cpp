@@ -12,6 +12,8 @@
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
+// Set when a measured loop allocated, so the smoke run under ctest fails too.
+bool allocationFault = false;
 }  // namespace
 
 // Every allocation of the process goes through here; only those made while counting are counted.
@@ -50,7 +52,10 @@ void LendAndReturnPooledOperation(benchmark::State& state) {
     ++iterations;
   }
   state.counters["allocations_per_lend"] = iterations ? static_cast<double>(allocations) / static_cast<double>(iterations) : 0;
-  if (allocations != 0) state.SkipWithError("lending and returning a pooled operation allocated");
+  if (allocations != 0) {
+    allocationFault = true;
+    state.SkipWithError("lending and returning a pooled operation allocated");
+  }
 }
 BENCHMARK(LendAndReturnPooledOperation);
 
@@ -68,10 +73,19 @@ void LendFiveAtOnceAndReturnAll(benchmark::State& state) {
     counting = false;
     benchmark::DoNotOptimize(lent);
   }
-  if (allocations != 0) state.SkipWithError("lending five pooled operations allocated");
+  if (allocations != 0) {
+    allocationFault = true;
+    state.SkipWithError("lending five pooled operations allocated");
+  }
 }
 BENCHMARK(LendFiveAtOnceAndReturnAll);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return allocationFault ? 1 : 0;
+}

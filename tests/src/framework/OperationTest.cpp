@@ -41,6 +41,7 @@ TEST_F(OperationTest, RunsOnTheAsyncHostAndCallsBackOnceAtTheEnd) {
   auto op = std::make_shared<Operation>(Counting("a", 2), Record("done"));
   ASSERT_TRUE(op->StartOperation());
   EXPECT_EQ(op->GetTarget().Get(), SceneSingleton<AsyncManager>::Instance()) << "an empty target becomes the host";
+  EXPECT_EQ(SceneSingleton<AsyncManager>::Instance()->gameObject()->name, "(singleton) Velmora.AsyncManager");
   EXPECT_EQ(steps, (Steps{"a.1"})) << "the first step runs inside the start";
   Frames(3);
   EXPECT_EQ(steps, (Steps{"a.1", "a.2", "done"}));
