@@ -4,7 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "framework/GameServiceId.h"
+#include "framework/GameServiceIdJson.h"
 #include "host/math/Color.h"
 
 namespace Velmora {
