@@ -136,7 +136,8 @@ TEST_F(ThreadOperationTest, ThreadRequestCallsBackOnTheMainThreadAlsoAfterAnErro
   ASSERT_TRUE(PumpUntil([&] { return calledBackOn == main; }));
   EXPECT_EQ(failed->State(), TaskState::Error);
   EXPECT_EQ(failed->Exception(), "no more water");
-  EXPECT_TRUE(Host::Log::Contains("no more water\nin a background step"));
+  // Logged by the main thread when it next steps the task, which may come after the callback.
+  EXPECT_TRUE(PumpUntil([] { return Host::Log::Contains("no more water\nin a background step"); }));
 
   Ids ids;
   Task plain = GrandCentralDispatch::Request<IStartThread, Routine, Task>(Hops(&ids));
