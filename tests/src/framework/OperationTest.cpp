@@ -279,8 +279,9 @@ TEST_F(OperationTest, AsyncHostServesItsBusKeysFromStartUntilDestroyed) {
   EXPECT_FALSE((GrandCentralDispatch::IsRequestRegistered<IStartThread, Routine, std::shared_ptr<BackgroundTask>>()));
   EXPECT_FALSE((GrandCentralDispatch::IsRequestRegistered<IStartThread, Routine, Host::Action,
                                                           std::shared_ptr<BackgroundTask>>()));
+  Host::Log::ClearCaptured();
   GrandCentralDispatch::Command<IStopCoroutine, Host::RoutineHandle>(handle);
-  EXPECT_TRUE(Host::Log::CountAtLeast(Host::LogLevel::Warning) > 0) << "the stop command has no handler any more";
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Warning), 1u) << "the stop command has no handler any more";
   EXPECT_THROW(GrandCentralDispatch::Request<AsyncManager>(), MissingRequestException);
   EXPECT_EQ(SceneSingleton<AsyncManager>::Instance(), nullptr);
   EXPECT_FALSE(std::make_shared<Operation>(Counting("late", 1))->StartOperation()) << "no host after quitting";
