@@ -6,6 +6,11 @@
 
 namespace Velmora::Logic::Iso {
 
+void ActiveSelectionState::CaptureSingle(IsoPolyomino* isoPoly) { selectedStack.Assign({isoPoly}); }
+void ActiveSelectionState::CaptureStack(const std::vector<IsoPolyomino*>& list) { selectedStack.Assign(list); }
+IsoPolyomino* ActiveSelectionState::GetStackBottom() const { return selectedStack.Root(); }
+IsoPolyomino* ActiveSelectionState::GetStackTop() const { return selectedStack.Peek(); }
+
 void ActiveSelectionState::CaptureFullStackAt(IsoPolyomino* stackBase, IsoGrid& grid) {
   selectedStack.Clear();
   if (!stackBase || !stackBase->GetPolyomino()) return;

@@ -14,15 +14,15 @@ class IsoPolyomino;
 
 class ActiveSelectionState {
  public:
-  void CaptureSingle(IsoPolyomino* isoPoly) { selectedStack.Assign({isoPoly}); }
-  void CaptureStack(const std::vector<IsoPolyomino*>& list) { selectedStack.Assign(list); }
+  void CaptureSingle(IsoPolyomino* isoPoly);
+  void CaptureStack(const std::vector<IsoPolyomino*>& list);
   // Every piece in the stacks under the base's cells, each once, in the order met (cells in cell
   // order, each stack bottom to top).
   void CaptureFullStackAt(IsoPolyomino* stackBase, IsoGrid& grid);
 
   bool HasMultiItemStack() const { return selectedStack.Count() > 1; }
-  IsoPolyomino* GetStackBottom() const { return selectedStack.Root(); }
-  IsoPolyomino* GetStackTop() const { return selectedStack.Peek(); }
+  IsoPolyomino* GetStackBottom() const;
+  IsoPolyomino* GetStackTop() const;
   // From the top down, the first selected piece that covers the point.
   IsoPolyomino* GetStackTopAt(CellCoord gridPt) const;
   bool HasSingleStackTopAt(IsoPolyomino* poly) const;

@@ -11,23 +11,18 @@ class IsoPolyomino;
 class GridPlacementTest {
  public:
   GridPlacementTest() = default;
-  GridPlacementTest(IsoPolyomino* stackable_, int position, bool empty, bool valid)
-      : stackable(stackable_), stackPosition(position), gridIsEmpty(empty), gridIsValid(valid) {}
+
+  GridPlacementTest(IsoPolyomino* stackable_, int position, bool empty, bool valid);
 
   void Reset() { *this = GridPlacementTest(); }
-  void BeginTest() {
-    Host::Handle<IsoPolyomino> previous = stackable;
-    Reset();
-    prevStackable = previous;
-    IsActive = true;
-  }
+  void BeginTest();
   void EndTest() { IsActive = false; }
 
   bool IsLegal() const { return IsStackable() || (gridIsValid && gridIsEmpty); }
-  bool IsStackable() const { return static_cast<bool>(stackable); }
+  bool IsStackable() const;
   bool IsStackableOver() const { return stackPosition == stackSize; }
   bool IsStackableUnder() const { return stackPosition < stackSize; }
-  bool StackableChanged() const { return prevStackable.Get() != stackable.Get(); }
+  bool StackableChanged() const;
   bool IsEmpty() const { return gridIsEmpty; }
   bool IsValid() const { return gridIsValid; }
 

@@ -6,6 +6,10 @@
 
 namespace Velmora::Logic::Iso {
 
-class IsoCell : public IsoObject {};
+class IsoCell : public IsoObject {
+ public:
+  // The cell's background sprite is mirrored horizontally (wall pieces on every wall but the east one).
+  bool backgroundFlipX = false;
+};
 
 }  // namespace Velmora::Logic::Iso

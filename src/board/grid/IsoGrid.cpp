@@ -15,6 +15,8 @@ HOST_REGISTER_COMPONENT(Velmora::Logic::Iso::IsoGrid)
 
 namespace Velmora::Logic::Iso {
 
+void IsoGrid::Describe(Host::ComponentSchema<IsoGrid>& s) { DescribeGrid(s); }
+
 bool& IsoGrid::BuildOnStart() {
   static bool value = true;
   static Host::StaticReset reset([] { value = true; });
@@ -29,7 +31,8 @@ void IsoGrid::Awake() {
 }
 
 void IsoGrid::Start() {
-  if (!builtOnAwake_ && BuildOnStart()) BuildGrid();
+  // A grid built before its first frame (by its board or a tool) keeps what stands on it.
+  if (!builtOnAwake_ && !built_ && BuildOnStart()) BuildGrid();
   IsSelected = false;
 }
 

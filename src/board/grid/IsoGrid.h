@@ -15,6 +15,7 @@
 #include "board/grid/ActiveSelectionState.h"
 #include "board/grid/IISoGridAction.h"
 #include "board/grid/IsoGridCell.h"
+#include "board/grid/IsoPolyomino.h"
 #include "board/shapes/Direction.h"
 #include "board/shapes/Polyomino.h"
 #include "host/grid/LinearGridMap.h"
@@ -38,7 +39,7 @@ using PolyList = std::vector<IsoPolyomino*>;
 
 class IsoGrid : public Host::Component {
  public:
-  static void Describe(Host::ComponentSchema<IsoGrid>& s) { DescribeGrid(s); }
+  static void Describe(Host::ComponentSchema<IsoGrid>& s);
   template <class T>
   static void DescribeGrid(Host::ComponentSchema<T>& s) {
     s.Field("gridOffset", static_cast<Host::Vector3 T::*>(&IsoGrid::gridOffset));
@@ -117,6 +118,7 @@ class IsoGrid : public Host::Component {
 
   // Moves (IsoGridMoves.cpp).
   void PlaceItem(IsoPolyomino* item) { PlaceItem(item, CellCoord{0, 0}, Direction::UP); }
+  // A shape reaching beyond the grid is shifted back onto it; one that cannot fit is refused (logged).
   virtual void PlaceItem(IsoPolyomino* item, CellCoord gridPoint, Direction direction);
   virtual void PlaceItemFromSaveFile(IsoPolyomino* item, CellCoord gridPoint, Direction direction);
   virtual void PlaceItem(IsoPolyomino* item, IsoTile* tile);
@@ -133,7 +135,8 @@ class IsoGrid : public Host::Component {
   bool TrySetStackStable(IsoPolyomino* basePoly);
   bool TryUnstackPolyFromStack(IsoPolyomino* unstackPoly, IsoPolyomino* basePoly);
   Host::Routine UnstackPoly(IsoPolyomino* poly);
-  virtual void RemoveItem(IsoPolyomino* poly, bool removeFromBoard);
+  // False (logged, nothing changes) when the piece is neither on top of all its stacks nor the lifted base.
+  virtual bool RemoveItem(IsoPolyomino* poly, bool removeFromBoard);
   virtual void ClearItemsFromGrid();
   void SwapGridCells(IsoGrid& targetGrid);
 
@@ -181,6 +184,9 @@ class IsoGrid : public Host::Component {
   // The base operations, for kinds of grid that add to them.
   void BasePlaceItem(IsoPolyomino* item, CellCoord gridPoint, Direction direction);
   void BasePlaceItem(IsoPolyomino* item, IsoTile* tile);
+  // Fresh cells in the table orientation turned to the facing, root at the point and shifted back
+  // onto the grid; false (logged, piece untouched) when the shape cannot fit in that facing.
+  bool PrepareItem(IsoPolyomino* item, CellCoord gridPoint, Direction direction);
 
  private:
   PolyList Selection() const { return activeSelectionState.selectedStack.Items(); }

@@ -16,7 +16,7 @@ struct IsoGridCell {
   IsoStack<IsoPolyomino> polyStack{2};
 
   // Nothing stands on the cell.
-  bool IsOpen() const { return polyStack.Peek() == nullptr; }
+  bool IsOpen() const;
   // A cell without a tile (never the case once built) counts as invalid.
   bool IsValid() const { return tile && tile->isValid; }
   // "{Table, Lamp}": the piece names, bottom first.

@@ -14,6 +14,8 @@ HOST_REGISTER_COMPONENT(Velmora::Logic::Iso::IsoCell)
 
 namespace Velmora::Logic::Iso {
 
+void IsoPolyomino::Describe(Host::ComponentSchema<IsoPolyomino>& s) { DescribePiece(s); }
+
 void IsoPolyomino::Awake() {
   polyomino_ = PolyominoFactory::MakePolyomino(polyominoType, shape);
   if (!polyomino_)

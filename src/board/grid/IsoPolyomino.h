@@ -25,7 +25,7 @@ namespace Velmora::Logic::Iso {
 
 class IsoPolyomino : public Host::Component, public IActiveObject {
  public:
-  static void Describe(Host::ComponentSchema<IsoPolyomino>& s) { DescribePiece(s); }
+  static void Describe(Host::ComponentSchema<IsoPolyomino>& s);
   template <class T>
   static void DescribePiece(Host::ComponentSchema<T>& s) {
     s.Field("targetGridType", static_cast<IsoGridType T::*>(&IsoPolyomino::targetGridType));
@@ -77,6 +77,10 @@ class IsoPolyomino : public Host::Component, public IActiveObject {
   // One step of the facing machine; the cells are not touched.
   void RotateShallow(RotationDirection direction) { rotation_fsm.ExecuteCommand(direction); }
   void SetDirectionToFSMState();
+
+  // The outline of the piece's touch colliders (first path of each), in the piece's local space.
+  void UpdateColliderPoints(const std::vector<Host::Vector2>& points) { colliderPoints = points; }
+  std::vector<Host::Vector2> colliderPoints;
 
   const IsoStackData* GetStackDataForTarget(const IsoPolyomino* target) const;
   bool CanStackOntoItem(const IsoPolyomino* target) const { return GetStackDataForTarget(target) != nullptr; }

@@ -11,6 +11,10 @@ HOST_REGISTER_COMPONENT(Velmora::Logic::Iso::TerrainTile)
 
 namespace Velmora::Logic::Iso {
 
+void IsoTile::Describe(Host::ComponentSchema<IsoTile>& s) { DescribeTile(s); }
+void PuzzleTile::Describe(Host::ComponentSchema<PuzzleTile>& s) { DescribeTile(s); }
+void TerrainTile::Describe(Host::ComponentSchema<TerrainTile>& s) { DescribeTile(s); }
+
 Host::Vector3 IsoTile::SurfacePosition() const {
   Host::Vector3 p = IsoPosition();
   p.y += Size().y;

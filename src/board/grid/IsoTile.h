@@ -18,7 +18,7 @@ class IsoGrid;
 
 class IsoTile : public IsoObject {
  public:
-  static void Describe(Host::ComponentSchema<IsoTile>& s) { DescribeTile(s); }
+  static void Describe(Host::ComponentSchema<IsoTile>& s);
   // The tile fields, for every tile kind's own schema.
   template <class T>
   static void DescribeTile(Host::ComponentSchema<T>& s) {
@@ -39,12 +39,12 @@ class IsoTile : public IsoObject {
 
 class PuzzleTile : public IsoTile {
  public:
-  static void Describe(Host::ComponentSchema<PuzzleTile>& s) { DescribeTile(s); }
+  static void Describe(Host::ComponentSchema<PuzzleTile>& s);
 };
 
 class TerrainTile : public IsoTile {
  public:
-  static void Describe(Host::ComponentSchema<TerrainTile>& s) { DescribeTile(s); }
+  static void Describe(Host::ComponentSchema<TerrainTile>& s);
 };
 
 }  // namespace Velmora::Logic::Iso
