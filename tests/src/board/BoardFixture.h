@@ -8,6 +8,7 @@
 
 #include "board/grid/BoardSettings.h"
 #include "board/grid/FloorGrid.h"
+#include "framework/InstancesTracker.h"
 #include "board/grid/GridKeys.h"
 #include "board/grid/IsoCell.h"
 #include "board/grid/IsoPolyomino.h"
