@@ -25,7 +25,7 @@ class IIsoPuzzle {
   virtual const std::vector<WallGrid*>& WallGrids() const = 0;
 };
 
-class IPlayableIsoPuzzle : public IIsoPuzzle {
+class IPlayableIsoPuzzle : public virtual IIsoPuzzle {
  public:
   using IIsoPuzzle::LoadPuzzleData;
   virtual IPuzzleSolutionChecker* PuzzleSolutionChecker() const = 0;
