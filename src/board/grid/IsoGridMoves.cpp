@@ -173,6 +173,8 @@ bool IsoGrid::TrySetItemStable(IsoPolyomino* poly) {
     return TrySetStackStable(poly);
   }
   auto& test = activeSelectionState.currentPlacementTest;
+  // Mended: with no live test nothing is lifted, and a stale test must not set a resting piece down again.
+  if (!test.IsActive) return false;
   if (!test.IsLegal()) {
     BoardMessages::SetStableFailed(poly);
     return false;
@@ -191,7 +193,8 @@ bool IsoGrid::TrySetItemStable(IsoPolyomino* poly) {
 
 bool IsoGrid::TrySetStackStable(IsoPolyomino* basePoly) {
   auto& test = activeSelectionState.currentPlacementTest;
-  if (!basePoly || !test.IsLegal()) {
+  if (!basePoly || !test.IsActive) return false;
+  if (!test.IsLegal()) {
     BoardMessages::SetStableFailed(basePoly);
     return false;
   }
