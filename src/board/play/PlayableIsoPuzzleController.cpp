@@ -117,6 +117,7 @@ IsoGrid* PlayableIsoPuzzleController::FindGrid(const IsoPolyomino* piece, const 
 }
 
 void PlayableIsoPuzzleController::PlaceGamePieceInstances() {
+  if (hasMarked_) TakeMarkedOffGrids();
   struct Pair {
     PlacementData placement;
     IsoPolyomino* piece;
@@ -199,30 +200,38 @@ void PlayableIsoPuzzleController::SoftTransition_MarkGamePiecesForLaterUnload() 
   hasMarked_ = true;
 }
 
+void PlayableIsoPuzzleController::TakeMarkedOffGrids() {
+  // Mended: the grids forget only the marked pieces. Clearing whole grids would also wipe the next
+  // puzzle's pieces when they were placed before the unload, and pieces still standing would block them.
+  std::vector<IsoPolyomino*> pieces;
+  std::vector<Host::Handle<IsoGrid>> grids;
+  for (const auto& h : marked_)
+    if (IsoPolyomino* piece = h.Get()) {
+      pieces.push_back(piece);
+      if (IsoGrid* g = piece->TargetGrid(); g && std::find(grids.begin(), grids.end(), Host::Handle<IsoGrid>(g)) == grids.end())
+        grids.emplace_back(g);
+    }
+  for (const auto& g : grids) {
+    if (!g) continue;
+    for (IsoGridCell& cell : g->grid.Cells())
+      for (IsoPolyomino* piece : pieces) cell.polyStack.Remove(piece);
+    if (std::find(pieces.begin(), pieces.end(), g->activeSelectionState.GetStackBottom()) != pieces.end())
+      g->activeSelectionState.currentPlacementTest.Reset();
+  }
+}
+
 void PlayableIsoPuzzleController::SoftTransition_UnloadGamePiecesMarkedForUnload() {
   if (!hasMarked_) return;
-  std::vector<Host::Handle<IsoGrid>> grids;
+  TakeMarkedOffGrids();
   std::vector<IsoPolyomino*> pieces;
   for (const auto& h : marked_) {
     IsoPolyomino* piece = h.Get();
     if (!piece) continue;
     pieces.push_back(piece);
-    if (IsoGrid* g = piece->TargetGrid(); g && std::find(grids.begin(), grids.end(), Host::Handle<IsoGrid>(g)) == grids.end())
-      grids.emplace_back(g);
     piece->SetParent(nullptr);
     piece->gameObject()->SetActive(false);
     piece->SetIsPlaced(false);
     Bus::Broadcast<IGamePieceUnloaded, IsoPolyomino*>(piece);
-  }
-  // Mended: only the unloaded pieces leave the grids' stacks. Clearing whole grids would also wipe
-  // the next puzzle's pieces when they were placed before this unload.
-  for (const auto& g : grids) {
-    if (!g) continue;
-    for (IsoGridCell& cell : g->grid.Cells())
-      for (IsoPolyomino* piece : pieces) cell.polyStack.Remove(piece);
-    if (g->activeSelectionState.selectedStack.Count() > 0 &&
-        std::find(pieces.begin(), pieces.end(), g->activeSelectionState.GetStackBottom()) != pieces.end())
-      g->activeSelectionState.currentPlacementTest.Reset();
   }
   const bool current = marked_ == gamePiecePolys_;
   for (IsoPolyomino* piece : pieces) piece->gameObject()->world().Destroy(piece->gameObject());

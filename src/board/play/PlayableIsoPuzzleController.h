@@ -71,6 +71,7 @@ class PlayableIsoPuzzleController : public BaseIsoPuzzleController, public IPlay
   void CheckSolution();
   IsoGrid* FindGrid(const IsoPolyomino* piece, const std::string& gridName) const;
   void ValidateState(const PuzzleState& state) const;
+  void TakeMarkedOffGrids();
 
   // Bus entry points.
   IPlayableIsoPuzzle* Self() { return this; }
