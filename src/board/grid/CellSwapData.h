@@ -1,7 +1,7 @@
 // A piece to put back after two grids swapped their contents.
 #pragma once
 
-#include "board/shapes/Direction.h"
+#include "board/Direction.h"
 #include "board/shapes/Polyomino.h"
 #include "host/objects/Handle.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "board/shapes/Direction.h"
+#include "board/Direction.h"
 #include "board/shapes/RotationDirection.h"
 
 namespace Velmora::Logic::Iso {

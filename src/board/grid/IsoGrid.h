@@ -16,7 +16,7 @@
 #include "board/grid/IISoGridAction.h"
 #include "board/grid/IsoGridCell.h"
 #include "board/grid/IsoPolyomino.h"
-#include "board/shapes/Direction.h"
+#include "board/Direction.h"
 #include "board/shapes/Polyomino.h"
 #include "host/grid/LinearGridMap.h"
 #include "host/grid/RectGrid.h"

@@ -1,6 +1,7 @@
 // Board pieces.
 #include "board/grid/IsoPolyomino.h"
 
+#include "board/DirectionFromText.h"
 #include "board/grid/IsoCell.h"
 #include "board/grid/IsoGrid.h"
 #include "board/grid/IsoStackDataExtensions.h"

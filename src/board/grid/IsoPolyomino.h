@@ -10,7 +10,7 @@
 #include "board/grid/FacingMachine.h"
 #include "board/grid/IActiveObject.h"
 #include "board/grid/IsoStackData.h"
-#include "board/shapes/Direction.h"
+#include "board/Direction.h"
 #include "board/shapes/Polyomino.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"

@@ -1,7 +1,5 @@
-// A grid cell as assets and saves write it: {"x": int, "y": int}.
+// A board cell as puzzle assets and saves write it: grid coordinates x and y.
 #pragma once
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "host/grid/GridPoint2.h"
 #include "host/math/Vector.h"
@@ -12,16 +10,20 @@ struct CellLocation {
   int x = 0;
   int y = 0;
 
+  friend bool operator==(const CellLocation&, const CellLocation&) = default;
+
   Host::GridPoint2 ToGridPoint2() const { return {x, y}; }
   static Host::GridPoint2 ToGridPoint2(const CellLocation& l) { return l.ToGridPoint2(); }
   static CellLocation ToCellLocation(Host::GridPoint2 p) { return {p.x, p.y}; }
   // Each coordinate truncated toward zero: (2.9, -0.7) is (2, 0).
   static CellLocation ToCellLocation(Host::Vector2 v) { return {static_cast<int>(v.x), static_cast<int>(v.y)}; }
   static CellLocation ToCellLocation(int x, int y) { return {x, y}; }
-  bool operator==(const CellLocation&) const = default;
-};
 
-void from_json(const nlohmann::json& j, CellLocation& l);
-void to_json(nlohmann::json& j, const CellLocation& l);
+  template <class Self, class Visitor>
+  static void Fields(Self& self, Visitor& visit) {
+    visit("x", self.x);
+    visit("y", self.y);
+  }
+};
 
 }  // namespace Velmora::Logic::Iso::Puzzle

@@ -1,23 +1,26 @@
-// A piece's place on the board: the grid by object name, the root cell, the facing and the 1-based
-// position in the cell stack (1 = bottom).
+// Where a piece sits on the board: grid, root cell, facing and 1-based place in the cell's stack.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "board/Direction.h"
 #include "board/play/CellLocation.h"
-#include "board/shapes/Direction.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 
 struct PlacementData {
-  std::string gridName;
-  CellLocation location;
+  std::string gridName;  // object name of the target grid, compared exactly
+  CellLocation location;  // root cell: the leftmost cell of the piece's lowest row
   Direction direction = Direction::DOWN;
-  int stackPosition = 1;
-};
+  int stackPosition = 1;  // 1 = bottom of the stack, 0 = not in a stack
 
-void from_json(const nlohmann::json& j, PlacementData& p);
-void to_json(nlohmann::json& j, const PlacementData& p);
+  template <class Self, class Visitor>
+  static void Fields(Self& self, Visitor& visit) {
+    visit("gridName", self.gridName);
+    visit("location", self.location);
+    visit("direction", self.direction);
+    visit("stackPosition", self.stackPosition);
+  }
+};
 
 }  // namespace Velmora::Logic::Iso::Puzzle

@@ -2,10 +2,14 @@
 // which the resource loader reports with the file name.
 #include <nlohmann/json.hpp>
 
+#include "board/DirectionFromText.h"
 #include "board/play/PuzzleAsset.h"
-#include "board/play/PuzzleState.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
+
+// Authored forms of the placement records (saves have their own reader and writer).
+void from_json(const nlohmann::json& j, CellLocation& l);
+void from_json(const nlohmann::json& j, PlacementData& p);
 namespace {
 
 template <class T>
@@ -34,7 +38,6 @@ void from_json(const nlohmann::json& j, CellLocation& l) {
   Read(j, "x", l.x);
   Read(j, "y", l.y);
 }
-void to_json(nlohmann::json& j, const CellLocation& l) { j = {{"x", l.x}, {"y", l.y}}; }
 
 void from_json(const nlohmann::json& j, PlacementData& p) {
   RequireObject(j, "a placement");
@@ -42,13 +45,6 @@ void from_json(const nlohmann::json& j, PlacementData& p) {
   Read(j, "location", p.location);
   ReadDirection(j, "direction", p.direction);
   Read(j, "stackPosition", p.stackPosition);
-}
-void to_json(nlohmann::json& j, const PlacementData& p) {
-  j = nlohmann::json::object();
-  j["gridName"] = p.gridName;
-  j["location"] = p.location;
-  j["direction"] = static_cast<int>(p.direction);
-  j["stackPosition"] = p.stackPosition;
 }
 
 void from_json(const nlohmann::json& j, SolveCondition& c) {
@@ -113,27 +109,5 @@ void from_json(const nlohmann::json& j, PuzzleAsset& a) {
   Read(j, "solveConditions", a.solveConditions);
   Read(j, "altSolveConditions", a.altSolveConditions);
 }
-
-void from_json(const nlohmann::json& j, PieceState& s) {
-  RequireObject(j, "a piece state");
-  Read(j, "id", s.id);
-  Read(j, "debugName", s.debugName);
-  Read(j, "placed", s.placed);
-  Read(j, "placement", s.placement);
-}
-void to_json(nlohmann::json& j, const PieceState& s) {
-  j = nlohmann::json::object();
-  j["id"] = s.id;
-  j["debugName"] = s.debugName;
-  j["placed"] = s.placed;
-  j["placement"] = s.placement;
-}
-
-void from_json(const nlohmann::json& j, PuzzleState& s) {
-  RequireObject(j, "a puzzle state");
-  s.pieceStates.clear();
-  Read(j, "pieceStates", s.pieceStates);
-}
-void to_json(nlohmann::json& j, const PuzzleState& s) { j = {{"pieceStates", s.pieceStates}}; }
 
 }  // namespace Velmora::Logic::Iso::Puzzle

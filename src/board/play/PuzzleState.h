@@ -1,29 +1,20 @@
-// The saved placement of a puzzle's pieces. Keys are the field names in declaration order; Direction
-// is saved as its number. An absent or empty piece list means nothing was saved.
+// The saved placement of a puzzle's pieces. No piece states means nothing was saved: the board then
+// starts from the asset's own pre-placements.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-#include <string>
 #include <vector>
 
-#include "board/play/PlacementData.h"
+#include "board/play/PieceState.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 
-struct PieceState {
-  int id = 0;
-  std::string debugName;
-  bool placed = false;
-  PlacementData placement;
-};
-
 struct PuzzleState {
   std::vector<PieceState> pieceStates;
-};
 
-void from_json(const nlohmann::json& j, PieceState& s);
-void to_json(nlohmann::json& j, const PieceState& s);
-void from_json(const nlohmann::json& j, PuzzleState& s);
-void to_json(nlohmann::json& j, const PuzzleState& s);
+  template <class Self, class Visitor>
+  static void Fields(Self& self, Visitor& visit) {
+    visit("pieceStates", self.pieceStates);
+  }
+};
 
 }  // namespace Velmora::Logic::Iso::Puzzle

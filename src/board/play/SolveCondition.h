@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/play/CellLocation.h"
-#include "board/shapes/Direction.h"
+#include "board/Direction.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 

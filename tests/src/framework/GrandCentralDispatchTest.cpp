@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "board/BoardKeys.h"
+#include "effects/EffectsKeys.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Format.h"
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
+#include "puzzle/PuzzleKeys.h"
 
 namespace Velmora::UI {
 struct IShowClues {};
@@ -287,9 +289,8 @@ TEST(GrandCentralDispatch, MissingRequestThrowsTheKeyTextAndLogsNothing) {
       ADD_FAILURE() << "expected MissingRequestException, nothing was thrown";
     } catch (const MissingRequestException& e) {
       EXPECT_EQ(e.ParamName(), c.expected);
-      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
-      const std::invalid_argument& base = e;
-      EXPECT_NE(std::string(base.what()), "");
+      const std::invalid_argument& asArgumentError = e;
+      EXPECT_NE(std::string(asArgumentError.what()).find(c.expected), std::string::npos) << e.what();
     }
     c.provide();
     EXPECT_TRUE(c.isRegistered());
@@ -525,6 +526,18 @@ TEST(GrandCentralDispatch, EmptyHandlersAreRefusedWithAnError) {
   GrandCentralDispatch::Broadcast<IShowClues>();
   EXPECT_TRUE(Host::Log::Contains("Command<Velmora.UI.IShowClues, int> not found.")) << LogLines();
   EXPECT_TRUE(Host::Log::Contains("No Broadcast<Velmora.UI.IShowClues> listeners found.")) << LogLines();
+}
+
+TEST(GrandCentralDispatch, MarkersAreNamedWithTheirHandlersNamespace) {
+  GrandCentralDispatch::Command<Velmora::IStopCoroutine>();
+  GrandCentralDispatch::Command<Velmora::IRegisterBackHandler>();
+  GrandCentralDispatch::Command<Velmora::Puzzle::ICurrentPuzzle>();
+  GrandCentralDispatch::Command<IPerformPlayerAction>();
+  for (const char* expected :
+       {"Command<Velmora.IStopCoroutine> not found.", "Command<Velmora.IRegisterBackHandler> not found.",
+        "Command<Velmora.Puzzle.ICurrentPuzzle> not found.",
+        "Command<Velmora.Logic.Iso.Puzzle.IPerformPlayerAction> not found."})
+    EXPECT_TRUE(Host::Log::Contains(expected)) << "expected " << expected << ", log:" << LogLines();
 }
 
 }  // namespace
