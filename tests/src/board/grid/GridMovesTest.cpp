@@ -218,3 +218,20 @@ TEST_F(GridMovesTest, WallPiecesMirrorAndTakeTheWallsOutline) {
 
 }  // namespace
 }  // namespace Testing
+
+#include "board/grid/IsoExtensions.h"
+
+namespace Testing {
+namespace {
+
+TEST_F(GridMovesTest, CellExtremesFollowThePlacedCells) {
+  auto* l = MakePiece("L", Iso::PolyominoType::Tromino, Iso::PolyShape::L);
+  grid->PlaceItem(l, {1, 1}, Velmora::Direction::UP);  // cells (1,1), (1,2), (2,2)
+  EXPECT_EQ(Iso::IsoExtensions::Max(l->IsoCells()), (Host::Vector3{2, 0.8f, 2}));
+  EXPECT_EQ(Iso::IsoExtensions::Min(l->IsoCells()), (Host::Vector3{1, 0.8f, 1}));
+  EXPECT_EQ(Iso::IsoExtensions::MaxX(l->IsoCells()), 2);
+  EXPECT_EQ(Iso::IsoExtensions::MinZ({}), 0);
+}
+
+}  // namespace
+}  // namespace Testing
