@@ -140,7 +140,7 @@ void IsoGrid::ShallowRotate(IsoPolyomino* item, RotationDirection direction) {
 // --- Lifting and setting down.
 
 bool IsoGrid::TrySetItemUnstable(IsoPolyomino* basePoly) {
-  if (!basePoly || !basePoly->IsSelectable()) return false;
+  if (!basePoly || !basePoly->IsSelectable() || !basePoly->GetPolyomino()) return false;
   IsoPolyomino* lifted = BoardMessages::ActiveObject();
   if (lifted == basePoly) return true;
   if (lifted) {

@@ -46,11 +46,12 @@ class IsoStack {
     return -1;
   }
   bool Contains(const T* item) const { return IndexOf(item) >= 0; }
-  // The live entries, bottom first.
+  // The live entries, bottom first (a destroyed entry is skipped).
   std::vector<T*> Items() const {
     std::vector<T*> out;
     out.reserve(items_.size());
-    for (const auto& h : items_) out.push_back(h.Get());
+    for (const auto& h : items_)
+      if (T* item = h.Get()) out.push_back(item);
     return out;
   }
   void Assign(const std::vector<T*>& items) {

@@ -9,6 +9,7 @@
 #include "board/grid/FloorGrid.h"
 #include "board/grid/IsoTile.h"
 #include "board/grid/WallGrid.h"
+#include "board/play/PlacementGamePieceTuple.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/loop/World.h"
@@ -118,38 +119,37 @@ IsoGrid* PlayableIsoPuzzleController::FindGrid(const IsoPolyomino* piece, const 
 
 void PlayableIsoPuzzleController::PlaceGamePieceInstances() {
   if (hasMarked_) TakeMarkedOffGrids();
-  struct Pair {
-    PlacementData placement;
-    IsoPolyomino* piece;
-  };
-  std::vector<Pair> pairs;
+  std::vector<PlacementGamePieceTuple> pairs;
   std::vector<IsoPolyomino*> unplaced;
   const auto pieces = GamePiecePolys();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     IsoPolyomino* piece = pieces[i];
     const PieceState* state = InitialStateOf(piece);
     if (state && state->placed)
-      pairs.push_back({state->placement, piece});
+      pairs.push_back({state->placement, Host::Handle<Host::GameObject>(piece->gameObject())});
     else if (!state && IsPrePlaced(piece) && i < InitialPiecePlacementData.size())
-      pairs.push_back({InitialPiecePlacementData[i], piece});
+      pairs.push_back({InitialPiecePlacementData[i], Host::Handle<Host::GameObject>(piece->gameObject())});
     else
       unplaced.push_back(piece);
   }
   // Lower stack positions first, so stacks build from the bottom up.
-  std::stable_sort(pairs.begin(), pairs.end(),
-                   [](const Pair& a, const Pair& b) { return a.placement.stackPosition < b.placement.stackPosition; });
-  for (const Pair& pair : pairs) {
-    IsoGrid* grid = FindGrid(pair.piece, pair.placement.gridName);
+  std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+    return ComparePlacementPieceByStackPosition(a, b) < 0;
+  });
+  for (const PlacementGamePieceTuple& pair : pairs) {
+    IsoPolyomino* piece = pair.GamePiecePoly();
+    if (!piece) continue;
+    IsoGrid* grid = FindGrid(piece, pair.Placement.gridName);
     if (!grid) {
       // Mended: a placement on a grid the board does not have used to leave the piece counted as
       // placed while it stood nowhere; it is reported and counted as not placed.
       Host::Log::ErrorFormat("Piece {0} is placed on grid {1}, which this board does not have; it stays off the board.",
-                             pair.piece->Name(), pair.placement.gridName);
-      pair.piece->SetIsPlaced(false);
+                             piece->Name(), pair.Placement.gridName);
+      piece->SetIsPlaced(false);
       continue;
     }
-    pair.piece->gameObject()->SetActive(true);
-    grid->PlaceItemFromSaveFile(pair.piece, pair.placement.location.ToGridPoint2(), pair.placement.direction);
+    piece->gameObject()->SetActive(true);
+    grid->PlaceItemFromSaveFile(piece, pair.Placement.location.ToGridPoint2(), pair.Placement.direction);
   }
   for (IsoPolyomino* piece : unplaced) piece->SetIsPlaced(false);
   for (FloorGrid* g : FloorGrids()) g->UpdateAllPolyGraphics();
