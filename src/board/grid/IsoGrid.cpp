@@ -7,6 +7,7 @@
 #include "board/grid/IsoPolyomino.h"
 #include "board/grid/IsoTile.h"
 #include "host/core/Log.h"
+#include "host/core/Random.h"
 #include "host/core/Statics.h"
 #include "host/grid/GridJson.h"
 #include "host/scenes/ComponentRegistry.h"
@@ -124,6 +125,13 @@ CellCoord IsoGrid::CalcTranslationBackOnGrid(const Polyomino& poly) const {
     return 0;
   };
   return {axis(b.min.x, b.size.x, grid.width()), axis(b.min.y, b.size.y, grid.height())};
+}
+
+CellCoord IsoGrid::SelectRandomGridPoint() const {
+  if (grid.Count() == 0) return {};
+  const int index = Host::Random::Range(0, grid.Count());  // max exclusive
+  const IsoGridCell& cell = grid.Cells()[static_cast<std::size_t>(std::clamp(index, 0, grid.Count() - 1))];
+  return cell.tile ? GetPointOnGrid(cell.tile.Get()) : grid.PointAt(index);
 }
 
 bool IsoGrid::FitsGrid(const Polyomino& poly) const {

@@ -91,6 +91,14 @@ class IsoGrid : public Host::Component {
   bool IsPointOnGrid(float x, float y) const;
   std::vector<CellCoord> GetValidNeighbors(CellCoord point) const;
   bool CanItemMoveInDirection(const IsoPolyomino* item, Direction direction) const;
+  // Whether the neighbour of the truncated point lies on the grid.
+  bool CanMoveNorth(float x, float y) const { return IsPointOnGrid(x, y + 1); }
+  bool CanMoveSouth(float x, float y) const { return IsPointOnGrid(x, y - 1); }
+  bool CanMoveEast(float x, float y) const { return IsPointOnGrid(x + 1, y); }
+  bool CanMoveWest(float x, float y) const { return IsPointOnGrid(x - 1, y); }
+  static CellCoord GetTargetGridPoint() { return {1, 1}; }
+  // The grid point of a cell picked uniformly with the game's random source; (0, 0) on an empty grid.
+  CellCoord SelectRandomGridPoint() const;
 
   // The lifted selection as if set down where the test says (a new list each call).
   PolyList GetEffectiveStackForActiveSelection() const;

@@ -235,3 +235,41 @@ TEST_F(GridMovesTest, CellExtremesFollowThePlacedCells) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(GridMovesTest, PointQueriesTruncateAndStayOnTheGrid) {
+  const struct { float x, y; bool on, north, east; } cases[] = {
+      {-0.5f, 0.2f, true, true, true}, {3.9f, 3.0f, true, false, false}, {4.0f, 0.0f, false, false, false}, {0, -1.2f, false, true, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(grid->IsPointOnGrid(c.x, c.y), c.on) << c.x << "," << c.y;
+    EXPECT_EQ(grid->CanMoveNorth(c.x, c.y), c.north) << c.x << "," << c.y;
+    EXPECT_EQ(grid->CanMoveEast(c.x, c.y), c.east) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(grid->GetValidNeighbors({0, 0}).size(), 2u);
+  auto* d = MakePiece("D", Iso::PolyominoType::Domino, Iso::PolyShape::I);
+  grid->PlaceItem(d, {3, 0}, Velmora::Direction::UP);
+  EXPECT_FALSE(grid->CanItemMoveInDirection(d, Velmora::Direction::RIGHT));
+  EXPECT_TRUE(grid->CanItemMoveInDirection(d, Velmora::Direction::UP));
+  EXPECT_EQ(grid->GetUnstackableList(d).size(), 0u);
+  EXPECT_TRUE(grid->IsPointOnGrid(float(grid->SelectRandomGridPoint().x), float(grid->SelectRandomGridPoint().y)));
+}
+
+TEST_F(GridMovesTest, SwappingGridsExchangesTheirPiecesFacingUp) {
+  auto* other = MakeGrid("Other", 4, 4);
+  auto* mine = MakePiece("Mine", Iso::PolyominoType::Tromino, Iso::PolyShape::L);
+  auto* theirs = Mono("Theirs");
+  grid->PlaceItem(mine, {1, 1}, Velmora::Direction::RIGHT);
+  other->PlaceItem(theirs, {2, 3}, Velmora::Direction::UP);
+  grid->SwapGridCells(*other);
+  EXPECT_EQ(mine->TargetGrid(), other);
+  EXPECT_EQ(theirs->TargetGrid(), grid);
+  EXPECT_EQ(mine->currentDirection, Velmora::Direction::UP);
+  EXPECT_EQ(StackAt(other, {1, 1}), "{Mine}");
+  EXPECT_EQ(StackAt(grid, {2, 3}), "{Theirs}");
+  EXPECT_EQ(StackAt(grid, {1, 1}), "{}");
+}
+
+}  // namespace
+}  // namespace Testing
