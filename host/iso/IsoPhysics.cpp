@@ -1,6 +1,7 @@
 // Nearest-hit iso ray cast.
 #include "host/iso/IsoPhysics.h"
 
+#include "host/camera/Camera.h"
 #include "host/iso/IsoBoxCollider.h"
 #include "host/loop/World.h"
 
@@ -18,6 +19,10 @@ std::optional<IsoRaycastHit> IsoPhysics::Raycast(const Ray& worldRay, int layerM
     if (distance && (!best || *distance < best->distance)) best = IsoRaycastHit{collider, collider->gameObject(), *distance};
   }
   return best;
+}
+
+std::optional<IsoRaycastHit> IsoPhysics::Raycast(const Camera& camera, Vector2 screenPoint, LayerMask mask) {
+  return Raycast(camera.ScreenPointToRay({screenPoint.x, screenPoint.y, 0}), mask.value);
 }
 
 }  // namespace Host

@@ -8,6 +8,7 @@
 #include "board/shapes/PolyominoFactory.h"
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
+#include "host/physics/PolygonCollider2D.h"
 #include "host/scenes/ComponentRegistry.h"
 
 HOST_REGISTER_COMPONENT(Velmora::Logic::Iso::IsoPolyomino)
@@ -69,6 +70,16 @@ void IsoPolyomino::SetDirectionInternal(Direction direction, bool updatePolyomin
 
 void IsoPolyomino::SetDirectionToFSMState() {
   if (!_ignoreRotationStateUpdate) currentDirection = rotation_fsm.CurrentState();
+}
+
+std::vector<Host::Collider2D*> IsoPolyomino::Colliders() const {
+  return gameObject() ? gameObject()->GetComponentsInChildren<Host::Collider2D>(true) : std::vector<Host::Collider2D*>{};
+}
+
+void IsoPolyomino::UpdateColliderPoints(const std::vector<Host::Vector2>& points) {
+  colliderPoints = points;
+  for (Host::Collider2D* collider : Colliders())
+    if (auto* polygon = dynamic_cast<Host::PolygonCollider2D*>(collider)) polygon->SetPath(0, points);
 }
 
 const IsoStackData* IsoPolyomino::GetStackDataForTarget(const IsoPolyomino* target) const {

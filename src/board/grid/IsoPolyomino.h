@@ -18,6 +18,7 @@
 namespace Host {
 template <class T>
 class ComponentSchema;
+class Collider2D;
 class Transform;
 }  // namespace Host
 
@@ -78,8 +79,10 @@ class IsoPolyomino : public Host::Component, public IActiveObject {
   void RotateShallow(RotationDirection direction) { rotation_fsm.ExecuteCommand(direction); }
   void SetDirectionToFSMState();
 
-  // The outline of the piece's touch colliders (first path of each), in the piece's local space.
-  void UpdateColliderPoints(const std::vector<Host::Vector2>& points) { colliderPoints = points; }
+  // Every 2D collider on the piece object and its children.
+  std::vector<Host::Collider2D*> Colliders() const;
+  // Gives the first path of every polygon collider of the piece this outline (local units) and keeps it.
+  void UpdateColliderPoints(const std::vector<Host::Vector2>& points);
   std::vector<Host::Vector2> colliderPoints;
 
   const IsoStackData* GetStackDataForTarget(const IsoPolyomino* target) const;

@@ -1,6 +1,7 @@
 // Iso projection, iso box ray casts and the depth-sort pass.
 #include <gtest/gtest.h>
 
+#include "host/camera/Camera.h"
 #include "host/iso/IsoBoxCollider.h"
 #include "host/iso/IsoPhysics.h"
 #include "host/iso/IsoProjection.h"
@@ -49,6 +50,17 @@ TEST_F(IsoWorldTest, RayCastHitsTheNearestBoxInTheMask) {
   EXPECT_EQ(masked->gameObject->name, "floor");
   EXPECT_GT(masked->distance, hit->distance);
   EXPECT_FALSE(IsoPhysics::Raycast(RayAt({9.5f, 0, 9.5f})));
+}
+
+TEST_F(IsoWorldTest, ScreenPointsCastThroughTheCamera) {
+  Box("floor", {0, 0, 0});
+  auto* camera = world->CreateObject("camera")->AddComponent<Camera>();
+  camera->transform().SetPosition({0, 0.345f, -50});
+  const Vector3 screen = camera->WorldToScreenPoint(IsoProjection::IsoToWorld({0.5f, 1, 0.5f}));
+  const auto hit = IsoPhysics::Raycast(*camera, Vector2{screen.x, screen.y});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject->name, "floor");
+  EXPECT_FALSE(IsoPhysics::Raycast(*camera, Vector2{screen.x, screen.y}, LayerMask::Nothing()));
 }
 
 TEST_F(IsoWorldTest, DepthSortOrdersBackToFrontAndCallsTheHook) {

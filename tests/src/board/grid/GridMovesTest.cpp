@@ -1,5 +1,6 @@
 // Lifting, moving, turning, setting down, unstacking and removing on a grid, with the broadcasts.
 #include "board/grid/WallGrid.h"
+#include "host/physics/PolygonCollider2D.h"
 #include "host/core/Log.h"
 #include "src/board/BoardFixture.h"
 
@@ -209,7 +210,9 @@ TEST_F(GridMovesTest, WallPiecesMirrorAndTakeTheWallsOutline) {
   ASSERT_TRUE(wall->BuildGrid());
   EXPECT_EQ(wall->gridOffset, (Host::Vector3{0, 0, -1}));
   auto* piece = Domino("Frame");
+  auto* touch = piece->gameObject()->AddComponent<Host::PolygonCollider2D>();
   wall->PlaceItem(piece, {0, 0}, Direction::UP);
+  EXPECT_EQ(touch->points().size(), 4u);
   EXPECT_TRUE(piece->IsoCells()[0]->backgroundFlipX);
   EXPECT_EQ(piece->colliderPoints.size(), 4u);
   EXPECT_EQ(piece->colliderPoints[0], (Host::Vector2{-0.7f, 0.345f}));
