@@ -1,5 +1,6 @@
 // Facings, stacking rules by name, stack texts and the iso order of tiles.
 #include "board/grid/IsoStackDataExtensions.h"
+#include "host/core/Log.h"
 #include "src/board/BoardFixture.h"
 
 namespace Testing {
@@ -47,6 +48,8 @@ TEST_F(PieceTypesTest, StackingRulesMatchTemplateNamesAsSubstrings) {
 
 TEST_F(PieceTypesTest, StackTextsAndTileOrder) {
   auto* grid = MakeGrid("Floor", 2, 1);
+  EXPECT_EQ(Velmora::InstancesTracker<Iso::FloorGrid>::Instances(), (std::vector<Iso::FloorGrid*>{grid}))
+      << "registered on waking, though it does not build then";
   grid->PlaceItem(Mono("Table"), {0, 0}, Direction::UP);
   grid->PlaceItem(Mono("Lamp", {"Table"}), {0, 0}, Direction::UP);
   EXPECT_EQ(StackAt(grid, {0, 0}), "{Table, Lamp}");
@@ -57,6 +60,8 @@ TEST_F(PieceTypesTest, StackTextsAndTileOrder) {
   EXPECT_EQ(tiles[1]->CompareTo(tiles[0]), 1);
   EXPECT_EQ(tiles[0]->CompareTo(tiles[0]), 0);
   EXPECT_EQ(tiles[0]->CompareTo(nullptr), 1);
+  EXPECT_FALSE(grid->GetTopPolyAt({0, 0})->IsStackable());
+  EXPECT_TRUE(Host::Log::Contains("Do not call IsStackable if the target IsoPolyomino is stable."));
 }
 
 }  // namespace
