@@ -4,7 +4,6 @@
 
 #include "host/camera/Camera.h"
 #include "host/input/Screen.h"
-#include "support/BuiltInProjectTables.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -13,7 +12,7 @@ using Host::Vector3;
 
 class CameraTest : public Testing::WorldFixture {
  protected:
-  CameraTest() { Testing::UseBuiltInProjectTables(); }
+
   Host::Camera* MakeCamera(const char* name, const char* tag, Vector3 position) {
     auto* object = world->CreateObject(name);
     object->SetTag(tag);

@@ -7,7 +7,6 @@
 #include "host/physics/Physics.h"
 #include "host/physics/Physics2D.h"
 #include "host/physics/PolygonCollider2D.h"
-#include "support/BuiltInProjectTables.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -17,7 +16,7 @@ using Host::Vector3;
 
 class HitTestTest : public Testing::WorldFixture {
  protected:
-  HitTestTest() { Testing::UseBuiltInProjectTables(); }
+
   template <class T>
   T* Make(const char* name, Vector3 position, Vector3 scale = Vector3::one(), float zTurn = 0) {
     auto* object = world->CreateObject(name);

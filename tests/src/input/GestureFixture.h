@@ -17,7 +17,6 @@
 #include "host/physics/BoxCollider2D.h"
 #include "input/GestureFactory.h"
 #include "input/TouchManager.h"
-#include "support/BuiltInProjectTables.h"
 #include "support/WorldFixture.h"
 
 namespace Testing {
@@ -25,7 +24,6 @@ namespace Testing {
 class GestureFixture : public WorldFixture {
  protected:
   GestureFixture() {
-    UseBuiltInProjectTables();
     Velmora::GrandCentralDispatch::Init();
     Host::Screen::SetSize(1000, 1000);
     script = std::make_shared<Host::ScriptedTouchSource>();
