@@ -7,7 +7,6 @@
 #include "host/input/Screen.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
-#include "support/BuiltInProjectTables.h"
 #include "support/WorldFixture.h"
 
 using namespace Velmora;
@@ -18,7 +17,6 @@ namespace {
 class OverlayControllerTest : public Testing::WorldFixture {
  protected:
   OverlayControllerTest() {
-    Testing::UseBuiltInProjectTables();
     Host::Screen::SetSize(1000, 1000);
     cameraObject = world->CreateObject("Main Camera");
     cameraObject->SetTag("MainCamera");
