@@ -42,3 +42,5 @@ void from_json(const nlohmann::json& j, ParticleSystem::NoiseModule& m) {
 }
 
 }  // namespace Host
+
+HOST_REGISTER_COMPONENT(Host::ParticleSystem)

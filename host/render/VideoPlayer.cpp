@@ -27,3 +27,5 @@ void VideoPlayer::Describe(ComponentSchema<VideoPlayer>& s) {
 }
 
 }  // namespace Host
+
+HOST_REGISTER_COMPONENT(Host::VideoPlayer)

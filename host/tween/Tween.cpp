@@ -2,23 +2,12 @@
 
 #include <cmath>
 
-
 namespace Host {
 
 namespace {
 // Frame steps are floats summed in double; a pass that is this close to its end counts as ended.
 constexpr double EndTolerance = 1e-5;
-constexpr const char* LoopNames[] = {"Restart", "Yoyo"};
 }  // namespace
-
-const char* ToText(LoopType type) { return LoopNames[type == LoopType::Yoyo ? 1 : 0]; }
-
-bool EnumFromText(std::string_view text, LoopType& out) {
-  if (text == "Restart") out = LoopType::Restart;
-  else if (text == "Yoyo") out = LoopType::Yoyo;
-  else return false;
-  return true;
-}
 
 int Tween::CompletedLoops() const {
   if (duration <= 0) return complete_ ? loops : 0;

@@ -1,41 +1,10 @@
 #include "effects/LayoutGroupSizeFitter.h"
 
 #include <algorithm>
-
-#include "effects/LayoutGroupElementManualSize.h"
-#include "effects/LayoutGroupTextElementSize.h"
-#include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/RectTransform.h"
-#include "host/ui/Text.h"
 
 namespace Velmora {
-
-Host::RectTransform* LayoutGroupElementSize::rectTransform() const { return GetComponent<Host::RectTransform>(); }
-
-void LayoutGroupElementManualSize::Describe(Host::ComponentSchema<LayoutGroupElementManualSize>& s) {
-  s.Field("_preferredWidth", &LayoutGroupElementManualSize::_preferredWidth);
-  s.Field("_preferredHeight", &LayoutGroupElementManualSize::_preferredHeight);
-}
-
-float LayoutGroupTextElementSize::preferredWidth() const {
-  const auto* label = GetComponent<Host::Text>();
-  const float w = label ? label->preferredWidth() : 0;
-  return usingMaxWidth ? std::min(w, maximumWidth) : w;
-}
-
-float LayoutGroupTextElementSize::preferredHeight() const {
-  const auto* label = GetComponent<Host::Text>();
-  const float h = label ? label->preferredHeight() : 0;
-  return usingMaxHeight ? std::min(h, maximumHeight) : h;
-}
-
-void LayoutGroupTextElementSize::Describe(Host::ComponentSchema<LayoutGroupTextElementSize>& s) {
-  s.Field("usingMaxWidth", &LayoutGroupTextElementSize::usingMaxWidth);
-  s.Field("maximumWidth", &LayoutGroupTextElementSize::maximumWidth);
-  s.Field("usingMaxHeight", &LayoutGroupTextElementSize::usingMaxHeight);
-  s.Field("maximumHeight", &LayoutGroupTextElementSize::maximumHeight);
-}
 
 void LayoutGroupSizeFitter::FitSize() {
   DeterminePreferredSize();
@@ -107,5 +76,3 @@ void LayoutGroupSizeFitter::Describe(Host::ComponentSchema<LayoutGroupSizeFitter
 }  // namespace Velmora
 
 HOST_REGISTER_COMPONENT(Velmora::LayoutGroupSizeFitter)
-HOST_REGISTER_COMPONENT(Velmora::LayoutGroupElementManualSize)
-HOST_REGISTER_COMPONENT(Velmora::LayoutGroupTextElementSize)

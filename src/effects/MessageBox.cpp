@@ -8,46 +8,8 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
-#include "input/TouchManager.h"
 
 namespace Velmora {
-
-bool GameSpecificMessageBox::IsShown() const { return gameObject()->activeSelf(); }
-
-void GameSpecificMessageBox::Awake() {
-  if (auto* label = okLabel.Get()) _authoredLabel = label->text;
-  if (auto* button = okButton.Get()) button->onClick.AddListener({this, &GameSpecificMessageBox::OnOk});
-}
-
-void GameSpecificMessageBox::OnDestroy() {
-  if (auto* button = okButton.Get()) button->onClick.RemoveListener({this, &GameSpecificMessageBox::OnOk});
-}
-
-void GameSpecificMessageBox::Show(const std::string& message, Host::Action onOk, const std::string& buttonLabel) {
-  if (!_touchObject) {
-    if (auto* touch = Input::TouchManager::GetTouchManager()) _touchObject = Host::Handle<Host::GameObject>(touch->gameObject());
-  }
-  if (auto* touchObject = _touchObject.Get()) touchObject->SetActive(false);
-  _onOk = std::move(onOk);
-  // Shown first: a dialog made from an inactive template wakes here and reads its authored label.
-  gameObject()->SetActive(true);
-  if (auto* label = messageLabel.Get()) label->text = message;
-  if (auto* label = okLabel.Get()) label->text = buttonLabel.empty() ? _authoredLabel : buttonLabel;
-}
-
-void GameSpecificMessageBox::OnOk() {
-  if (auto* touchObject = _touchObject.Get()) touchObject->SetActive(true);
-  gameObject()->SetActive(false);
-  Host::Action action = std::move(_onOk);
-  _onOk = {};
-  if (action) action();
-}
-
-void GameSpecificMessageBox::Describe(Host::ComponentSchema<GameSpecificMessageBox>& s) {
-  s.Field("messageLabel", &GameSpecificMessageBox::messageLabel);
-  s.Field("okButton", &GameSpecificMessageBox::okButton);
-  s.Field("okLabel", &GameSpecificMessageBox::okLabel);
-}
 
 GameSpecificMessageBox* MessageBox::MakeDialog() {
   Host::World& world = gameObject()->world();
@@ -57,6 +19,7 @@ GameSpecificMessageBox* MessageBox::MakeDialog() {
     if (auto* dialog = copy ? copy->GetComponent<GameSpecificMessageBox>() : nullptr) return dialog;
   }
   Host::Log::Warning("MessageBox has no dialog template; using a plain dialog.");
+
   Host::GameObject* root = world.CreateObject("MessageBox", parent);
   root->AddComponent<Host::RectTransform>()->sizeDelta = {600, 300};
   Host::GameObject* message = world.CreateObject("Message", &root->transform());
@@ -101,4 +64,3 @@ void MessageBox::Describe(Host::ComponentSchema<MessageBox>& s) {
 }  // namespace Velmora
 
 HOST_REGISTER_COMPONENT(Velmora::MessageBox)
-HOST_REGISTER_COMPONENT(Velmora::GameSpecificMessageBox)

@@ -52,6 +52,7 @@ int LayerOrDefault(const std::string& layerName) {
   const int layer = Host::ProjectSettings::NameToLayer(layerName);
   if (layer < 0) {
     Host::Log::WarningFormat("Unknown layer '{0}'; using Default.", layerName);
+
     return 0;
   }
   return layer;

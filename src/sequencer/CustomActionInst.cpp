@@ -1,28 +1,8 @@
 #include "sequencer/CustomActionInst.h"
 
-#include <array>
-
 #include "host/core/Log.h"
 
 namespace Velmora::Custom::DialogueSystem {
-
-namespace {
-constexpr std::array<const char*, 4> TypeNames = {"Bool", "Float", "Int", "String"};
-}
-
-const char* ToText(CustomActionDataType type) {
-  const auto i = static_cast<std::size_t>(type);
-  return i < TypeNames.size() ? TypeNames[i] : "Bool";
-}
-
-bool EnumFromText(std::string_view text, CustomActionDataType& out) {
-  for (std::size_t i = 0; i < TypeNames.size(); ++i)
-    if (text == TypeNames[i]) {
-      out = static_cast<CustomActionDataType>(i);
-      return true;
-    }
-  return false;
-}
 
 CustomActionInst::CustomActionInst() {
   for (int i = 0; i < DefaultPoolSize; ++i) {

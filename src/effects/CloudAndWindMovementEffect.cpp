@@ -1,12 +1,9 @@
-// Drifting and breathing clouds and the fog fitted to its camera.
-#include "effects/CloudAndWindDeformEffect.h"
 #include "effects/CloudAndWindMovementEffect.h"
-#include "effects/FogWindowScaleController.h"
+
 #include "host/camera/Camera.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/math/Mathf.h"
-#include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/sprites/Sprite.h"
 
@@ -58,43 +55,6 @@ void CloudAndWindMovementEffect::Describe(Host::ComponentSchema<CloudAndWindMove
   s.Field("sprite", &CloudAndWindMovementEffect::sprite);
 }
 
-void CloudAndWindDeformEffect::Update() {
-  yScaleRate = Host::Mathf::Clamp(yScaleRate + Host::Random::Range(-yScaleRateChangePerFrame, yScaleRateChangePerFrame),
-                                  -maxYScaleRate, maxYScaleRate);
-  Host::Vector3& scale = transform().localScale;
-  scale.y += yScaleRate;
-  if (scale.y < minYScale || scale.y > maxYScale) {
-    scale.y = scale.y < minYScale ? minYScale : maxYScale;
-    yScaleRate = 0;
-  }
-}
-
-void CloudAndWindDeformEffect::Describe(Host::ComponentSchema<CloudAndWindDeformEffect>& s) {
-  s.Field("minYScale", &CloudAndWindDeformEffect::minYScale);
-  s.Field("maxYScale", &CloudAndWindDeformEffect::maxYScale);
-  s.Field("maxYScaleRate", &CloudAndWindDeformEffect::maxYScaleRate);
-  s.Field("yScaleRateChangePerFrame", &CloudAndWindDeformEffect::yScaleRateChangePerFrame);
-}
-
-Host::Sprite* FogWindowScaleController::Sprite() const { return GetComponent<Host::Sprite>(); }
-
-void FogWindowScaleController::Awake() {
-  Host::Sprite* s = Sprite();
-  Host::Camera* camera = fogCam.Get();
-  if (!s || !camera) {
-    Host::Log::WarningFormat("FogWindowScaleController on {0} needs a sprite and a fog camera.", gameObject()->name);
-    return;
-  }
-  s->scale = {s->scale.y * camera->aspect(), s->scale.y, 1};
-  transform().localPosition = Host::Vector3::zero();
-}
-
-void FogWindowScaleController::Describe(Host::ComponentSchema<FogWindowScaleController>& s) {
-  s.Field("fogCam", &FogWindowScaleController::fogCam);
-}
-
 }  // namespace Velmora
 
 HOST_REGISTER_COMPONENT(Velmora::CloudAndWindMovementEffect)
-HOST_REGISTER_COMPONENT(Velmora::CloudAndWindDeformEffect)
-HOST_REGISTER_COMPONENT(Velmora::FogWindowScaleController)

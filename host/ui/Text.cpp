@@ -1,31 +1,11 @@
-// Graphics, images, labels and buttons, with their scene registration, and the pointer test.
-#include <algorithm>
-
-#include "host/input/Input.h"
-#include "host/input/PointerOverInterface.h"
-#include "host/loop/World.h"
-#include "host/objects/GameObject.h"
-#include "host/scenes/ComponentRegistry.h"
-#include "host/ui/UIButton.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/CanvasGroup.h"
-#include "host/ui/InterfaceRaycaster.h"
-#include "host/ui/Image.h"
-#include "host/ui/RectTransform.h"
-#include "host/ui/RectTransformUtility.h"
 #include "host/ui/Text.h"
 
+#include <algorithm>
+
+#include "host/scenes/ComponentRegistry.h"
+#include "host/ui/RectTransform.h"
+
 namespace Host {
-
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
-
-void Image::Describe(ComponentSchema<Image>& s) {
-  s.Field<Color>("color", &Image::color);
-  s.Field<bool>("raycastTarget", &Image::raycastTarget);
-  s.Field("spriteCollection", &Image::spriteCollection);
-  s.Field("sprite", &Image::sprite);
-}
 
 namespace {
 constexpr const char* StyleNames[] = {"Normal", "Bold", "Italic", "BoldAndItalic"};
@@ -119,52 +99,6 @@ void Text::Describe(ComponentSchema<Text>& s) {
   s.Field("lineSpacing", &Text::lineSpacing);
 }
 
-bool UIButton::IsInteractable() const { return interactable && isActiveAndEnabled() && CanvasGroup::IsInteractable(*this); }
-
-bool UIButton::Press() {
-  if (!IsInteractable()) return false;
-  onClick.Invoke();
-  return true;
-}
-
-void UIButton::Describe(ComponentSchema<UIButton>& s) { s.Field("interactable", &UIButton::interactable); }
-
-void InterfaceRaycaster::Install() {
-  if (!PointerOverInterface::IsAvailable()) PointerOverInterface::SetQuery(&InterfaceRaycaster::IsPointerOverGameObject);
-}
-
-Graphic* InterfaceRaycaster::RaycastTop(Vector2 screenPoint) {
-  World* world = World::TryCurrent();
-  if (!world) return nullptr;
-  Graphic* best = nullptr;
-  int bestOrder = 0;
-  for (Graphic* g : world->FindObjectsOfType<Graphic>()) {
-    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
-    Canvas* canvas = g->canvas();
-    if (!canvas || !canvas->isActiveAndEnabled()) continue;
-    if (!CanvasGroup::BlocksRaycasts(*g)) continue;
-    RectTransform* rect = g->rectTransform();
-    if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, canvas->ConversionCamera()))
-      continue;
-    // Later graphics draw over earlier ones on the same canvas order.
-    if (!best || canvas->sortingOrder >= bestOrder) {
-      best = g;
-      bestOrder = canvas->sortingOrder;
-    }
-  }
-  return best;
-}
-
-bool InterfaceRaycaster::IsPointOverInterface(Vector2 screenPoint) { return RaycastTop(screenPoint) != nullptr; }
-
-bool InterfaceRaycaster::IsPointerOverGameObject(int fingerId) {
-  for (const Touch& touch : Input::touches())
-    if (touch.fingerId == fingerId) return IsPointOverInterface(touch.position);
-  return false;
-}
-
 }  // namespace Host
 
-HOST_REGISTER_COMPONENT(Host::Image)
 HOST_REGISTER_COMPONENT(Host::Text)
-HOST_REGISTER_COMPONENT(Host::UIButton)
