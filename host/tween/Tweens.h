@@ -50,7 +50,8 @@ class Tweens {
   static Tweener Fade(Sprite& sprite, float alpha, float duration);
   static Tweener ColorTo(TextMesh& text, Color to, float duration);
   static Tweener Fade(TextMesh& text, float alpha, float duration);
-  // A named colour property of a material ("_Color" by default); the material is the target.
+  // A named colour property of a material ("_Color" by default); the material is the target. A
+  // material belongs to no scene object: SetLink the tween to the object that uses the material.
   static Tweener ColorTo(Material& material, Color to, float duration, const std::string& property = "_Color");
   static Tweener Fade(Material& material, float alpha, float duration, const std::string& property = "_Color");
   static Tweener Float(Material& material, const std::string& property, float to, float duration);

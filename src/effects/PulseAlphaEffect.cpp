@@ -1,5 +1,6 @@
 #include "effects/PulseAlphaEffect.h"
 
+#include "host/objects/GameObject.h"
 #include "host/render/Renderer.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/sprites/Sprite.h"
@@ -10,7 +11,11 @@ namespace Velmora {
 
 void PulseAlphaEffect::Start() {
   Host::Tweener last;
-  if (auto* r = targetRenderer.Get()) last = Host::Tweens::Fade(r->material(), alphaRange.min, loopDuration);
+  if (auto* r = targetRenderer.Get()) {
+    // A material has no scene object of its own: the tween lives as long as the renderer's object.
+    last = Host::Tweens::Fade(r->material(), alphaRange.min, loopDuration)
+               .SetLink(Host::Handle<Host::GameObject>(r->gameObject()));
+  }
   if (auto* i = targetImage.Get()) last = Host::Tweens::Fade(*i, alphaRange.min, loopDuration);
   if (auto* s = targetSprite.Get()) last = Host::Tweens::Fade(*s, alphaRange.min, loopDuration);
   if (!last) return;

@@ -99,6 +99,19 @@ TEST_F(HighlightEffectsTest, AlphaPulseOfOneTargetSwingsBetweenTheRange) {
   EXPECT_NEAR(sprite->color.a, 0.9f, 0.02f);
 }
 
+TEST_F(HighlightEffectsTest, MaterialPulseEndsWithItsRendererObject) {
+  auto* glowing = world->CreateObject("Glow");
+  auto* renderer = glowing->AddComponent<Host::MeshRenderer>();
+  auto* pulse = glowing->AddComponent<PulseAlphaEffect>();
+  pulse->targetRenderer = Host::Handle<Host::Renderer>(renderer);
+  pulse->alphaRange = {0, 1};
+  Frames(10);
+  EXPECT_LT(renderer->material().color().a, 1.0f);
+  world->Destroy(glowing);
+  Frames(10);  // the tween must not write to the freed material
+  EXPECT_EQ(Host::TweenManager::ActiveCount(), 0);
+}
+
 TEST_F(HighlightEffectsTest, InterfaceBounceSwingsAroundItsStartingPlace) {
   auto* go = world->CreateObject("Arrow");
   go->transform().localPosition = {10, 20, 0};
