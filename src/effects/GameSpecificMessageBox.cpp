@@ -20,9 +20,9 @@ void GameSpecificMessageBox::OnDestroy() {
 }
 
 void GameSpecificMessageBox::Show(const std::string& message, Host::Action onOk, const std::string& buttonLabel) {
-  if (!_touchObject) {
-    if (auto* touch = Input::TouchManager::GetTouchManager()) _touchObject = Host::Handle<Host::GameObject>(touch->gameObject());
-  }
+  // The poller that exists; showing a dialog never makes one.
+  if (!_touchObject && !Input::TouchManager::IsNull())
+    _touchObject = Host::Handle<Host::GameObject>(Input::TouchManager::GetTouchManager()->gameObject());
   if (auto* touchObject = _touchObject.Get()) touchObject->SetActive(false);
   _onOk = std::move(onOk);
   // Shown first: a dialog made from an inactive template wakes here and reads its authored label.
