@@ -1,0 +1,45 @@
+// Every authored file under assets/ loads: broken content fails here, not in the player's hands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "host/core/Log.h"
+#include "host/loop/World.h"
+#include "host/resources/Resources.h"
+
+namespace {
+
+std::vector<std::filesystem::path> AssetFiles(const std::string& extension) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(VELMORA_ASSETS_DIR))
+    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(Assets, EveryJsonFileParses) {
+  for (const auto& file : AssetFiles(".json")) {
+    std::ifstream in(file);
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_FALSE(json.is_discarded()) << file;
+  }
+}
+
+TEST(Assets, EverySceneBuildsWithoutErrors) {
+  const auto scenes = std::filesystem::path(VELMORA_ASSETS_DIR) / "Scenes";
+  if (!std::filesystem::exists(scenes)) GTEST_SKIP() << "no scenes authored yet";
+  for (const auto& entry : std::filesystem::directory_iterator(scenes)) {
+    if (entry.path().extension() != ".json") continue;
+    Host::Log::ClearCaptured();
+    Host::World world;
+    const auto name = entry.path().stem().string();
+    auto op = world.LoadSceneAsync(name, Host::LoadSceneMode::Single);
+    world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(op->isDone() && !op->failed()) << name;
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u) << name;
+  }
+}
+
+}  // namespace
