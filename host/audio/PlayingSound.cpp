@@ -1,7 +1,7 @@
 // One sounding variation of a sound group.
 #include "host/audio/PlayingSound.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "host/audio/AudioLog.h"
 #include "host/audio/AudioMixer.h"
@@ -32,9 +32,9 @@ void PlayingSound::Stop() {
 void PlayingSound::Update() {
   if (!playing_) return;
   time_ += Time::unscaledDeltaTime();
-  if (time_ < duration_) return;
+  if (time_ < duration_ - 1e-4f) return;  // float-summed deltas end a hair short
   if (loop_) {
-    time_ = std::fmod(time_, duration_);
+    time_ = std::max(0.0f, time_ - duration_);
     return;
   }
   playing_ = false;

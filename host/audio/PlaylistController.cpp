@@ -1,6 +1,8 @@
 // One playlist at a time on a scene object.
 #include "host/audio/PlaylistController.h"
 
+#include <algorithm>
+
 #include "host/audio/AudioCatalogue.h"
 #include "host/audio/AudioLog.h"
 #include "host/audio/AudioMixer.h"
@@ -12,6 +14,12 @@
 HOST_REGISTER_COMPONENT(Host::PlaylistController)
 
 namespace Host {
+
+namespace {
+// Frame deltas summed in floats fall a hair short of whole seconds; a fade or clip that is this
+// close to its end counts as ended, so it ends on the frame a seconds wait of the same length does.
+constexpr float EndTolerance = 1e-4f;
+}  // namespace
 
 void PlaylistController::Describe(ComponentSchema<PlaylistController>& s) {
   s.Field("startPlaylistName", &PlaylistController::startPlaylistName)
@@ -126,7 +134,7 @@ void PlaylistController::Record(const std::string& text) const {
 void PlaylistController::AdvanceFade(float dt) {
   if (!fade_) return;
   fade_->elapsed += dt;
-  if (fade_->elapsed < fade_->seconds) {
+  if (fade_->elapsed < fade_->seconds - EndTolerance) {
     volume_ = Mathf::Lerp(fade_->from, fade_->to, fade_->elapsed / fade_->seconds);
     return;
   }
@@ -141,8 +149,8 @@ void PlaylistController::AdvanceFade(float dt) {
 void PlaylistController::AdvanceClips(float dt) {
   if (!playing_ || paused_ || !playlist_) return;
   clipTime_ += dt;
-  while (playing_ && clipIndex_ < playlist_->clips.size() && clipTime_ >= playlist_->clips[clipIndex_].duration) {
-    clipTime_ -= playlist_->clips[clipIndex_].duration;
+  while (playing_ && clipIndex_ < playlist_->clips.size() && clipTime_ >= playlist_->clips[clipIndex_].duration - EndTolerance) {
+    clipTime_ = std::max(0.0f, clipTime_ - playlist_->clips[clipIndex_].duration);
     if (!isAutoAdvance) {
       EndPlaylist();
     } else if (clipIndex_ + 1 < playlist_->clips.size()) {

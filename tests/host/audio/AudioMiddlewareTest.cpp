@@ -9,6 +9,7 @@
 #include "host/core/Log.h"
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
+#include "host/resources/Resources.h"
 #include "host/scenes/SceneLoader.h"
 #include "support/WorldFixture.h"
 
@@ -208,6 +209,21 @@ TEST_F(AudioMiddleware, SongObjectProvidesItsPlaylistsWhileItLives) {
   EXPECT_TRUE(Host::AudioCatalogue::HasPlaylist("Calm Loop"));
   world->DestroyImmediate(song);
   EXPECT_FALSE(Host::AudioCatalogue::HasPlaylist("Calm Loop"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioAssets, GameCatalogueLoadsWithTheEmptyPlaylistAndTheBoardSounds) {
+  Host::Resources::SetRoots({VELMORA_ASSETS_DIR});
+  ASSERT_TRUE(Host::AudioCatalogue::Load(Host::AudioCatalogue::DefaultPath));
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+  EXPECT_TRUE(Host::AudioCatalogue::HasPlaylist("Empty"));
+  for (const char* group : {"Shell Tile Drop Onto Rock", "Sand Impact", "Shell Tile Pick Up", "Sand Pick Up",
+                            "Tile Slide On Hard Surface Fast", "Object Move In Sand", "Slide Shell on Hard Surface",
+                            "Slide Object In Sand"})
+    EXPECT_TRUE(Host::AudioCatalogue::FindSoundGroup(group)) << "missing sound group '" << group << "'";
 }
 
 }  // namespace
