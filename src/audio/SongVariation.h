@@ -9,6 +9,8 @@ namespace Velmora::Audio {
 
 class SongVariation {
  public:
+  // Empty names: what a drained shuffle bag hands out.
+  SongVariation() = default;
   SongVariation(std::string songName, std::string variationName)
       : songName_(std::move(songName)), variationName_(std::move(variationName)) {}
 
