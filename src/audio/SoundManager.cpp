@@ -26,6 +26,9 @@ Host::PlaylistController* SoundManager::Ambience() {
 
 void SoundManager::SetAmbientPlaylist(const std::string& playlist) {
   Host::PlaylistController* ambience = Ambience();
+  // A switch still under way would start its playlist after this request; the latest request wins.
+  if (switching_) StopCoroutine(switching_);
+  switching_ = {};
   if (playlist.empty()) {
     Host::Handle<Host::PlaylistController> handle(ambience);
     ambience->FadeToVolume(0, FadeTimeInSeconds, Host::Action([handle] {
@@ -34,7 +37,6 @@ void SoundManager::SetAmbientPlaylist(const std::string& playlist) {
     return;
   }
   if (ambience->CurrentPlaylistName() != playlist) {
-    if (switching_) StopCoroutine(switching_);
     switching_ = StartCoroutine(SwitchAmbience(playlist));
     return;
   }

@@ -74,6 +74,16 @@ TEST_F(SoundManagerTest, EmptyAmbienceNameFadesOutAndThenStops) {
   EXPECT_FLOAT_EQ(Ambience().PlaylistVolume(), 0);
 }
 
+TEST_F(SoundManagerTest, LaterAmbienceRequestWinsOverAnUnfinishedSwitch) {
+  Manager().SetAmbientPlaylistVolume(1, 0);
+  Manager().SetAmbientPlaylist("Forest Ambience");
+  Seconds(0.5f);
+  Manager().SetAmbientPlaylist("");
+  Seconds(2.5f);
+  EXPECT_FALSE(Ambience().IsPlaying()) << "the unfinished switch must not start its playlist afterwards";
+  EXPECT_NE(Ambience().CurrentPlaylistName(), "Forest Ambience");
+}
+
 TEST_F(SoundManagerTest, LoopingSoundReplacedByNameStopsTheFirst) {
   Manager().PlaySoundEffect("Drip Loop", 1, true);
   auto first = Manager().loopingSounds.at("Drip Loop");
