@@ -2,6 +2,8 @@
 #include <string_view>
 
 #include "host/core/Log.h"
+#include "host/storage/DataFolder.h"
+#include "host/storage/InstanceLock.h"
 
 int main(int argc, char** argv) {
   // Nothing reads the log back in a normal run; keeping every line would only grow memory.
@@ -17,6 +19,13 @@ int main(int argc, char** argv) {
       Host::Log::WarningFormat("Ignoring unknown option: {0}", arg);
     }
   }
+  // One running game per data folder, so two copies can never overwrite each other's saves. The lock
+  // error has already been logged in plain words; this copy just leaves.
+  const std::string dataFolder = Host::DataFolder::Resolve();
+  Host::InstanceLock instanceLock;
+  if (!instanceLock.TryAcquire(dataFolder)) return 1;
+  Host::DataFolder::Use(dataFolder);
+
   Host::Log::Info("Velmora: work in progress");
   (void)headless;  // the window front end will branch on this
   return 0;

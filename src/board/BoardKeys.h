@@ -78,4 +78,7 @@ struct IRemovedPuzzlePiece {};
 // Broadcast<IRotatedPuzzlePiece, std::string>: the callout turned the named piece (for analytics).
 struct IRotatedPuzzlePiece {};
 
+// Broadcast<IMovedPuzzlePiece, std::string>: the board drag moved the named piece (for analytics).
+struct IMovedPuzzlePiece {};
+
 }  // namespace Velmora::Logic::Iso::Puzzle

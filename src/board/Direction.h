@@ -1,0 +1,28 @@
+// The eight compass directions plus "none" and "any", shared by gestures, piece facings and dialogue.
+#pragma once
+
+#include <string>
+
+namespace Velmora {
+
+enum class Direction {
+  NONE = 0,
+  ANY = 1,
+  UP = 2,
+  RIGHT = 3,
+  DOWN = 4,
+  LEFT = 5,
+  UP_LEFT = 6,
+  UP_RIGHT = 7,
+  DOWN_LEFT = 8,
+  DOWN_RIGHT = 9,
+};
+
+inline const char* ToText(Direction direction) {
+  static const char* const names[] = {"NONE", "ANY",     "UP",       "RIGHT",     "DOWN",
+                                      "LEFT", "UP_LEFT", "UP_RIGHT", "DOWN_LEFT", "DOWN_RIGHT"};
+  const int index = static_cast<int>(direction);
+  return index >= 0 && index < 10 ? names[index] : "?";
+}
+
+}  // namespace Velmora

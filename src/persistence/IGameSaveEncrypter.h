@@ -1,0 +1,15 @@
+// The encryption stage of the save pipeline.
+#pragma once
+
+#include "persistence/GameSaveBytes.h"
+
+namespace Velmora {
+
+class IGameSaveEncrypter {
+ public:
+  virtual ~IGameSaveEncrypter() = default;
+  virtual ByteArray Encrypt(const ByteArray& bytes) = 0;
+  virtual ByteArray Decrypt(const ByteArray& bytes) = 0;
+};
+
+}  // namespace Velmora

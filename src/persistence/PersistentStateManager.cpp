@@ -1,0 +1,330 @@
+#include "persistence/PersistentStateManager.h"
+
+#include "framework/GrandCentralDispatch.h"
+#include "host/core/Log.h"
+#include "host/loop/Time.h"
+#include "host/scenes/ComponentRegistry.h"
+#include "host/storage/UtcClock.h"
+#include "persistence/PersistentState.h"
+#include "services/DeviceGameService.h"
+#include "services/DummyGameService.h"
+
+// The first scene may hold the manager; otherwise it is made on first use.
+HOST_REGISTER_COMPONENT(Velmora::PersistentStateManager)
+
+namespace Velmora {
+
+namespace {
+std::int64_t Frame() { return Host::Time::frameCount(); }
+}  // namespace
+
+void PersistentStateManager::Awake() {
+  BindInstance();
+  GameSaveSerializer = PersistentState::CreateGameSaveSerializer();
+  GameSaveCompressor = PersistentState::CreateGameSaveCompressor();
+  GameSaveEncrypter = PersistentState::CreateGameSaveEncrypter();
+}
+
+void PersistentStateManager::OnDestroy() {
+  if (_requestRegistered) {
+    GrandCentralDispatch::DeregisterRequest<IGameService>();
+    _requestRegistered = false;
+  }
+  HandleDestroy();
+}
+
+// --- Start and stop
+
+void PersistentStateManager::Initialize(GameServiceId gameServiceId, InitializationFinished onInitializationFinished) {
+  _requestedGameService = gameServiceId;
+  _onInitializationFinished = std::move(onInitializationFinished);
+  // Registered before the service starts (the local services answer inside the call), so the
+  // start-up callback can already ask for the service.
+  if (!_requestRegistered) {
+    GrandCentralDispatch::RegisterRequest<IGameService>({this, &PersistentStateManager::CurrentGameService});
+    _requestRegistered = true;
+  }
+  SelectGameService(gameServiceId);
+}
+
+void PersistentStateManager::Deinitialize() {
+  if (_requestRegistered) {
+    GrandCentralDispatch::DeregisterRequest<IGameService>();
+    _requestRegistered = false;
+  }
+  if (GameService) GameService->Deinitialize();
+}
+
+std::shared_ptr<IGameService> PersistentStateManager::CreateGameService(GameServiceId id) {
+  switch (id) {
+    case GameServiceId::DUM: return std::make_shared<DummyGameService>();
+    case GameServiceId::DEV: return std::make_shared<DeviceGameService>(_settings.dataFolder);
+    case GameServiceId::AGC:
+    case GameServiceId::GPS:
+    case GameServiceId::OTR: return PersistentState::GetGameService();
+    case GameServiceId::SysDefault: return CreateGameService(GameServiceId::GPS);
+  }
+  Host::Log::ErrorFormat("[{0}] Unknown game service ID ({1}), creating dummy game service.", Frame(),
+                         static_cast<int>(id));
+  return std::make_shared<DummyGameService>();
+}
+
+void PersistentStateManager::SelectGameService(GameServiceId id) {
+  _protectingStoredSave = false;
+  GameService = CreateGameService(id);
+  if (!GameService) {
+    Host::Log::ErrorFormat("[{0}] Unable to obtain a game service.", Frame());
+    // Reported as a failed start, so the start-up's fallback moves on instead of waiting forever.
+    if (_onInitializationFinished) _onInitializationFinished(false, _requestedGameService);
+    return;
+  }
+  GameService->Initialize(this);
+}
+
+void PersistentStateManager::InitializeSuccessful() {
+  if (_switchingQuietly) return;
+  Host::Log::InfoFormat("[{0}] Game Service {1} initialized successfully.", Frame(), ToText(_requestedGameService));
+  LoadOrCreateFirstSlot();
+  if (_onInitializationFinished) _onInitializationFinished(true, _requestedGameService);
+}
+
+void PersistentStateManager::InitializeUnsuccessful() {
+  if (_switchingQuietly) return;
+  Host::Log::ErrorFormat("[{0}] Game Service {1} initialized unsuccessfully.", Frame(), ToText(_requestedGameService));
+  if (_onInitializationFinished) _onInitializationFinished(false, _requestedGameService);
+}
+
+void PersistentStateManager::GameSaveSynchronizeSuccessful() {}
+void PersistentStateManager::GameSaveSynchronizeUnsuccessful() {}
+void PersistentStateManager::NewGameSaveOnServer() {}
+void PersistentStateManager::InitialDataSynced() {}
+void PersistentStateManager::MemoryLimitExceeded() {}
+void PersistentStateManager::AccountChanged() {}
+
+// --- Loading slot 0
+
+void PersistentStateManager::LoadOrCreateFirstSlot() {
+  const SlotId first{0};
+  SlotGameSaves = SlotTable{{first, nullptr}};
+  _mustNotOverwrite = false;
+
+  const std::shared_ptr<GameSave> cached = ReadCachedCopy();
+  const std::shared_ptr<GameSave> server = ReadServerCopy(first);
+  std::shared_ptr<GameSave> taken;
+  if (cached && server) {
+    Host::Log::Info("Both cached game save and server save are non-null.");
+    GameSaveResolution resolution{GameSaveComparisonResult::Local, cached, server, nullptr};
+    if (auto resolver = PersistentState::GetGameSaveResolver()) {
+      resolver->Resolve(cached, server, [&](const GameSaveResolution& answer) { resolution = answer; });
+    }
+    switch (resolution.comparisonResult) {
+      case GameSaveComparisonResult::Server:
+        Host::Log::Info("Choosing server save.");
+        taken = server;
+        break;
+      case GameSaveComparisonResult::Merged:
+        if (resolution.mergedSave) {
+          Host::Log::Info("Choosing merged save.");
+          taken = resolution.mergedSave;
+          break;
+        }
+        [[fallthrough]];
+      default:
+        Host::Log::Info("Choosing cached game save.");
+        taken = cached;
+    }
+  } else if (cached) {
+    Host::Log::Info("Cached game save is non-null, but server save is null.");
+    taken = cached;
+  } else if (server) {
+    Host::Log::Info("Server save is non-null, but cached save is null.");
+    taken = server;
+  } else {
+    Host::Log::Info("Both cached save and server save are NULL.");
+  }
+
+  if (taken) {
+    _initialLoadFrame = Frame();
+  } else {
+    taken = PersistentState::CreateGameSave();
+    if (taken) taken->Initialize();
+    _initialLoadFrame = 0;
+  }
+  SlotGameSaves[first] = taken;
+  if (_mustNotOverwrite) PlayOnInMemoryService();
+}
+
+std::shared_ptr<GameSave> PersistentStateManager::ReadCachedCopy() {
+  const ByteArray bytes = GameService->GetGameSaveCachedLocally();
+  if (IsEmpty(bytes)) return nullptr;
+  auto record = Decode(bytes);
+  if (!record) return nullptr;
+  if (!record->UpdateToCurrentVersion()) {
+    Host::Log::ErrorFormat(
+        "[{0}] Update of locally cached game save to current version was unsuccessful. Check log for specific errors.",
+        Frame());
+    if (record->IsNewerThanCurrentVersion()) _mustNotOverwrite = true;
+    return nullptr;
+  }
+  return record;
+}
+
+std::shared_ptr<GameSave> PersistentStateManager::ReadServerCopy(SlotId slotId) {
+  ByteArray bytes;
+  const GSError error = GameService->LoadFromSlot(slotId, bytes);
+  if (error != GSError::None && error != GSError::SlotDataMissing) {
+    Host::Log::ErrorFormat("[{0}] LoadFromSlot reported error: {1}", Frame(), ToText(error));
+    // The bytes are there but could not be read: a fresh record must not replace them.
+    if (error == GSError::ReadFailed) _mustNotOverwrite = true;
+  }
+  if (!bytes) return nullptr;
+
+  // A copy that cannot be used (not a record, or older than any supported version) is moved aside
+  // by services that can, and their last good copy is tried once instead.
+  bool triedLastGood = false;
+  for (;;) {
+    std::shared_ptr<GameSave> record = bytes->empty() ? nullptr : Decode(bytes);
+    if (record && record->UpdateToCurrentVersion()) {
+      if (!triedLastGood) GameService->KeepLastGoodSlotData(slotId);
+      return record;
+    }
+    if (record) {
+      Host::Log::ErrorFormat(
+          "[{0}] Update of game save to current version was unsuccessful. Check log for specific errors.", Frame());
+      if (record->IsNewerThanCurrentVersion()) {
+        _mustNotOverwrite = true;
+        return nullptr;
+      }
+    }
+    if (triedLastGood) return nullptr;
+    triedLastGood = true;
+    if (GameService->SetAsideSlotData(slotId, bytes) != GSError::None || !bytes) return nullptr;
+  }
+}
+
+std::shared_ptr<GameSave> PersistentStateManager::Decode(const ByteArray& bytes) {
+  if (!GameSaveSerializer || !GameSaveCompressor || !GameSaveEncrypter) return nullptr;
+  return GameSaveSerializer->Deserialize(GameSaveCompressor->Decompress(GameSaveEncrypter->Decrypt(bytes)));
+}
+
+ByteArray PersistentStateManager::Encode(const GameSave& gameSave) {
+  if (!GameSaveSerializer || !GameSaveCompressor || !GameSaveEncrypter) return nullptr;
+  return GameSaveEncrypter->Encrypt(GameSaveCompressor->Compress(GameSaveSerializer->Serialize(gameSave)));
+}
+
+// A copy written by a newer build (or unreadable from storage) is kept exactly as it is: this
+// session plays on an in-memory service, so no save of ours can overwrite it.
+void PersistentStateManager::PlayOnInMemoryService() {
+  Host::Log::WarningFormat(
+      "[{0}] The stored game save cannot be used by this version of the game. It is kept untouched, and this "
+      "session plays without saving.",
+      Frame());
+  if (GameService) GameService->Deinitialize();
+  GameService = std::make_shared<DummyGameService>();
+  _switchingQuietly = true;
+  GameService->Initialize(this);
+  _switchingQuietly = false;
+  _protectingStoredSave = true;
+}
+
+// --- Slot table
+
+std::vector<SlotId> PersistentStateManager::GetSlotIds() const {
+  std::vector<SlotId> ids;
+  ids.reserve(SlotGameSaves.size());
+  for (const auto& [id, record] : SlotGameSaves) ids.push_back(id);
+  return ids;
+}
+
+bool PersistentStateManager::IsSlotEmpty(SlotId slotId) const {
+  const auto found = SlotGameSaves.find(slotId);
+  return found == SlotGameSaves.end() || !found->second;
+}
+
+void PersistentStateManager::SetActiveSlot(SlotId slotId) {
+  if (SlotGameSaves.count(slotId)) ActiveSlotId = slotId;
+}
+
+std::shared_ptr<GameSave> PersistentStateManager::GetSlotGameSave(SlotId slotId) const {
+  const auto found = SlotGameSaves.find(slotId);
+  return found == SlotGameSaves.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<GameSave> PersistentStateManager::GetActiveSlotGameSave() const {
+  if (ActiveSlotId == SlotId::Invalid()) return nullptr;
+  return GetSlotGameSave(ActiveSlotId);
+}
+
+GSError PersistentStateManager::SaveSlotGameSave(SlotId slotId) {
+  const auto record = GetSlotGameSave(slotId);
+  if (!record || !GameService) return GSError::None;
+  record->utcTimeStamp = (Host::UtcClock::NowTicks() & GameSave::TickMask) | GameSave::UtcKindBit;
+  const ByteArray bytes = Encode(*record);
+  const GSError error = bytes ? GameService->SaveToSlot(slotId, bytes) : GSError::WriteFailed;
+  if (error != GSError::None) Host::Log::ErrorFormat("[{0}] SaveToSlot reported error: {1}", Frame(), ToText(error));
+  return error;
+}
+
+bool PersistentStateManager::CreateSlotGameSave(SlotId slotId) {
+  const auto found = SlotGameSaves.find(slotId);
+  if (found == SlotGameSaves.end() || found->second) return false;
+  // Stored as constructed (version 0); its next reading upgrades it to version 1.
+  found->second = PersistentState::CreateGameSave();
+  SaveSlotGameSave(slotId);
+  return true;
+}
+
+bool PersistentStateManager::EraseSlotGameSave(SlotId slotId) {
+  const auto found = SlotGameSaves.find(slotId);
+  if (found == SlotGameSaves.end() || !found->second) return false;
+  if (GameService) {
+    const GSError error = GameService->EraseSlot(slotId);
+    if (error != GSError::None) Host::Log::ErrorFormat("[{0}] EraseSlot reported error: {1}", Frame(), ToText(error));
+  }
+  found->second = nullptr;
+  return true;
+}
+
+// --- In-memory replays
+
+void PersistentStateManager::UseAndResetDummyGameService() {
+  if (!dynamic_cast<DummyGameService*>(GameService.get())) {
+    _sidelinedGameService = GameService;
+    _newSidelinedSlotGameSaves = SlotGameSaves;
+  }
+  const bool protecting = _protectingStoredSave;
+  SelectGameService(GameServiceId::DUM);
+  _protectingStoredSave = protecting;
+  for (auto& [id, record] : SlotGameSaves) {
+    record = PersistentState::CreateGameSave();
+    SaveSlotGameSave(id);
+  }
+}
+
+void PersistentStateManager::RestoreSidelinedGameService() {
+  if (!_sidelinedGameService) return;
+  GameService = std::move(_sidelinedGameService);
+  SlotGameSaves = std::move(_newSidelinedSlotGameSaves);
+  _sidelinedGameService = nullptr;
+  _newSidelinedSlotGameSaves.clear();
+}
+
+// --- Developer copies
+
+void PersistentStateManager::CopyGameSaveToClipBoard() {
+  if (!GameService) return;
+  ByteArray bytes;
+  const GSError error = GameService->LoadFromSlot(ActiveSlotId, bytes);
+  if (error != GSError::None && error != GSError::SlotDataMissing)
+    Host::Log::ErrorFormat("[{0}] LoadFromSlot reported error: {1}", Frame(), ToText(error));
+  if (!bytes || !GameSaveCompressor || !GameSaveEncrypter) return;
+  PersistentState::CopyToClipboard(std::string(AsText(GameSaveCompressor->Decompress(GameSaveEncrypter->Decrypt(bytes)))));
+}
+
+void PersistentStateManager::SerializeAndCopyGameSaveToClipBoard() {
+  const auto record = GetActiveSlotGameSave();
+  if (!record || !GameSaveSerializer) return;
+  PersistentState::CopyToClipboard(std::string(AsText(GameSaveSerializer->Serialize(*record))));
+}
+
+}  // namespace Velmora

@@ -1,0 +1,110 @@
+// The save pipeline: chooses and starts the game service, keeps the slot table of save records,
+// loads or creates slot 0 once the service is ready, and writes a slot on request through
+// serializer, compressor, encrypter and service. The one provider of Request<IGameService>.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "framework/SceneSingleton.h"
+#include "persistence/GameSave.h"
+#include "persistence/IGameSaveCompressor.h"
+#include "persistence/IGameSaveEncrypter.h"
+#include "persistence/IGameSaveSerializer.h"
+#include "persistence/IPersistentStateManager.h"
+#include "persistence/PersistenceSettings.h"
+#include "persistence/SlotId.h"
+#include "services/IGameService.h"
+#include "services/IGameServiceStatusHandler.h"
+
+namespace Velmora {
+
+class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
+                               public IPersistentStateManager,
+                               public IGameServiceStatusHandler {
+ public:
+  using SlotTable = std::map<SlotId, std::shared_ptr<GameSave>>;
+
+  std::shared_ptr<IGameService> GameService;
+  std::shared_ptr<IGameSaveSerializer> GameSaveSerializer;
+  std::shared_ptr<IGameSaveCompressor> GameSaveCompressor;
+  std::shared_ptr<IGameSaveEncrypter> GameSaveEncrypter;
+  SlotTable SlotGameSaves;  // a slot may hold no record (an empty slot)
+  SlotId ActiveSlotId{0};
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Before Initialize: where the local-file service keeps its files.
+  void Configure(const PersistenceSettings& settings) { _settings = settings; }
+
+  void Initialize(GameServiceId gameServiceId, InitializationFinished onInitializationFinished) override;
+  void Deinitialize() override;
+
+  std::vector<SlotId> GetSlotIds() const;
+  // True when the slot holds no record (an id outside the table holds none either).
+  bool IsSlotEmpty(SlotId slotId) const;
+  void SetActiveSlot(SlotId slotId);
+  SlotId GetActiveSlotId() const { return ActiveSlotId; }
+  std::shared_ptr<GameSave> GetSlotGameSave(SlotId slotId) const;
+  std::shared_ptr<GameSave> GetActiveSlotGameSave() const;
+
+  // Stamp the time and write at once; the service's answer comes back (and is logged when not None).
+  // A slot without a record is not saved (None).
+  GSError SaveActiveSlotGameSave() { return SaveSlotGameSave(ActiveSlotId); }
+  GSError SaveSlotGameSave(SlotId slotId);
+  bool CreateSlotGameSave(SlotId slotId);
+  bool EraseSlotGameSave(SlotId slotId);
+
+  // Chapter replays play on a throw-away in-memory save; Restore brings back the real service and
+  // the very records it had.
+  void UseAndResetDummyGameService();
+  void RestoreSidelinedGameService();
+
+  void CopyGameSaveToClipBoard();
+  void SerializeAndCopyGameSaveToClipBoard();
+
+  // Frame at which an existing record was loaded into slot 0; 0 when a new record was made.
+  std::int64_t initialLoadFrame() const { return _initialLoadFrame; }
+  // True while a stored copy that must not be overwritten (written by a newer build, or unreadable
+  // from storage) keeps this session on an in-memory service.
+  bool IsProtectingStoredSave() const { return _protectingStoredSave; }
+
+  // IGameServiceStatusHandler
+  void InitializeSuccessful() override;
+  void InitializeUnsuccessful() override;
+  // Live changes of the copies (cloud synchronisation, account change) are resolved by the conflict
+  // handling, which is not wired yet: these only log.
+  void GameSaveSynchronizeSuccessful() override;
+  void GameSaveSynchronizeUnsuccessful() override;
+  void NewGameSaveOnServer() override;
+  void InitialDataSynced() override;
+  void MemoryLimitExceeded() override;
+  void AccountChanged() override;
+
+ private:
+  std::shared_ptr<IGameService> CreateGameService(GameServiceId id);
+  void SelectGameService(GameServiceId id);
+  void LoadOrCreateFirstSlot();
+  std::shared_ptr<GameSave> ReadCachedCopy();
+  std::shared_ptr<GameSave> ReadServerCopy(SlotId slotId);
+  std::shared_ptr<GameSave> Decode(const ByteArray& bytes);
+  ByteArray Encode(const GameSave& gameSave);
+  void PlayOnInMemoryService();
+  IGameService* CurrentGameService() { return GameService.get(); }
+
+  std::shared_ptr<IGameService> _sidelinedGameService;
+  SlotTable _newSidelinedSlotGameSaves;
+  InitializationFinished _onInitializationFinished;
+  GameServiceId _requestedGameService = GameServiceId::SysDefault;
+  std::int64_t _initialLoadFrame = 0;
+  PersistenceSettings _settings;
+  bool _requestRegistered = false;
+  bool _switchingQuietly = false;     // a service started by the manager itself: no reload, no callback
+  bool _mustNotOverwrite = false;     // found during the current load
+  bool _protectingStoredSave = false;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,15 @@
+// One element of the storyline (a puzzle, a cutscene, a transition or a chapter), known by its id.
+#pragma once
+
+#include <string>
+
+namespace Velmora::Story {
+
+class StoryElement {
+ public:
+  virtual ~StoryElement() = default;
+
+  std::string nameId;  // unique within the storyline; the value saves store
+};
+
+}  // namespace Velmora::Story

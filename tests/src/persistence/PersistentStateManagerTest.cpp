@@ -1,0 +1,386 @@
+// The save pipeline end to end on a temporary data folder: start, save, restart, stand-ins, and the
+// cases where a stored copy must survive (failed writes, torn files, copies from a newer build).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "framework/GrandCentralDispatch.h"
+#include "host/core/Log.h"
+#include "host/storage/AtomicFile.h"
+#include "host/storage/Clipboard.h"
+#include "persistence/PersistentState.h"
+#include "persistence/PersistentStateManager.h"
+#include "persistence/TolvennsPuzzleGameSave.h"
+#include "services/DummyGameService.h"
+#include "support/TempFolder.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using namespace Velmora;
+
+class PersistentStateManagerTest : public Testing::WorldFixture {
+ protected:
+  struct Answer {
+    bool success;
+    GameServiceId requested;
+    friend bool operator==(const Answer&, const Answer&) = default;
+  };
+
+  PersistentStateManager* Start(GameServiceId id = GameServiceId::DEV) {
+    manager = world->CreateObject("Persistence")->AddComponent<PersistentStateManager>();
+    manager->Configure({folder.path()});
+    manager->Initialize(id, [this](bool success, GameServiceId requested) { answers.push_back({success, requested}); });
+    return manager;
+  }
+  // A new run of the game on the same data folder.
+  void Restart(GameServiceId id = GameServiceId::DEV) {
+    manager->Deinitialize();
+    world->DestroyImmediate(manager->gameObject());
+    Host::Log::ClearCaptured();
+    answers.clear();
+    Start(id);
+  }
+  std::shared_ptr<TolvennsPuzzleGameSave> Active() const {
+    auto save = manager->GetActiveSlotGameSave();
+    return save ? save->As<TolvennsPuzzleGameSave>() : nullptr;
+  }
+  std::string SlotFile() const { return folder / "saves/0.txt"; }
+  std::string SlotText() const { return Testing::TempFolder::ReadFile(SlotFile()); }
+  std::vector<std::string> SaveFiles() const { return folder.Names("saves"); }
+
+  Testing::TempFolder folder;
+  PersistentStateManager* manager = nullptr;
+  std::vector<Answer> answers;
+};
+
+TEST_F(PersistentStateManagerTest, EmptyFolderStartsWithAFreshRecordAndWritesNothing) {
+  Start();
+  EXPECT_TRUE(Host::Log::Contains("[0] Game Service DEV initialized successfully."));
+  EXPECT_TRUE(Host::Log::Contains("Both cached save and server save are NULL."));
+  EXPECT_EQ(answers, (std::vector<Answer>{{true, GameServiceId::DEV}}));
+  ASSERT_TRUE(Active());
+  EXPECT_EQ(Active()->crossStoryState->version, 1);
+  EXPECT_EQ(manager->initialLoadFrame(), 0);
+  EXPECT_EQ(manager->GetSlotIds().size(), 1u);
+  EXPECT_FALSE(Host::AtomicFile::Exists(SlotFile())) << "nothing is written before the first save";
+}
+
+TEST_F(PersistentStateManagerTest, SavedRecordIsLoadedAfterARestart) {
+  Start();
+  Active()->storyState->currentChapter = "chapter-2";
+  Frames(3);
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  EXPECT_EQ(SlotText().rfind("{\"utcTimeStamp\":", 0), 0u) << SlotText();
+  EXPECT_NE(Active()->utcTimeStamp & GameSave::UtcKindBit, 0) << "a saved stamp is marked as UTC";
+  EXPECT_GT(Active()->Ticks(), 0);
+
+  Restart();
+  EXPECT_TRUE(Host::Log::Contains("Server save is non-null, but cached save is null."));
+  ASSERT_TRUE(Active());
+  EXPECT_EQ(Active()->storyState->currentChapter, "chapter-2");
+  EXPECT_EQ(manager->initialLoadFrame(), 3);
+  EXPECT_EQ(SaveFiles(), (std::vector<std::string>{"0.txt", "0.txt.last-good"}));
+}
+
+class FakePlatformService : public DummyGameService {
+ public:
+  GameServiceId Id() const override { return GameServiceId::GPS; }
+};
+
+TEST_F(PersistentStateManagerTest, ServiceSelection) {
+  struct Case {
+    int id;
+    bool platformBound;
+    GameServiceId expectedService;
+    bool success;
+    const char* expectedLine;
+  };
+  const Case cases[] = {
+      {0, false, GameServiceId::DUM, true, "[0] Game Service DUM initialized successfully."},
+      {1, false, GameServiceId::DEV, true, "[0] Game Service DEV initialized successfully."},
+      {5, true, GameServiceId::GPS, true, "[0] Game Service SysDefault initialized successfully."},
+      {2, true, GameServiceId::GPS, true, "[0] Game Service AGC initialized successfully."},
+      {7, false, GameServiceId::DUM, true, "[0] Unknown game service ID (7), creating dummy game service."},
+      // No platform service in this build: reported as a failed start so the fallback moves on.
+      {5, false, GameServiceId::DUM, false, "[0] Unable to obtain a game service."},
+  };
+  for (const auto& c : cases) {
+    PersistentState::Bindings().gameService =
+        c.platformBound ? std::function<std::shared_ptr<IGameService>()>([] { return std::make_shared<FakePlatformService>(); })
+                        : nullptr;
+    Host::Log::ClearCaptured();
+    answers.clear();
+    Start(static_cast<GameServiceId>(c.id));
+    EXPECT_TRUE(Host::Log::Contains(c.expectedLine)) << "id " << c.id << " expected: " << c.expectedLine;
+    EXPECT_EQ(answers, (std::vector<Answer>{{c.success, static_cast<GameServiceId>(c.id)}})) << "id " << c.id;
+    if (c.success) {
+      ASSERT_TRUE(manager->GameService) << "id " << c.id;
+      EXPECT_EQ(manager->GameService->Id(), c.expectedService) << "id " << c.id;
+      EXPECT_TRUE(Active()) << "id " << c.id;
+    } else {
+      EXPECT_FALSE(Active()) << "id " << c.id;
+    }
+    manager->Deinitialize();
+    world->DestroyImmediate(manager->gameObject());
+  }
+}
+
+// A platform-like service that also keeps a cached copy of the save on the device.
+class CachingService : public DummyGameService {
+ public:
+  GameServiceId Id() const override { return GameServiceId::GPS; }
+  ByteArray GetGameSaveCachedLocally() override { return cached; }
+  ByteArray cached;
+};
+
+std::string RecordText(const std::string& chapter, int version = 1) {
+  return R"({"crossStoryState":{"version":)" + std::to_string(version) + R"(},"storyState":{"currentChapter":")" +
+         chapter + R"("}})";
+}
+
+class FixedResolver : public IGameSaveResolver {
+ public:
+  explicit FixedResolver(GameSaveComparisonResult result) : result_(result) {}
+  void Resolve(std::shared_ptr<GameSave> localSave, std::shared_ptr<GameSave> serverSave,
+               const std::function<void(const GameSaveResolution&)>& onResolved) override {
+    std::shared_ptr<GameSave> merged;
+    if (result_ == GameSaveComparisonResult::Merged) {
+      auto record = std::make_shared<TolvennsPuzzleGameSave>();
+      record->storyState->currentChapter = "merged";
+      merged = record;
+    }
+    onResolved({result_, localSave, serverSave, merged});
+  }
+
+ private:
+  GameSaveComparisonResult result_;
+};
+
+TEST_F(PersistentStateManagerTest, CachedAndServerCopiesAreResolved) {
+  struct Case {
+    std::optional<GameSaveComparisonResult> resolver;
+    const char* line;
+    const char* chapter;
+  };
+  const Case cases[] = {
+      {std::nullopt, "Choosing cached game save.", "cached"},
+      {GameSaveComparisonResult::Equal, "Choosing cached game save.", "cached"},
+      {GameSaveComparisonResult::Local, "Choosing cached game save.", "cached"},
+      {GameSaveComparisonResult::Server, "Choosing server save.", "server"},
+      {GameSaveComparisonResult::Merged, "Choosing merged save.", "merged"},
+  };
+  for (const auto& c : cases) {
+    auto service = std::make_shared<CachingService>();
+    service->cached = MakeBytes(RecordText("cached"));
+    service->SaveToSlot(SlotId{0}, MakeBytes(RecordText("server")));
+    PersistentState::Bindings().gameService = [service] { return service; };
+    PersistentState::Bindings().resolver = nullptr;
+    if (c.resolver) {
+      const auto result = *c.resolver;
+      PersistentState::Bindings().resolver = [result] { return std::make_shared<FixedResolver>(result); };
+    }
+    Host::Log::ClearCaptured();
+    Start(GameServiceId::GPS);
+    EXPECT_TRUE(Host::Log::Contains("Both cached game save and server save are non-null."));
+    EXPECT_TRUE(Host::Log::Contains(c.line)) << "expected: " << c.line;
+    ASSERT_TRUE(Active());
+    EXPECT_EQ(Active()->storyState->currentChapter, c.chapter);
+    manager->Deinitialize();
+    world->DestroyImmediate(manager->gameObject());
+  }
+}
+
+TEST_F(PersistentStateManagerTest, NewerCachedCopyIsDroppedForTheServerCopyButNotOverwritten) {
+  auto service = std::make_shared<CachingService>();
+  service->cached = MakeBytes(RecordText("from-a-newer-build", 2));
+  service->SaveToSlot(SlotId{0}, MakeBytes(RecordText("server")));
+  PersistentState::Bindings().gameService = [service] { return service; };
+  Start(GameServiceId::GPS);
+  EXPECT_TRUE(Host::Log::Contains(
+      "[0] Update of locally cached game save to current version was unsuccessful. Check log for specific errors."));
+  EXPECT_TRUE(Host::Log::Contains("Server save is non-null, but cached save is null."));
+  EXPECT_EQ(Active()->storyState->currentChapter, "server");
+  EXPECT_TRUE(manager->IsProtectingStoredSave());
+  EXPECT_NE(manager->GameService.get(), service.get()) << "saves must not reach the service holding the newer copy";
+}
+
+TEST_F(PersistentStateManagerTest, InMemoryStandInGivesBackTheVeryRecord) {
+  Start();
+  const auto real = manager->GetActiveSlotGameSave();
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  const std::string stored = SlotText();
+
+  manager->UseAndResetDummyGameService();
+  EXPECT_EQ(manager->GameService->Id(), GameServiceId::DUM);
+  EXPECT_EQ(answers.size(), 2u) << "the start-up callback hears success again";
+  ASSERT_TRUE(Active());
+  EXPECT_NE(Active().get(), real.get());
+  EXPECT_EQ(Active()->crossStoryState->version, 0) << "the replay's record is stored as constructed";
+  Active()->storyState->currentChapter = "replay";
+  manager->SaveActiveSlotGameSave();
+  manager->UseAndResetDummyGameService();  // twice in a row: the real service stays the sidelined one
+
+  manager->RestoreSidelinedGameService();
+  EXPECT_EQ(manager->GetActiveSlotGameSave().get(), real.get());
+  EXPECT_EQ(manager->GameService->Id(), GameServiceId::DEV);
+  EXPECT_EQ(SlotText(), stored) << "the replay never reached the real slot file";
+  manager->RestoreSidelinedGameService();  // nothing sidelined: nothing happens
+  EXPECT_EQ(manager->GetActiveSlotGameSave().get(), real.get());
+}
+
+TEST_F(PersistentStateManagerTest, CreateIsRefusedUnlessTheSlotIsInTheTableAndEmpty) {
+  Start();
+  EXPECT_FALSE(manager->CreateSlotGameSave(SlotId{0})) << "slot 0 holds a record";
+  EXPECT_FALSE(manager->CreateSlotGameSave(SlotId{3})) << "slot 3 is not in the table";
+  EXPECT_FALSE(manager->EraseSlotGameSave(SlotId{3}));
+  manager->SetActiveSlot(SlotId{3});
+  EXPECT_EQ(manager->GetActiveSlotId(), SlotId{0}) << "an id outside the table leaves the active slot";
+
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  EXPECT_TRUE(manager->EraseSlotGameSave(SlotId{0}));
+  EXPECT_TRUE(manager->IsSlotEmpty(SlotId{0}));
+  EXPECT_FALSE(Host::AtomicFile::Exists(SlotFile()));
+  EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::None) << "an empty slot is not saved";
+  EXPECT_FALSE(Host::AtomicFile::Exists(SlotFile()));
+
+  ASSERT_TRUE(manager->CreateSlotGameSave(SlotId{0}));
+  EXPECT_NE(SlotText().find("\"version\":0"), std::string::npos) << SlotText();
+  Restart();
+  EXPECT_EQ(Active()->crossStoryState->version, 1) << "upgraded when read";
+  EXPECT_EQ(Active()->crossStoryState->numFreeTokensRemaining, 3);
+}
+
+TEST_F(PersistentStateManagerTest, FailedWriteIsReportedAndKeepsTheOldFile) {
+  Start();
+  Active()->storyState->currentChapter = "kept";
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  const std::string before = SlotText();
+
+  Host::AtomicFile::SetFailureHook([](Host::AtomicStep step, const std::string&) { return step == Host::AtomicStep::Rename; });
+  Active()->storyState->currentChapter = "lost";
+  EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::WriteFailed);
+  Host::AtomicFile::SetFailureHook(nullptr);
+  EXPECT_TRUE(Host::Log::Contains("[0] SaveToSlot reported error: WriteFailed"));
+  EXPECT_EQ(SlotText(), before);
+  EXPECT_EQ(SaveFiles(), std::vector<std::string>{"0.txt"}) << "the temporary file is removed";
+  EXPECT_EQ(Active()->storyState->currentChapter, "lost") << "the record in memory is kept";
+
+  Restart();
+  EXPECT_EQ(Active()->storyState->currentChapter, "kept");
+}
+
+TEST_F(PersistentStateManagerTest, UnreadableSlotFileIsMovedAsideAndTheLastGoodCopyLoaded) {
+  Start();
+  Active()->storyState->currentChapter = "good";
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  Restart();  // a successful load keeps the last good copy
+  Active()->storyState->currentChapter = "newer";
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  const std::string torn = SlotText().substr(0, 40);
+  Testing::TempFolder::WriteFile(SlotFile(), torn);
+
+  Restart();
+  ASSERT_TRUE(Active());
+  EXPECT_EQ(Active()->storyState->currentChapter, "good");
+  EXPECT_TRUE(Host::Log::Contains("Server save is non-null, but cached save is null."));
+  const auto files = SaveFiles();
+  ASSERT_EQ(files.size(), 2u) << "expected the last-good copy and the moved-aside file";
+  EXPECT_EQ(files[0], "0.txt.corrupt-" + files[0].substr(14));
+  EXPECT_EQ(Testing::TempFolder::ReadFile(folder / ("saves/" + files[0])), torn);
+  EXPECT_TRUE(Host::Log::Contains("The file " + SlotFile() + " could not be used and was moved aside to " +
+                                  folder / ("saves/" + files[0])));
+
+  // Without a last-good copy the game starts fresh, and the torn file is still kept aside.
+  Testing::TempFolder::WriteFile(SlotFile(), "{\"utcTimeStamp\":1,\"crossStoryState\":{\"version\":-1}}");
+  ::unlink((SlotFile() + ".last-good").c_str());
+  Restart();
+  EXPECT_TRUE(Host::Log::Contains("CrossStoryState version -1 is not supported. Oldest supported version is 0."));
+  EXPECT_TRUE(Host::Log::Contains("Both cached save and server save are NULL."));
+  EXPECT_EQ(Active()->storyState->currentChapter, "");
+  EXPECT_EQ(SaveFiles().size(), 2u) << "both moved-aside files are kept";
+}
+
+TEST_F(PersistentStateManagerTest, CopyFromANewerBuildIsNeverOverwritten) {
+  const std::string newer = R"({"utcTimeStamp":5,"crossStoryState":{"version":2,"numPlaythroughs":4}})";
+  Testing::TempFolder::WriteFile(SlotFile(), newer);
+  Start();
+  EXPECT_TRUE(Host::Log::Contains("CrossStoryState version 2 is too new. Current code version is 1."));
+  EXPECT_TRUE(Host::Log::Contains(
+      "[0] Update of game save to current version was unsuccessful. Check log for specific errors."));
+  EXPECT_TRUE(Host::Log::Contains("[0] The stored game save cannot be used by this version of the game. It is kept "
+                                  "untouched, and this session plays without saving."));
+  EXPECT_EQ(answers, (std::vector<Answer>{{true, GameServiceId::DEV}}));
+  EXPECT_TRUE(manager->IsProtectingStoredSave());
+  EXPECT_EQ(manager->GameService->Id(), GameServiceId::DUM);
+  ASSERT_TRUE(Active());
+  EXPECT_EQ(Active()->crossStoryState->version, 1) << "the session plays on a fresh record";
+
+  EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  manager->UseAndResetDummyGameService();
+  manager->RestoreSidelinedGameService();
+  manager->SaveActiveSlotGameSave();
+  EXPECT_EQ(SlotText(), newer);
+  EXPECT_EQ(SaveFiles(), std::vector<std::string>{"0.txt"}) << "not moved aside either";
+}
+
+TEST_F(PersistentStateManagerTest, SlotFileThatCannotBeReadFromDiskIsNeverOverwritten) {
+  Start();
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  const std::string stored = SlotText();
+  // Permissions do not stop root, so there the slot name is made a folder holding the saved bytes:
+  // it opens but cannot be read either way.
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot) {
+    ::unlink(SlotFile().c_str());
+    Testing::TempFolder::WriteFile(SlotFile() + "/inside", stored);
+  } else {
+    ::chmod(SlotFile().c_str(), 0);
+  }
+  Restart();
+  EXPECT_TRUE(Host::Log::Contains("[0] LoadFromSlot reported error: ReadFailed"));
+  EXPECT_TRUE(manager->IsProtectingStoredSave());
+  EXPECT_EQ(manager->GameService->Id(), GameServiceId::DUM);
+  EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  if (asRoot) {
+    EXPECT_EQ(Testing::TempFolder::ReadFile(SlotFile() + "/inside"), stored);
+  } else {
+    ::chmod(SlotFile().c_str(), 0600);
+    EXPECT_EQ(SlotText(), stored);
+  }
+}
+
+TEST_F(PersistentStateManagerTest, GameServiceRequestAnswersTheCurrentService) {
+  EXPECT_FALSE(GrandCentralDispatch::IsRequestRegistered<IGameService>());
+  Start();
+  EXPECT_EQ(GrandCentralDispatch::Request<IGameService>(), manager->GameService.get());
+  manager->UseAndResetDummyGameService();
+  EXPECT_EQ(GrandCentralDispatch::Request<IGameService>()->Id(), GameServiceId::DUM);
+  manager->RestoreSidelinedGameService();
+  EXPECT_EQ(GrandCentralDispatch::Request<IGameService>()->Id(), GameServiceId::DEV);
+  manager->Deinitialize();
+  EXPECT_FALSE(GrandCentralDispatch::IsRequestRegistered<IGameService>());
+}
+
+TEST_F(PersistentStateManagerTest, NoRecordBeforeTheServiceHasAnswered) {
+  manager = world->CreateObject("Persistence")->AddComponent<PersistentStateManager>();
+  EXPECT_FALSE(manager->GetActiveSlotGameSave());
+  EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  EXPECT_TRUE(manager->GetSlotIds().empty());
+  EXPECT_EQ(PersistentState::GetManager(), static_cast<IPersistentStateManager*>(manager));
+}
+
+TEST_F(PersistentStateManagerTest, DeveloperCopiesPutTheSaveTextOnTheClipboard) {
+  Start();
+  Active()->storyState->currentChapter = "on-disk";
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  manager->CopyGameSaveToClipBoard();
+  EXPECT_EQ(Host::Clipboard::GetText(), SlotText());
+  Active()->storyState->currentChapter = "in-memory";
+  manager->SerializeAndCopyGameSaveToClipBoard();
+  EXPECT_NE(Host::Clipboard::GetText().find("\"currentChapter\":\"in-memory\""), std::string::npos);
+}
+
+}  // namespace
