@@ -74,8 +74,7 @@ bool ReadList(const nlohmann::json& document, const char* key, std::string_view 
 void EnsureLoaded() {
   auto& state = State();
   if (state.loaded) return;
-  state.loaded = true;  // once, also when the file is missing or broken
-  if (!AudioCatalogue::Load(AudioCatalogue::DefaultPath)) EnsureEmptyPlaylist(state.playlists, {});
+  AudioCatalogue::Load(AudioCatalogue::DefaultPath);  // once, also when the file is missing or broken
 }
 
 }  // namespace
@@ -83,6 +82,8 @@ void EnsureLoaded() {
 bool AudioCatalogue::Load(std::string_view path) {
   auto& state = State();
   state.loaded = true;
+  // Whatever happens, "Empty" is there afterwards.
+  EnsureEmptyPlaylist(state.playlists, {});
   auto document = Resources::LoadJson(path);  // logs a missing or unreadable file
   if (!document) return false;
   if (!document->is_object()) {

@@ -32,6 +32,12 @@ TEST_F(AudioMiddleware, CatalogueFromFixtureHasItsPlaylistsAndGroups) {
   EXPECT_FALSE(Host::AudioCatalogue::HasPlaylist("Nowhere"));
 }
 
+TEST_F(AudioMiddleware, MissingCatalogueStillHasTheSilentPlaylist) {
+  EXPECT_FALSE(Host::AudioCatalogue::Load("Audio/NoSuchCatalogue"));
+  EXPECT_TRUE(Host::AudioCatalogue::HasPlaylist("Empty"));
+  EXPECT_FALSE(Host::AudioCatalogue::FindSoundGroup("Bell"));
+}
+
 TEST_F(AudioMiddleware, BrokenCatalogueLogsEveryFaultAndKeepsThePreviousOne) {
   ASSERT_TRUE(Host::AudioCatalogue::HasPlaylist("Forest Ambience"));
   EXPECT_FALSE(Host::AudioCatalogue::Load("Audio/BrokenCatalogue"));
