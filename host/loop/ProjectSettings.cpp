@@ -27,11 +27,14 @@ Tables& State() {
     tables.layers[5] = "UI";
     if (auto json = Resources::LoadJson("Project")) {
       try {
-        for (const auto& t : json->value("tags", nlohmann::json::array())) {
+        // Keep the looked-up values alive for the loops: ranging over a temporary's items() dangles.
+        const nlohmann::json tags = json->value("tags", nlohmann::json::array());
+        const nlohmann::json layers = json->value("layers", nlohmann::json::object());
+        for (const auto& t : tags) {
           const auto tag = t.get<std::string>();
           if (std::find(tables.tags.begin(), tables.tags.end(), tag) == tables.tags.end()) tables.tags.push_back(tag);
         }
-        for (const auto& [index, name] : json->value("layers", nlohmann::json::object()).items()) {
+        for (const auto& [index, name] : layers.items()) {
           const int i = std::stoi(index);
           if (i >= 0 && i < 32) tables.layers[static_cast<std::size_t>(i)] = name.get<std::string>();
         }

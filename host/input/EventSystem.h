@@ -1,0 +1,22 @@
+// The interface event system's settings that game code may change: the pixel distance a pointer
+// must travel before the interface itself (scroll lists, sliders) treats it as a drag.
+#pragma once
+
+#include "host/objects/Component.h"
+#include "host/scenes/ComponentRegistry.h"
+
+namespace Host {
+
+class EventSystem : public Component {
+ public:
+  int pixelDragThreshold = 10;
+
+  static void Describe(ComponentSchema<EventSystem>& s) {
+    s.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+  }
+
+  // The first live event system in the loaded scenes, or none.
+  static EventSystem* current();
+};
+
+}  // namespace Host
