@@ -1,6 +1,7 @@
 // Ambience switching and named sound effects.
 #include <gtest/gtest.h>
 
+#include "audio/PlaySoundOnEvent.h"
 #include "audio/SoundManager.h"
 #include "host/audio/AudioLog.h"
 #include "host/audio/SoundGroups.h"
@@ -108,6 +109,17 @@ TEST_F(SoundManagerTest, OneShotsAreNotTrackedAndUnknownNamesAreHarmless) {
   Manager().StopSoundEffect("Never Played");
   EXPECT_TRUE(Manager().loopingSounds.empty());
   EXPECT_EQ(Host::SoundGroups::PlayingCount("Bell"), 1) << "a one-shot cannot be stopped by name";
+}
+
+TEST_F(SoundManagerTest, SceneEventHookPlaysOnceAtFullVolume) {
+  auto* hook = world->CreateObject("Door")->AddComponent<Velmora::Audio::PlaySoundOnEvent>();
+  hook->PlaySound("Rustle");
+  ASSERT_EQ(Host::SoundGroups::PlayingCount("Rustle"), 1);
+  const auto played = Host::AudioLog::Matching("SoundGroups: Play 'Rustle'");
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_NE(played[0].find(" at 1"), std::string::npos) << played[0];
+  Frames(70);
+  EXPECT_EQ(Host::SoundGroups::PlayingCount("Rustle"), 0) << "a one-shot ends with its clip";
 }
 
 }  // namespace
