@@ -16,8 +16,12 @@ std::vector<AudioLogEntry>& Store() {
 }  // namespace
 
 void AudioLog::Record(std::string text) {
+  // A long session must not grow without bound; tests look at far fewer lines than this.
+  constexpr std::size_t Capacity = 10000;
+  auto& entries = Store();
+  if (entries.size() >= Capacity) entries.erase(entries.begin(), entries.begin() + Capacity / 2);
   const std::int64_t frame = World::TryCurrent() ? Time::frameCount() : 0;
-  Store().push_back({frame, std::move(text)});
+  entries.push_back({frame, std::move(text)});
 }
 
 const std::vector<AudioLogEntry>& AudioLog::Entries() { return Store(); }

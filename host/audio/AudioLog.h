@@ -2,6 +2,7 @@
 //
 // Lines read "<who>: <what>", for example "Controller 'Music 0': FadeToVolume 0 over 1" or
 // "SoundGroups: Play 'Bell' variation 'bell-1' at 1". The frame number travels with each entry.
+// Only the most recent lines are kept (the older half goes once 10000 are reached).
 #pragma once
 
 #include <cstdint>
