@@ -100,6 +100,7 @@ void Button::HandleTap(Input::SingleTapGestureRecognizer*, Input::HGesture gestu
 
 void Button::Describe(Host::ComponentSchema<Button>& s) {
   s.Field("gestureCamera", &Button::gestureCamera);
+  s.Field("layer", &Button::layer);
   s.Field("buttonType", &Button::buttonType);
   s.Field("pressedColor", &Button::pressedColor);
 }
