@@ -151,3 +151,24 @@ TEST_F(StoryEffectsTest, UnitRestartedBeforeFallingBackRisesFromWhereItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoryEffectsTest, AuthoredWinWavesPlayFromTheirScene) {
+  auto op = world->LoadSceneAsync("WinWaves", Host::LoadSceneMode::Additive);
+  Frame();
+  ASSERT_TRUE(op->isDone() && !op->failed());
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+  auto* b = world->Find("Tiles/B")->GetComponent<WaveEffectUnit>();
+  EXPECT_EQ(b->risingEaseType, Host::Ease::InQuad);
+  auto* sprite = world->Find("Pulse")->GetComponent<Host::Sprite>();
+  EXPECT_EQ(sprite->CurrentSpriteName(), "y");
+  EXPECT_EQ(sprite->sortingLayerName, "Foreground");
+  ASSERT_TRUE(Fire("play-single-wave-effect"));
+  Frames(20);
+  EXPECT_GT(b->transform().position().y, 0) << "the authored second round started";
+  EXPECT_GE(sprite->color.a, 0.25f);
+  EXPECT_LE(sprite->color.a, 0.75f);
+}
+
+}  // namespace
