@@ -11,6 +11,16 @@
 namespace Host {
 
 namespace {
+
+SpriteShape ShapeFromText(const std::string& shape) {
+  static const std::map<std::string, SpriteShape, std::less<>> shapes = {
+      {"rect", SpriteShape::Rect},           {"diamond", SpriteShape::Diamond},   {"ellipse", SpriteShape::Ellipse},
+      {"isoTile", SpriteShape::IsoTile},     {"isoOutline", SpriteShape::IsoOutline}, {"isoBlock", SpriteShape::IsoBlock},
+      {"isoEdge", SpriteShape::IsoEdge},     {"isoCornerV", SpriteShape::IsoCornerV},
+      {"isoCornerH", SpriteShape::IsoCornerH}};
+  const auto it = shapes.find(shape);
+  return it == shapes.end() ? SpriteShape::Rect : it->second;
+}
 std::map<std::string, std::shared_ptr<const SpriteCollection>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<const SpriteCollection>, std::less<>> cache;
   static StaticReset reset([] { cache.clear(); });
@@ -59,7 +69,9 @@ std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const std::string& 
       frame.width = f.value("width", frame.width);
       frame.height = f.value("height", frame.height);
       const std::string shape = f.value("shape", std::string("rect"));
-      frame.shape = shape == "diamond" ? SpriteShape::Diamond : shape == "ellipse" ? SpriteShape::Ellipse : SpriteShape::Rect;
+      frame.shape = ShapeFromText(shape);
+      if (f.contains("isoOffset")) frame.isoOffset = f.at("isoOffset").get<Vector3>();
+      frame.isoHeight = f.value("isoHeight", frame.isoHeight);
       if (f.contains("color")) frame.color = f.at("color").get<Color>();
       if (collection->GetSpriteIdByName(frame.name) >= 0) {
         Log::ErrorFormat("{0}: frame '{1}' is listed twice; the first one stays.", source, frame.name);

@@ -4,7 +4,12 @@
 //    "frames": [{"name": "tile_sand", "width": 128, "height": 64, "shape": "diamond", "color": "#E0C080"}],
 //    "clips": [{"name": "idle", "fps": 12, "wrap": "Loop", "frames": ["tile_sand", ...]}]}
 //
-// Frames without art are drawn by the window front end as their simple shape and colour.
+// Frames without art are drawn by the window front end as their simple shape and colour. The iso
+// shapes are laid out in iso space from the owner's iso position (plus the frame's isoOffset), one
+// unit per tile: "isoTile" a shaded tile top over [0, 1] x [0, 1], "isoOutline" that tile's rim,
+// "isoBlock" a raised block of the frame's isoHeight standing below the position, "isoEdge" and
+// "isoCornerV" / "isoCornerH" fading gradient strips along one tile side or round one tile corner (the flips pick
+// the side, see host/window/ProceduralShapes.h).
 #pragma once
 
 #include <memory>
@@ -17,7 +22,7 @@
 
 namespace Host {
 
-enum class SpriteShape { Rect, Diamond, Ellipse };
+enum class SpriteShape { Rect, Diamond, Ellipse, IsoTile, IsoOutline, IsoBlock, IsoEdge, IsoCornerV, IsoCornerH };
 enum class ClipWrap { Loop, Once, PingPong };
 
 struct SpriteFrame {
@@ -26,6 +31,8 @@ struct SpriteFrame {
   float height = 100;  // pixels
   SpriteShape shape = SpriteShape::Rect;
   Color color = Color::white();
+  Vector3 isoOffset{};    // iso shapes only
+  float isoHeight = 0.8f;  // isoBlock only: iso units
 };
 
 struct SpriteClip {

@@ -1,0 +1,4 @@
+# The window front end: SDL2 with SDL_ttf (text) and SDL_image (screenshots), from the system.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VELMORA_SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+target_link_libraries(velmora_host PRIVATE PkgConfig::VELMORA_SDL2)

@@ -1,0 +1,40 @@
+// One thing the window draws: coloured triangles or a line of text, already in screen pixels.
+//
+// Screen space as everywhere in the host: pixels, origin at the lower left, y up. Commands are kept
+// in draw order (first drawn first).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/math/Color.h"
+#include "host/math/Vector.h"
+
+namespace Host {
+
+struct DrawVertex {
+  Vector2 position;  // screen pixels
+  Color color;
+};
+
+struct DrawCommand {
+  enum class Kind { Triangles, Text };
+  Kind kind = Kind::Triangles;
+  std::vector<DrawVertex> vertices;  // three per triangle
+  // Text: the string, its pixel size, colour, and the screen point of its anchor; anchorX/anchorY
+  // are 0 (left/bottom), 0.5 (centre) or 1 (right/top) of the text's own box.
+  std::string text;
+  int fontSize = 14;
+  Color color = Color::white();
+  Vector2 position;
+  float anchorX = 0, anchorY = 1;
+  bool bold = false;
+  // The box the text is laid out in (wrapping and clipping); zero size means no box.
+  Vector2 boxMin, boxSize;
+  // What drew it, for tests and debugging ("Sprite 'Tile 0,0'").
+  std::string source;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+}  // namespace Host

@@ -1,0 +1,18 @@
+// Where a frame's draw commands go: the SDL window, or nowhere in headless runs.
+#pragma once
+
+#include <string>
+
+#include "host/window/DrawCommand.h"
+
+namespace Host {
+
+class FrameRenderer {
+ public:
+  virtual ~FrameRenderer() = default;
+  virtual void Present(const DrawList& commands) = 0;
+  // Writes the last presented frame as a PNG; false (logged) when there is none or the write fails.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace Host

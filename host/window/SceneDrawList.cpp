@@ -1,0 +1,231 @@
+#include "host/window/SceneDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "host/camera/Camera.h"
+#include "host/input/Screen.h"
+#include "host/iso/IsoProjection.h"
+#include "host/iso/IsoTransform.h"
+#include "host/loop/Time.h"
+#include "host/loop/World.h"
+#include "host/objects/GameObject.h"
+#include "host/objects/Transform.h"
+#include "host/render/MeshFilter.h"
+#include "host/render/MeshRenderer.h"
+#include "host/sprites/Sprite.h"
+#include "host/sprites/TextMesh.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "host/window/ProceduralShapes.h"
+
+namespace Host {
+
+namespace {
+
+// World to screen pixels through a camera, or through the default view.
+struct View {
+  const Camera* camera = nullptr;
+  int width = 0, height = 0;
+  Vector2 ToScreen(Vector3 world) const {
+    if (camera) {
+      const Vector3 s = camera->WorldToScreenPoint(world);
+      return {s.x, s.y};
+    }
+    const float pixelsPerUnit = static_cast<float>(height) / 10.f;
+    return {width / 2.f + world.x * pixelsPerUnit, height / 2.f + world.y * pixelsPerUnit};
+  }
+  float PixelsPerUnit() const {
+    return static_cast<float>(height) / (2.f * (camera ? camera->orthographicSize : 5.f));
+  }
+};
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The selected-piece look: a pulse towards white (or the highlight colour when it has alpha).
+Color Pulsed(const Renderer& r, Color c) {
+  if (r.EffectiveFloat("_Selected") <= 0.5f) return c;
+  const Color h = r.EffectiveColor("_HighlightColor");
+  const Color target = h.a > 0 ? Color{h.r, h.g, h.b, 1} : Color::white();
+  const float t = Time::time() - r.EffectiveFloat("_PulseTimeStart");
+  const float k = 0.25f + 0.2f * std::sin(6.2831853f * t);
+  return {c.r + (target.r - c.r) * k, c.g + (target.g - c.g) * k, c.b + (target.b - c.b) * k, c.a};
+}
+
+struct Item {
+  int layer = 0, order = 0;
+  float depth = 0;
+  std::size_t sequence = 0;
+  DrawCommand command;
+};
+
+float DepthOf(const GameObject& object) {
+  if (const auto* iso = object.GetComponent<IsoTransform>()) return IsoProjection::Depth(iso->position);
+  return object.transform().position().z;
+}
+
+void Emit(DrawCommand& command, const View& view, const std::vector<ProceduralShapes::WorldVertex>& world) {
+  command.vertices.reserve(world.size());
+  for (const auto& v : world) command.vertices.push_back({view.ToScreen(v.world), v.color});
+}
+
+bool SpriteCommand(const Sprite& sprite, const View& view, DrawCommand& out) {
+  const SpriteFrame* frame = sprite.CurrentSprite();
+  if (!frame) return false;
+  const Color color = Pulsed(sprite, Multiply(sprite.color, frame->color));
+  if (color.a <= 0) return false;
+  const GameObject& object = *sprite.gameObject();
+  const auto* iso = object.GetComponent<IsoTransform>();
+  const Vector3 world = object.transform().position();
+  const Vector3 isoOrigin = iso ? iso->position : IsoProjection::WorldToIso(world);
+  const Vector2 size = sprite.WorldSize();
+  const Vector3 lossy = object.transform().lossyScale();
+  const Vector3 scale{sprite.scale.x * lossy.x, sprite.scale.y * lossy.y, sprite.scale.z * lossy.z};
+  out.source = "Sprite '" + object.name + "'";
+  Emit(out, view, ProceduralShapes::Build(*frame, color, world, size, isoOrigin, scale, sprite.FlipX(), sprite.FlipY()));
+  return !out.vertices.empty();
+}
+
+bool MeshCommand(const MeshRenderer& renderer, const View& view, DrawCommand& out) {
+  const auto* filter = renderer.gameObject()->GetComponent<MeshFilter>();
+  if (!filter || !filter->mesh) return false;
+  const Mesh& mesh = *filter->mesh;
+  const Transform& t = renderer.gameObject()->transform();
+  const Vector3 position = t.position(), scale = t.lossyScale();
+  const Quaternion rotation = t.rotation();
+  const Color tint = Pulsed(renderer, renderer.EffectiveColor("_Color"));
+  std::vector<ProceduralShapes::WorldVertex> world;
+  for (std::size_t k = 0; k + 2 < mesh.triangles.size(); k += 3)
+    for (std::size_t j = 0; j < 3; ++j) {
+      const int index = mesh.triangles[k + j];
+      if (index < 0 || index >= mesh.vertexCount()) return false;
+      const Vector3 local = Vector3::Scale(mesh.vertices[static_cast<std::size_t>(index)], scale);
+      const Color c = mesh.colors.size() == mesh.vertices.size() ? mesh.colors[static_cast<std::size_t>(index)] : Color::white();
+      world.push_back({position + rotation * local, Multiply(c, tint)});
+    }
+  out.source = "Mesh '" + renderer.gameObject()->name + "'";
+  Emit(out, view, world);
+  return !out.vertices.empty();
+}
+
+bool TextMeshCommand(const TextMesh& mesh, const View& view, DrawCommand& out) {
+  if (mesh.text.empty() || mesh.color.a <= 0) return false;
+  out.kind = DrawCommand::Kind::Text;
+  out.text = mesh.text;
+  out.color = Pulsed(mesh, mesh.color);
+  // A text mesh of scale 1 is a quarter of a world unit high.
+  out.fontSize = std::max(6, static_cast<int>(std::lround(0.25f * std::fabs(mesh.scale.y) * view.PixelsPerUnit())));
+  out.position = view.ToScreen(mesh.gameObject()->transform().position());
+  out.anchorX = 0.5f;
+  out.anchorY = 0.5f;
+  out.source = "TextMesh '" + mesh.gameObject()->name + "'";
+  return true;
+}
+
+// Screen rectangle (min corner, size) of an interface element.
+void ScreenRect(const RectTransform& rect, const Canvas& canvas, const View& view, Vector2& min, Vector2& size) {
+  const auto corners = rect.GetWorldCorners();
+  Vector2 a{corners[0].x, corners[0].y}, b{corners[2].x, corners[2].y};
+  if (canvas.renderMode != RenderMode::ScreenSpaceOverlay) {
+    a = view.ToScreen(corners[0]);
+    b = view.ToScreen(corners[2]);
+  }
+  min = {std::min(a.x, b.x), std::min(a.y, b.y)};
+  size = {std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, DrawList& out) {
+  const GameObject& object = *node.gameObject();
+  if (!object.activeInHierarchy()) return;
+  if (const auto* rect = object.GetComponent<RectTransform>()) {
+    Vector2 min, size;
+    const float alpha = CanvasGroup::EffectiveAlpha(*rect);
+    if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
+      ScreenRect(*rect, canvas, view, min, size);
+      Color c = image->color;
+      c.a *= alpha;
+      if (c.a > 0 && size.x > 0 && size.y > 0) {
+        DrawCommand command;
+        command.source = "Image '" + object.name + "'";
+        const Vector2 max = min + size;
+        command.vertices = {{min, c}, {{max.x, min.y}, c}, {max, c}, {min, c}, {max, c}, {{min.x, max.y}, c}};
+        out.push_back(std::move(command));
+      }
+    }
+    if (const auto* text = object.GetComponent<Text>(); text && text->enabled() && !text->text.empty()) {
+      ScreenRect(*rect, canvas, view, min, size);
+      DrawCommand command;
+      command.kind = DrawCommand::Kind::Text;
+      command.source = "Text '" + object.name + "'";
+      command.text = text->text;
+      command.fontSize = text->fontSize;
+      command.bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
+      command.color = text->color;
+      command.color.a *= alpha;
+      const int a = static_cast<int>(text->alignment);
+      command.anchorX = (a % 3) * 0.5f;
+      command.anchorY = 1.f - (a / 3) * 0.5f;
+      command.position = {min.x + size.x * command.anchorX, min.y + size.y * command.anchorY};
+      command.boxMin = min;
+      command.boxSize = text->horizontalOverflow == HorizontalWrapMode::Wrap ? size : Vector2{0, 0};
+      if (command.color.a > 0) out.push_back(std::move(command));
+    }
+  }
+  for (const Transform* child : node.children()) InterfaceCommands(canvas, *child, view, out);
+}
+
+}  // namespace
+
+DrawList SceneDrawList::Build(World& world, int screenWidth, int screenHeight) {
+  View view;
+  view.width = screenWidth;
+  view.height = screenHeight;
+  view.camera = Camera::main();
+  if (!view.camera)
+    for (const Camera* c : world.FindObjectsOfType<Camera>())
+      if (c->enabled()) {
+        view.camera = c;
+        break;
+      }
+
+  std::vector<Item> items;
+  std::size_t sequence = 0;
+  for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
+    if (!renderer->isVisible()) continue;
+    Item item;
+    bool drawn = false;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(renderer)) drawn = SpriteCommand(*sprite, view, item.command);
+    else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) drawn = MeshCommand(*mesh, view, item.command);
+    else if (const auto* text = dynamic_cast<const TextMesh*>(renderer)) drawn = TextMeshCommand(*text, view, item.command);
+    if (!drawn) continue;
+    item.layer = renderer->sortingLayerIndex();
+    item.order = renderer->sortingOrder;
+    item.depth = DepthOf(*renderer->gameObject());
+    item.sequence = sequence++;
+    items.push_back(std::move(item));
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return std::tuple(a.layer, a.order, -a.depth, a.sequence) < std::tuple(b.layer, b.order, -b.depth, b.sequence);
+  });
+  DrawList out;
+  out.reserve(items.size());
+  for (auto& item : items) out.push_back(std::move(item.command));
+
+  std::vector<const Canvas*> canvases;
+  for (const Canvas* canvas : world.FindObjectsOfType<Canvas>())
+    if (canvas->enabled() && !canvas->gameObject()->transform().parent()) canvases.push_back(canvas);
+  for (const Canvas* canvas : world.FindObjectsOfType<Canvas>())
+    if (canvas->enabled() && canvas->gameObject()->transform().parent() &&
+        !canvas->gameObject()->transform().parent()->gameObject()->GetComponentInParent<Canvas>())
+      canvases.push_back(canvas);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (const Canvas* canvas : canvases) InterfaceCommands(*canvas, canvas->gameObject()->transform(), view, out);
+  return out;
+}
+
+}  // namespace Host

@@ -1,0 +1,180 @@
+#include "host/window/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "host/core/Log.h"
+#include "host/window/LibraryAllocations.h"
+
+namespace Host {
+
+struct SdlRenderer::State {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts;
+  bool ttf = false;
+  bool fontMissingLogged = false;
+  int width = 0, height = 0;
+  bool presented = false;
+  DrawList last;
+
+  ~State() {
+    VELMORA_LIBRARY_ALLOCATIONS;
+    for (auto& [key, font] : fonts)
+      if (font) TTF_CloseFont(font);
+    if (ttf) TTF_Quit();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  TTF_Font* Font(int size, bool bold) {
+    VELMORA_LIBRARY_ALLOCATIONS;
+    if (!ttf) return nullptr;
+    size = std::clamp(size, 4, 256);
+    const auto key = std::make_pair(size, bold);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    const std::string path = FontFolder() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (!font && !fontMissingLogged) {
+      Log::ErrorFormat("Cannot open the font {0}: {1}; texts are not drawn", path, TTF_GetError());
+      fontMissingLogged = true;
+    }
+    fonts[key] = font;
+    return font;
+  }
+};
+
+SdlRenderer::SdlRenderer() : state_(std::make_unique<State>()) {}
+SdlRenderer::~SdlRenderer() = default;
+
+std::string SdlRenderer::FontFolder() {
+  const char* folder = std::getenv("VELMORA_FONT_DIR");
+  return folder && *folder ? folder : "/usr/share/fonts/truetype/dejavu";
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Open(const WindowOptions& options) {
+  VELMORA_LIBRARY_ALLOCATIONS;
+  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::ErrorFormat("Cannot start SDL video: {0}", SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+  State& s = *self->state_;
+  const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+  if (!s.window) {
+    Log::ErrorFormat("Cannot open the window: {0}", SDL_GetError());
+    return nullptr;
+  }
+  s.renderer = SDL_CreateRenderer(s.window, -1, options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) {
+    Log::ErrorFormat("Cannot create a renderer: {0}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  s.ttf = TTF_Init() == 0;
+  if (!s.ttf) Log::ErrorFormat("Cannot start SDL_ttf: {0}; texts are not drawn", TTF_GetError());
+  self->UpdateSize();
+  return self;
+}
+
+int SdlRenderer::width() const { return state_->width; }
+int SdlRenderer::height() const { return state_->height; }
+
+bool SdlRenderer::UpdateSize() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(state_->renderer, &w, &h);
+  const bool changed = w != state_->width || h != state_->height;
+  state_->width = w;
+  state_->height = h;
+  return changed;
+}
+
+bool SdlRenderer::MeasureText(const std::string& text, int fontSize, int& w, int& h) {
+  TTF_Font* font = state_->Font(fontSize, false);
+  return font && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0;
+}
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+}  // namespace
+
+void SdlRenderer::Present(const DrawList& commands) {
+  Draw(commands);
+  SDL_RenderPresent(state_->renderer);
+  state_->last = commands;
+  state_->presented = true;
+}
+
+void SdlRenderer::Draw(const DrawList& commands) {
+  VELMORA_LIBRARY_ALLOCATIONS;
+  State& s = *state_;
+  SDL_SetRenderDrawColor(s.renderer, 38, 36, 46, 255);
+  SDL_RenderClear(s.renderer);
+  std::vector<SDL_Vertex> vertices;
+  const float h = static_cast<float>(s.height);
+  for (const DrawCommand& c : commands) {
+    if (c.kind == DrawCommand::Kind::Triangles) {
+      vertices.clear();
+      for (const DrawVertex& v : c.vertices)
+        vertices.push_back({{v.position.x, h - v.position.y}, ToSdl(v.color), {0, 0}});
+      if (!vertices.empty())
+        SDL_RenderGeometry(s.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+      continue;
+    }
+    TTF_Font* font = s.Font(c.fontSize, c.bold);
+    if (!font) continue;
+    const SDL_Color color = ToSdl(c.color);
+    const Uint32 wrap = c.boxSize.x > 0 ? static_cast<Uint32>(c.boxSize.x) : 0;
+    SDL_Surface* surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), color, wrap)
+                                : TTF_RenderUTF8_Blended(font, c.text.c_str(), color);
+    if (!surface) continue;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(s.renderer, surface);
+    if (texture) {
+      SDL_SetTextureAlphaMod(texture, color.a);
+      const float x = c.position.x - c.anchorX * static_cast<float>(surface->w);
+      const float top = c.position.y + (1.f - c.anchorY) * static_cast<float>(surface->h);
+      const SDL_FRect dst{x, h - top, static_cast<float>(surface->w), static_cast<float>(surface->h)};
+      SDL_RenderCopyF(s.renderer, texture, nullptr, &dst);
+      SDL_DestroyTexture(texture);
+    }
+    SDL_FreeSurface(surface);
+  }
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  State& s = *state_;
+  if (!s.presented) {
+    Log::WarningFormat("No frame drawn yet for the screenshot {0}", path);
+    return false;
+  }
+  VELMORA_LIBRARY_ALLOCATIONS;
+  // What a window shows after a present is not readable everywhere: draw the frame again unpresented.
+  Draw(s.last);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return false;
+  bool ok = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
+            IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) Log::ErrorFormat("Cannot save the screenshot {0}: {1}", path, SDL_GetError());
+  else Log::InfoFormat("Screenshot saved: {0}", path);
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace Host

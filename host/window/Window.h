@@ -1,0 +1,42 @@
+// The game window: opens an SDL window (or an offscreen one without a display), feeds its mouse,
+// fingers, wheel and Escape key to the game, and draws every frame of the world into it.
+//
+//   Host::WindowOptions options;                 // or TakeOption() from the command line
+//   if (!Host::Window::Open(options)) ...        // logged; the run can go on headless
+//   while (Host::Window::RunFrame(world, 1 / 60.f)) {}
+//   Host::Window::Close();
+//
+// The wheel zooms the main camera (each step 10 % in or out, half-height kept within 1 to 50).
+// Closed, RunFrame only steps the world, and nothing is drawn (the null renderer).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/window/FrameRenderer.h"
+#include "host/window/WindowOptions.h"
+
+namespace Host {
+
+class World;
+class SdlTouchSource;
+
+class Window {
+ public:
+  static bool Open(const WindowOptions& options);
+  static bool IsOpen();
+  static void Close();
+  // One frame: window events, the world's Step(dt), drawing, and the screenshot when it is due.
+  // False once the run should end: the window was closed, the world quits, or the screenshot the
+  // options asked for has been written.
+  static bool RunFrame(World& world, float dt);
+  // Saves the frame drawn last; false (logged) without a window.
+  static bool SaveScreenshot(const std::string& path);
+  static FrameRenderer& renderer();
+  static std::shared_ptr<SdlTouchSource> touchSource();
+  static int framesRun();
+  // Applies wheel steps to the main camera's half-height.
+  static void Zoom(float steps);
+};
+
+}  // namespace Host

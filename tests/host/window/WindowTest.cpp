@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/camera/Camera.h"
+#include "host/input/Input.h"
+#include "host/iso/IsoTransform.h"
+#include "host/objects/GameObject.h"
+#include "host/sprites/Sprite.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/window/PngImage.h"
+#include "host/window/SceneDrawList.h"
+#include "host/window/SdlTouchSource.h"
+#include "host/window/Window.h"
+#include "support/TempFolder.h"
+#include "support/WorldFixture.h"
+
+// SDL's video and font libraries keep a few blocks from helper threads until the process ends; the
+// leak checker cannot tell them from ours there, so this executable runs without it (ASan's other
+// checks stay on).
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+using Testing::WorldFixture;
+
+class WindowTest : public WorldFixture {
+ protected:
+  Host::Sprite* MakeSprite(const std::string& name, const std::string& frame, const std::string& layer, int order,
+                           Host::Vector3 position = {}) {
+    auto* object = world->CreateObject(name);
+    object->transform().SetPosition(position);
+    auto* sprite = object->AddComponent<Host::Sprite>();
+    sprite->SetSprite("WindowTest", frame);
+    sprite->SetSortingLayer(layer);
+    sprite->sortingOrder = order;
+    return sprite;
+  }
+  Host::Camera* MakeCamera(float size) {
+    auto* object = world->CreateObject("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform().SetPosition({0, 0, -10});
+    auto* camera = object->AddComponent<Host::Camera>();
+    camera->orthographicSize = size;
+    return camera;
+  }
+  static std::vector<std::string> Sources(const Host::DrawList& list) {
+    std::vector<std::string> out;
+    for (const auto& c : list) out.push_back(c.source);
+    return out;
+  }
+};
+
+TEST_F(WindowTest, WorldDrawsByLayerThenOrderThenDepth) {
+  MakeSprite("active", "red", "Active", -100);
+  MakeSprite("board 5", "red", "Board", 5);
+  MakeSprite("board -3", "red", "Board", -3);
+  // Equal layer and order: the one farther back (larger iso depth) first.
+  auto* near = MakeSprite("near", "red", "Default", 0);
+  near->gameObject()->AddComponent<Host::IsoTransform>()->SetPosition({0, 0, 0});
+  auto* far = MakeSprite("far", "red", "Default", 0);
+  far->gameObject()->AddComponent<Host::IsoTransform>()->SetPosition({3, 0, 3});
+  auto* hidden = MakeSprite("hidden", "red", "Foreground", 0);
+  hidden->SetEnabled(false);
+  const auto order = Sources(Host::SceneDrawList::Build(*world, 320, 200));
+  const std::vector<std::string> expected = {"Sprite 'far'", "Sprite 'near'", "Sprite 'board -3'", "Sprite 'board 5'",
+                                             "Sprite 'active'"};
+  EXPECT_EQ(order, expected);
+}
+
+TEST_F(WindowTest, TouchSourceReportsEveryPhaseAndTheBackKey) {
+  Host::SdlTouchSource source;
+  // Mouse down and up within one frame: Began now, Ended next frame.
+  source.Press(Host::SdlTouchSource::MouseFinger, {10, 10});
+  source.Release(Host::SdlTouchSource::MouseFinger, {12, 10});
+  source.Press(501, {50, 60});
+  source.Press(502, {70, 60});
+  source.BackKeyUp();
+  auto f1 = source.Sample(1, 0);
+  ASSERT_EQ(f1.touches.size(), 3u);
+  EXPECT_TRUE(f1.backKeyReleased);
+  EXPECT_EQ(f1.touches[0].fingerId, 0);
+  EXPECT_EQ(f1.touches[1].fingerId, 1);
+  EXPECT_EQ(f1.touches[2].fingerId, 2);
+  for (const auto& t : f1.touches) EXPECT_EQ(t.phase, Host::TouchPhase::Began) << t.fingerId;
+  source.Move(501, {55, 60});
+  auto f2 = source.Sample(2, 0);
+  ASSERT_EQ(f2.touches.size(), 3u);
+  EXPECT_FALSE(f2.backKeyReleased);
+  EXPECT_EQ(f2.touches[0].phase, Host::TouchPhase::Ended);
+  EXPECT_EQ(f2.touches[0].position, (Host::Vector2{12, 10}));
+  EXPECT_EQ(f2.touches[1].phase, Host::TouchPhase::Moved);
+  EXPECT_EQ(f2.touches[1].deltaPosition, (Host::Vector2{5, 0}));
+  EXPECT_EQ(f2.touches[2].phase, Host::TouchPhase::Stationary);
+  // The lifted finger's id is free again for the next finger.
+  source.Release(501, {55, 60});
+  source.Sample(3, 0);
+  source.Press(503, {1, 1});
+  auto f4 = source.Sample(4, 0);
+  ASSERT_EQ(f4.touches.size(), 2u);
+  EXPECT_EQ(f4.touches[1].fingerId, 1);
+  source.Wheel(2);
+  EXPECT_EQ(source.TakeWheel(), 2);
+  EXPECT_EQ(source.TakeWheel(), 0);
+}
+
+TEST_F(WindowTest, OffscreenScreenshotShowsWorldAndInterface) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Testing::TempFolder folder;
+  const std::string path = (std::filesystem::path(folder.path()) / "shot.png").string();
+  Host::WindowOptions options;
+  options.width = 200;
+  options.height = 100;
+  options.offscreen = true;
+  options.screenshotPath = path;
+  options.screenshotFrames = 2;
+  ASSERT_TRUE(Host::Window::Open(options));
+  MakeCamera(5);  // 10 pixels per world unit
+  MakeSprite("red block", "red", "Default", 0);  // 2 x 2 units round the centre
+  auto* canvasObject = world->CreateObject("Canvas");
+  canvasObject->AddComponent<Host::RectTransform>();
+  canvasObject->AddComponent<Host::Canvas>();
+  auto* imageObject = world->CreateObject("Green", &canvasObject->transform());
+  auto* rect = imageObject->AddComponent<Host::RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+  rect->sizeDelta = {20, 20};
+  rect->SetAnchoredPosition({0, 0});
+  imageObject->AddComponent<Host::Image>()->color = Host::Color::green();
+  int frames = 0;
+  while (Host::Window::RunFrame(*world, 1 / 60.f) && frames < 10) ++frames;
+  EXPECT_EQ(Host::Window::framesRun(), 2);
+  Host::Window::Close();
+  EXPECT_EQ(Host::Input::source(), nullptr);
+  const auto image = Host::PngImage::Load(path);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width(), 200);
+  EXPECT_EQ(image->height(), 100);
+  const auto near = [](Host::Color c, Host::Color e) {
+    return std::abs(c.r - e.r) < 0.05f && std::abs(c.g - e.g) < 0.05f && std::abs(c.b - e.b) < 0.05f;
+  };
+  const struct {
+    int x, y;
+    Host::Color expected;
+    const char* what;
+  } cases[] = {{100, 50, Host::Color::red(), "sprite at the centre"},
+               {5, 5, Host::Color::green(), "image at the lower left"},
+               {150, 80, Host::Color{38 / 255.f, 36 / 255.f, 46 / 255.f}, "background"}};
+  for (const auto& c : cases) {
+    const Host::Color got = image->Pixel(c.x, c.y);
+    EXPECT_TRUE(near(got, c.expected)) << c.what << ": got " << got.r << "," << got.g << "," << got.b;
+  }
+}
+
+}  // namespace
