@@ -140,7 +140,8 @@ bool GameManager::SwitchEngines(std::shared_ptr<EngineSpecs> targetEngineSpecs) 
 
 Host::Routine GameManager::LoadEngine(std::shared_ptr<IEngine> targetEngine) {
   switchTarget_ = targetEngine;
-  if (currentEngine) co_yield StartCoroutine(currentEngine->StopEngine());
+  // Run inline: the next step follows in the frame the stop routine ends.
+  if (currentEngine) co_yield currentEngine->StopEngine();
   if (gestureFactory) gestureFactory->CleanHandlers();
   Host::Log::InfoFormat("[{0}] Starting primary engine: {1}", Host::Time::frameCount(), targetEngine->EngineName());
   StartCoroutine(targetEngine->StartEngine(currentEngine, {this, &GameManager::SetCurrentEngine}));

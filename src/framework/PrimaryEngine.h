@@ -123,7 +123,7 @@ Host::Routine PrimaryEngine<T>::StandardStart(std::shared_ptr<IEngine> previous,
   timer.Start();
   if (newCurrentEngine) newCurrentEngine(self);
   co_yield StartSecondaryEngines();
-  co_yield LoadDefaultScene();
+  if (!this->defaultScene.empty()) co_yield LoadDefaultScene();
   this->InitGame();
   co_yield timer.WaitForEnd();
   StartMusic();
