@@ -1,9 +1,6 @@
 // Where the engines reach the music and ambience: set-up from an engine's audio configuration, its
-// music start, and the loading screens' song stop. The audio area installs the real calls; until it
-// has, every hook does nothing (an engine without audio behaves the same).
+// music start, and the loading screens' song stop.
 #pragma once
-
-#include <functional>
 
 namespace Velmora {
 
@@ -13,14 +10,13 @@ struct AudioConfig;
 
 class EngineAudio {
  public:
-  struct Hooks {
-    std::function<void(const Audio::AudioConfig&)> initAudio;   // ambience playlist and songs to load
-    std::function<void(const Audio::AudioConfig&)> startMusic;  // initial song, queue, sequencer
-    std::function<void(float fadeOutSeconds)> stopCurrentSong;
-  };
-  static Hooks& Bindings();
+  static constexpr float SongFadeTimeInSeconds = 1.0f;
 
+  // The ambient playlist to the sound manager, the songs to load to the music sequencer.
   static void InitAudio(const Audio::AudioConfig& config);
+  // The initial song's intro (unless exactly that already plays, so music runs on across engines
+  // that share it), then the variation queue and the linear sequencer when a sequence is set.
+  // Nothing at all without an initial song and intro variation.
   static void StartMusic(const Audio::AudioConfig& config);
   static void StopCurrentSong(float fadeOutSeconds);
 };
