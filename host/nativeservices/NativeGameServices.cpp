@@ -117,7 +117,8 @@ void NativeGameServices::ReportAchievementProgress(const std::string& identifier
 
 std::vector<NativeAchievement> NativeGameServices::StoredAchievements(const std::string& userId) const {
   std::vector<NativeAchievement> achievements;
-  for (const auto& [identifier, value] : AchievementsFile(serverFolder_, userId).Read().items()) {
+  const auto stored = AchievementsFile(serverFolder_, userId).Read();
+  for (const auto& [identifier, value] : stored.items()) {
     const double percent = value.is_number() ? value.get<double>() : 0.0;
     achievements.push_back({identifier, percent, percent >= 100.0});
   }

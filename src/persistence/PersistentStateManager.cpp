@@ -78,6 +78,9 @@ std::shared_ptr<IGameService> PersistentStateManager::CreateGameService(GameServ
 
 void PersistentStateManager::SelectGameService(GameServiceId id) {
   _protectingStoredSave = false;
+  // The service being replaced may be the one whose answer is running right now (a fallback started
+  // inside its callback): it stays alive until the next selection.
+  _retiredGameService = std::move(GameService);
   GameService = CreateGameService(id);
   if (!GameService) {
     Host::Log::ErrorFormat("[{0}] Unable to obtain a game service.", Frame());

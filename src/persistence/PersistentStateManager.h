@@ -125,6 +125,7 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   IGameService* CurrentGameService() { return GameService.get(); }
 
   std::shared_ptr<IGameService> _sidelinedGameService;
+  std::shared_ptr<IGameService> _retiredGameService;
   SlotTable _newSidelinedSlotGameSaves;
   InitializationFinished _onInitializationFinished;
   GameServiceId _requestedGameService = GameServiceId::SysDefault;
