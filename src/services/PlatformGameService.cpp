@@ -59,7 +59,11 @@ GSError PlatformGameService::Initialize(IGameServiceStatusHandler* statusHandler
   _gameServiceUserId = user.identifier;
   _gameServiceInitialized = true;
   _initialAuth = false;
-  if (!_cloudServiceInitialized) InitializeCloudService();
+  if (_cloudServiceInitialized) {
+    Finish();  // a second start of the same service: the cloud store answered before
+  } else {
+    InitializeCloudService();
+  }
   return GSError::None;
 }
 
