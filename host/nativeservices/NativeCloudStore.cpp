@@ -46,10 +46,10 @@ void NativeCloudStore::Initialize() {
   });
 }
 
-bool NativeCloudStore::SetString(const std::string& key, const std::string& value) {
+NativeCloudWrite NativeCloudStore::SetString(const std::string& key, const std::string& value) {
   if (!initialized_) {
     Log::ErrorFormat("Native services: the cloud store is not initialised; {0} was not stored.", key);
-    return false;
+    return NativeCloudWrite::NotInitialized;
   }
   const NativeJsonFile replicaFile(DevicePath(), NativeFileName::Encode(account_));
   const NativeJsonFile serverFile(ServerPath(), NativeFileName::Encode(account_));
@@ -59,11 +59,12 @@ bool NativeCloudStore::SetString(const std::string& key, const std::string& valu
     Log::WarningFormat("Native services: the cloud store's quota of {0} bytes is exceeded; {1} was not stored.",
                        settings_.cloudQuotaBytes, key);
     NativeEvents::Post(1, [this, key] { Raise(NativeCloudChange::QuotaViolationChange, {key}); });
-    return false;
+    return NativeCloudWrite::QuotaExceeded;
   }
   auto server = serverFile.Read();
   server[key] = value;
-  return static_cast<bool>(replicaFile.Write(replica)) && static_cast<bool>(serverFile.Write(server));
+  if (!serverFile.Write(server) || !replicaFile.Write(replica)) return NativeCloudWrite::WriteFailed;
+  return NativeCloudWrite::Stored;
 }
 
 std::optional<std::string> NativeCloudStore::GetString(const std::string& key) const {

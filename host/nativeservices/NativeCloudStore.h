@@ -16,6 +16,8 @@ namespace Host {
 // The reason codes of the changed-externally event.
 enum class NativeCloudChange { ServerChange = 0, InitialSyncChange = 1, QuotaViolationChange = 2, AccountChange = 3 };
 
+enum class NativeCloudWrite { Stored, NotInitialized, QuotaExceeded, WriteFailed };
+
 class NativeCloudStore {
  public:
   NativeCloudStore(const NativeServicesSettings& settings, std::string deviceFolder, std::string serverFolder);
@@ -27,9 +29,8 @@ class NativeCloudStore {
   bool IsInitialized() const { return initialized_; }
   // Answers with the initialized event.
   void Initialize();
-  // False when the value was not stored: the store is not initialised, the account's quota would be
-  // exceeded (a quota event follows) or a file could not be written.
-  bool SetString(const std::string& key, const std::string& value);
+  // Anything but Stored leaves the value as it was; a quota refusal is followed by a quota event.
+  NativeCloudWrite SetString(const std::string& key, const std::string& value);
   std::optional<std::string> GetString(const std::string& key) const;
   void Remove(const std::string& key);
   // Pulls what changed on the server; answers with the synchronized event.

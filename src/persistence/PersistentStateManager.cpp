@@ -363,6 +363,7 @@ void PersistentStateManager::PlayOnInMemoryService() {
       "session plays without saving.",
       Frame());
   if (GameService) GameService->Deinitialize();
+  _retiredGameService = std::move(GameService);  // its callback may be the one running now
   GameService = std::make_shared<DummyGameService>();
   _switchingQuietly = true;
   GameService->Initialize(this);

@@ -189,13 +189,11 @@ GSError PlatformGameService::SaveToSlot(SlotId, const ByteArray& dataBlob) {
   const std::string key = CurrentUserStorageKey();
   const std::string text(AsText(dataBlob));
   const bool cached = static_cast<bool>(_preferences.SetString(key, text));
-  const bool stored = Cloud().SetString(key, text);
+  const Host::NativeCloudWrite stored = Cloud().SetString(key, text);
   if (!cached) return GSError::WriteFailed;
-  if (!stored) {
-    const auto server = Cloud().GetString(key);
-    // Mended: a refused cloud write used to be reported as success.
-    return Cloud().IsInitialized() && (!server || *server != text) ? GSError::QuotaExceeded : GSError::WriteFailed;
-  }
+  // Mended: a refused cloud write used to be reported as success.
+  if (stored == Host::NativeCloudWrite::QuotaExceeded) return GSError::QuotaExceeded;
+  if (stored != Host::NativeCloudWrite::Stored) return GSError::WriteFailed;
   return GSError::None;
 }
 

@@ -206,14 +206,14 @@ TEST_F(NativeServicesTest, AuthoredAchievementDescriptionsLoad) {
 TEST_F(NativeServicesTest, CloudStoreKeepsAServerCopyAndAReplicaAndHearsOtherDevices) {
   Configure();
   auto& cloud = NativeServices::CloudStore();
-  EXPECT_FALSE(cloud.SetString("k", "before")) << "nothing is stored before the store is initialised";
+  EXPECT_EQ(cloud.SetString("k", "before"), NativeCloudWrite::NotInitialized) << "nothing is stored before the store is initialised";
   std::vector<bool> initialized;
   cloud.initialized.AddListener(Delegate<void(bool)>([&](bool ok) { initialized.push_back(ok); }));
   ListenToChanges();
   InitializeCloud();
   EXPECT_EQ(initialized, (std::vector<bool>{true}));
 
-  ASSERT_TRUE(cloud.SetString("GameSave_A", "one"));
+  ASSERT_EQ(NativeCloudWrite::Stored, cloud.SetString("GameSave_A", "one"));
   EXPECT_EQ(cloud.GetString("GameSave_A"), "one");
   EXPECT_EQ(cloud.ServerValue("GameSave_A"), "one");
   EXPECT_EQ(folder.Names("device/cloud"), (std::vector<std::string>{"u-cloud-account.json"}));
@@ -257,7 +257,7 @@ TEST_F(NativeServicesTest, CloudStoreSynchronisesAndReportsFailures) {
 TEST_F(NativeServicesTest, FirstStartOnANewDeviceDownloadsWithAnInitialSync) {
   Configure();
   InitializeCloud();
-  ASSERT_TRUE(NativeServices::CloudStore().SetString("GameSave_A", "from the first device"));
+  ASSERT_EQ(NativeServices::CloudStore().SetString("GameSave_A", "from the first device"), NativeCloudWrite::Stored);
   // A second device: its own replicas, the same server.
   auto s = Settings();
   s.deviceFolder = folder / "device-2";
@@ -280,8 +280,8 @@ TEST_F(NativeServicesTest, QuotaRefusesAWriteAndAccountsKeepTheirOwnValues) {
   auto& cloud = NativeServices::CloudStore();
   InitializeCloud();
   ListenToChanges();
-  ASSERT_TRUE(cloud.SetString("k", "small"));
-  EXPECT_FALSE(cloud.SetString("k", std::string(40, 'x')));
+  ASSERT_EQ(NativeCloudWrite::Stored, cloud.SetString("k", "small"));
+  EXPECT_EQ(cloud.SetString("k", std::string(40, 'x')), NativeCloudWrite::QuotaExceeded);
   EXPECT_EQ(cloud.GetString("k"), "small") << "a refused write changes nothing";
   EXPECT_EQ(cloud.ServerValue("k"), "small");
   Frame();
@@ -294,7 +294,7 @@ TEST_F(NativeServicesTest, QuotaRefusesAWriteAndAccountsKeepTheirOwnValues) {
   EXPECT_EQ(changes[1].reason, 3);
   EXPECT_EQ(cloud.account(), "other account");
   EXPECT_FALSE(cloud.GetString("k")) << "another account holds its own values";
-  ASSERT_TRUE(cloud.SetString("k", "theirs"));
+  ASSERT_EQ(NativeCloudWrite::Stored, cloud.SetString("k", "theirs"));
   cloud.SwitchAccount("cloud-account");
   Frame();
   EXPECT_EQ(cloud.GetString("k"), "small");

@@ -391,4 +391,40 @@ TEST_F(SaveConflictTest, WithoutAWayToShowTheMessageSavesStayRefused) {
   EXPECT_FALSE(Server("GameSave_B"));
 }
 
+TEST_F(SaveConflictTest, CopyFromANewerBuildReachingTheCloudIsNeverOverwritten) {
+  Start();
+  auto newer = Record(9, "newer build");
+  newer->crossStoryState->version = 2;
+  const std::string newerText = Text(*newer);
+  Host::NativeServices::CloudStore().WriteAsAnotherDevice("GameSave_A", newerText);
+  Frame();
+  EXPECT_TRUE(manager->IsProtectingStoredSave());
+  EXPECT_TRUE(reloader->messages.empty());
+  EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::None) << "the session plays on in memory";
+  EXPECT_EQ(Server("GameSave_A"), newerText);
+}
+
+TEST_F(SaveConflictTest, AccountChangeWithAnEmptySlotDoesNothing) {
+  Start();
+  ASSERT_TRUE(manager->EraseSlotGameSave(SlotId{0}));
+  Host::Log::ClearCaptured();
+  Host::NativeServices::GameServices().ReauthenticateAs("B");
+  Frame();
+  EXPECT_FALSE(Host::Log::Contains(Line("Conflict: account changed.")));
+  EXPECT_TRUE(reloader->messages.empty());
+  EXPECT_FALSE(manager->IsReloadPending());
+}
+
+TEST_F(SaveConflictTest, ErasedServerCopyLeavesTheCachedCopyForTheNextStart) {
+  Start();
+  Active()->storyState->currentChapter = "kept on the device";
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  ASSERT_TRUE(manager->EraseSlotGameSave(SlotId{0}));
+  EXPECT_FALSE(Server("GameSave_A"));
+  Restart();
+  Start();
+  EXPECT_TRUE(Host::Log::Contains("Cached game save is non-null, but server save is null."));
+  EXPECT_EQ(Active()->storyState->currentChapter, "kept on the device");
+}
+
 }  // namespace

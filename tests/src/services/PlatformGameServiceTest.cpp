@@ -6,6 +6,7 @@
 
 #include "host/core/Log.h"
 #include "host/nativeservices/NativeServices.h"
+#include "host/storage/AtomicFile.h"
 #include "host/storage/PreferenceStore.h"
 #include "services/PlatformGameService.h"
 #include "support/TempFolder.h"
@@ -178,6 +179,21 @@ TEST_F(PlatformGameServiceTest, FullCloudStoreReportsItsFailure) {
   EXPECT_EQ(Server("GameSave_A"), "small") << "the cloud copy was not replaced";
   Frame();
   EXPECT_EQ(handler.calls["MemoryLimitExceeded"], 1);
+}
+
+TEST_F(PlatformGameServiceTest, WritesThatCannotHappenAreReported) {
+  Start();
+  const std::pair<const char*, const char*> cases[] = {
+      {"preferences.json", "the preference store"}, {"/cloud/", "the cloud store's files"}};
+  for (const auto& [pathPart, name] : cases) {
+    const std::string part = pathPart;
+    Host::AtomicFile::SetFailureHook([part](Host::AtomicStep step, const std::string& path) {
+      return step == Host::AtomicStep::Rename && path.find(part) != std::string::npos;
+    });
+    EXPECT_EQ(service->SaveToSlot(SlotId{0}, MakeBytes("lost?")), GSError::WriteFailed) << name;
+    Host::AtomicFile::SetFailureHook(nullptr);
+  }
+  Host::Log::ClearCaptured();
 }
 
 TEST_F(PlatformGameServiceTest, EraseKeepsTheCachedCopy) {
