@@ -6,6 +6,7 @@
 
 #include "host/core/Log.h"
 #include "host/nativeservices/NativeServices.h"
+#include "host/resources/Resources.h"
 #include "host/storage/AtomicFile.h"
 #include "host/storage/PreferenceStore.h"
 #include "services/PlatformGameService.h"
@@ -229,6 +230,13 @@ TEST_F(PlatformGameServiceTest, AchievementsDescriptionsAndTheReviewPrompt) {
 
   service->RateGame();
   EXPECT_EQ(Host::NativeServices::Rating().promptsShown(), 1);
+}
+
+// Desktop play saves to local files; a phone build selects the platform service in its configuration.
+TEST_F(PlatformGameServiceTest, BundledConfigurationPlaysOnLocalFiles) {
+  const auto config = Host::Resources::LoadJson("Config/GameConfig");
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->at("commonSettings").value("gameService", std::string{}), "DEV");
 }
 
 }  // namespace
