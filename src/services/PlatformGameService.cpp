@@ -24,7 +24,7 @@ auto Guarded(const std::shared_ptr<int>& alive, F f) {
 }  // namespace
 
 PlatformGameService::PlatformGameService(std::string dataFolder)
-    : _preferences(dataFolder.empty() ? Host::DataFolder::Current() : std::move(dataFolder)) {
+    : _dataFolder(dataFolder.empty() ? Host::DataFolder::Current() : std::move(dataFolder)) {
   _onInitialized = Host::Delegate<void(bool)>(Guarded(_alive, [this](bool ok) { OnCloudInitialized(ok); }), this);
   _onSynchronized = Host::Delegate<void(bool)>(Guarded(_alive, [this](bool ok) { OnCloudSynchronized(ok); }), this);
   _onChanged = Host::Delegate<void(int, std::vector<std::string>)>(
@@ -188,7 +188,7 @@ void PlatformGameService::OnCloudChanged(int reason, std::vector<std::string> /*
 GSError PlatformGameService::SaveToSlot(SlotId, const ByteArray& dataBlob) {
   const std::string key = CurrentUserStorageKey();
   const std::string text(AsText(dataBlob));
-  const bool cached = static_cast<bool>(_preferences.SetString(key, text));
+  const bool cached = static_cast<bool>(Preferences().SetString(key, text));
   const Host::NativeCloudWrite stored = Cloud().SetString(key, text);
   if (!cached) return GSError::WriteFailed;
   // Mended: a refused cloud write used to be reported as success.
@@ -209,7 +209,7 @@ GSError PlatformGameService::EraseSlot(SlotId) {
 }
 
 ByteArray PlatformGameService::GetGameSaveCachedLocally() {
-  const auto text = _preferences.GetString(CurrentUserStorageKey());
+  const auto text = Preferences().GetString(CurrentUserStorageKey());
   return text ? MakeBytes(*text) : nullptr;
 }
 

@@ -75,7 +75,10 @@ class PlatformGameService : public IGameService {
   std::vector<PlatformAchievement> _achievements;
   std::vector<PlatformAchievementDescription> _achievementDescriptions;
 
-  Host::PreferenceStore _preferences;
+  // Opened at each use, so whatever else writes the same preference file in this process is read
+  // before the save's key is written back, never overwritten with an older copy of the file.
+  Host::PreferenceStore Preferences() const { return Host::PreferenceStore(_dataFolder); }
+  std::string _dataFolder;
   // Completions of the plug-in hold a weak reference to this token, so a service that is gone (or
   // deinitialised) never hears them.
   std::shared_ptr<int> _alive = std::make_shared<int>(0);

@@ -197,6 +197,14 @@ TEST_F(PlatformGameServiceTest, WritesThatCannotHappenAreReported) {
   Host::Log::ClearCaptured();
 }
 
+TEST_F(PlatformGameServiceTest, SavingKeepsOtherValuesOfThePreferenceFile) {
+  Start();
+  ASSERT_TRUE(Host::PreferenceStore(folder / "data").SetString("MusicVolume", "0.5"));
+  ASSERT_EQ(service->SaveToSlot(SlotId{0}, MakeBytes("save")), GSError::None);
+  EXPECT_EQ(Cached("MusicVolume"), "0.5");
+  EXPECT_EQ(Cached("GameSave_A"), "save");
+}
+
 TEST_F(PlatformGameServiceTest, EraseKeepsTheCachedCopy) {
   Start();
   ASSERT_EQ(service->SaveToSlot(SlotId{0}, MakeBytes("kept")), GSError::None);
