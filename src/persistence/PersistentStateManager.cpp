@@ -430,6 +430,12 @@ bool PersistentStateManager::CreateSlotGameSave(SlotId slotId) {
 bool PersistentStateManager::EraseSlotGameSave(SlotId slotId) {
   const auto found = SlotGameSaves.find(slotId);
   if (found == SlotGameSaves.end() || !found->second) return false;
+  if (IsReloadPending()) {
+    // The service's key may already be another player's.
+    Host::Log::WarningFormat("[{0}] Erase refused: the game is about to reload with another copy of the save.",
+                             Frame());
+    return false;
+  }
   if (GameService) {
     const GSError error = GameService->EraseSlot(slotId);
     if (error != GSError::None) Host::Log::ErrorFormat("[{0}] EraseSlot reported error: {1}", Frame(), ToText(error));

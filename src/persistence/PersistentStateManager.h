@@ -65,6 +65,7 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   GSError SaveActiveSlotGameSave() { return SaveSlotGameSave(ActiveSlotId); }
   GSError SaveSlotGameSave(SlotId slotId);
   bool CreateSlotGameSave(SlotId slotId);
+  // Refused (false) while a reload message waits.
   bool EraseSlotGameSave(SlotId slotId);
 
   // Chapter replays play on a throw-away in-memory save; Restore brings back the real service and

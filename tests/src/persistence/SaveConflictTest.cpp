@@ -243,6 +243,8 @@ TEST_F(SaveConflictTest, AnotherPlayerSignsInTheirRecordIsLoadedBeforeAnythingIs
   EXPECT_EQ(saves, 0);
   EXPECT_EQ(Server("GameSave_B"), textB);
   EXPECT_FALSE(Cached("GameSave_B"));
+  EXPECT_FALSE(manager->EraseSlotGameSave(SlotId{0}));
+  EXPECT_EQ(Server("GameSave_B"), textB) << "nor erased";
 
   reloader->Confirm();
   EXPECT_EQ(reloader->menuSwitches, 1);
