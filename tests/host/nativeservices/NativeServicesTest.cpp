@@ -7,6 +7,7 @@
 #include "host/nativeservices/NativeEvents.h"
 #include "host/nativeservices/NativeFileName.h"
 #include "host/nativeservices/NativeServices.h"
+#include "host/objects/Component.h"
 #include "host/resources/Resources.h"
 #include "host/storage/AtomicFile.h"
 #include "support/TempFolder.h"
@@ -15,6 +16,15 @@
 namespace {
 
 using namespace Host;
+
+// Calls back in its Update, to see what a frame's game code sees.
+class UpdateProbe : public Component {
+ public:
+  std::function<void()> onUpdate;
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+};
 
 class NativeServicesTest : public Testing::WorldFixture {
  protected:
@@ -64,9 +74,14 @@ TEST_F(NativeServicesTest, AnswersComeAtTheStartOfALaterFrameNeverInsideTheCall)
     });
   });
   EXPECT_TRUE(answeredAt.empty()) << "answered inside the call";
+  std::int64_t firstUpdateThatSawIt = -1;
+  world->CreateObject("Probe")->AddComponent<UpdateProbe>()->onUpdate = [&] {
+    if (firstUpdateThatSawIt < 0 && !answeredAt.empty()) firstUpdateThatSawIt = world->time().frameCount;
+  };
   EXPECT_FALSE(NativeServices::GameServices().LocalUser().isAuthenticated);
   Frames(6);
   EXPECT_EQ(answeredAt, (std::vector<std::int64_t>{3, 6}));
+  EXPECT_EQ(firstUpdateThatSawIt, 3) << "delivered before the frame's Update";
   EXPECT_EQ(NativeServices::GameServices().LocalUser().identifier, "A");
 
   // Posted work of a replaced platform never runs.
