@@ -38,7 +38,8 @@ class SceneSingleton : public Host::Component {
   struct Statics {
     Host::Handle<T> instance;
     bool applicationIsQuitting = false;
-    std::mutex lock;
+    // Re-entrant: a T that reads Instance() while it wakes inside the creation below must not deadlock.
+    std::recursive_mutex lock;
   };
   static Statics& State() {
     static Statics state;
@@ -54,7 +55,7 @@ template <class T>
 T* SceneSingleton<T>::Instance() {
   auto& state = State();
   if (state.applicationIsQuitting) return nullptr;
-  std::lock_guard<std::mutex> guard(state.lock);
+  std::lock_guard<std::recursive_mutex> guard(state.lock);
   if (!state.instance) {
     auto* world = Host::World::TryCurrent();
     if (!world) return nullptr;

@@ -1,6 +1,9 @@
 // A board cell as puzzle assets and saves write it: grid coordinates x and y.
 #pragma once
 
+#include "host/grid/GridPoint2.h"
+#include "host/math/Vector.h"
+
 namespace Velmora::Logic::Iso::Puzzle {
 
 struct CellLocation {
@@ -8,6 +11,13 @@ struct CellLocation {
   int y = 0;
 
   friend bool operator==(const CellLocation&, const CellLocation&) = default;
+
+  Host::GridPoint2 ToGridPoint2() const { return {x, y}; }
+  static Host::GridPoint2 ToGridPoint2(const CellLocation& l) { return l.ToGridPoint2(); }
+  static CellLocation ToCellLocation(Host::GridPoint2 p) { return {p.x, p.y}; }
+  // Each coordinate truncated toward zero: (2.9, -0.7) is (2, 0).
+  static CellLocation ToCellLocation(Host::Vector2 v) { return {static_cast<int>(v.x), static_cast<int>(v.y)}; }
+  static CellLocation ToCellLocation(int x, int y) { return {x, y}; }
 
   template <class Self, class Visitor>
   static void Fields(Self& self, Visitor& visit) {

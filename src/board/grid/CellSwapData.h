@@ -1,0 +1,18 @@
+// A piece to put back after two grids swapped their contents.
+#pragma once
+
+#include "board/Direction.h"
+#include "board/shapes/Polyomino.h"
+#include "host/objects/Handle.h"
+
+namespace Velmora::Logic::Iso {
+
+class IsoPolyomino;
+
+struct CellSwapData {
+  Host::Handle<IsoPolyomino> imo;
+  CellCoord gridPoint;
+  Direction direction = Direction::UP;
+};
+
+}  // namespace Velmora::Logic::Iso
