@@ -9,7 +9,7 @@ class Recorder : public Host::NativeAchievements::Backend {
  public:
   void ReportProgress(const std::string& globalId, double percent, Host::NativeAchievements::Completion done) override {
     seen = globalId + " " + std::to_string(static_cast<int>(percent));
-    done(true, {});
+    if (done) done(true, {});
   }
   std::string seen;
 };
