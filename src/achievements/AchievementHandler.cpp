@@ -8,11 +8,17 @@
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
 #include "host/nativeservices/NativeAchievements.h"
+#include "host/scenes/ComponentRegistry.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "services/IGameService.h"
 
+HOST_REGISTER_COMPONENT(Velmora::Achievements::AchievementHandler)
+
 namespace Velmora::Achievements {
+
+void AchievementHandler::Describe(Host::ComponentSchema<AchievementHandler>& /*s*/) {
+}
 
 namespace {
 using UnlockOne = Host::Delegate<void(AchievementPtr, bool)>;

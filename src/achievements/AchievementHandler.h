@@ -10,10 +10,17 @@
 #include "persistence/AchievementState.h"
 #include "persistence/AchievementStatus.h"
 
+namespace Host {
+template <class T>
+class ComponentSchema;
+}  // namespace Host
+
 namespace Velmora::Achievements {
 
 class AchievementHandler : public Host::Component {
  public:
+  static void Describe(Host::ComponentSchema<AchievementHandler>& s);
+
   // Mended: a platform that never answers a report no longer holds the unlock, and every later save
   // of achievements, for ever. After this many seconds of real time the report counts as failed.
   static constexpr float PlatformReportTimeoutInSeconds = 30.0f;

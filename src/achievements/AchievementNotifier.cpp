@@ -4,12 +4,23 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/render/Texture2D.h"
+#include "host/scenes/ComponentRegistry.h"
 #include "host/tween/ValueTween.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 
+HOST_REGISTER_COMPONENT(Velmora::Achievements::AchievementNotifier)
+
 namespace Velmora::Achievements {
+
+void AchievementNotifier::Describe(Host::ComponentSchema<AchievementNotifier>& s) {
+  s.Field("label", &AchievementNotifier::label);
+  s.Field("icon", &AchievementNotifier::icon);
+  s.Field("parentContainer", &AchievementNotifier::parentContainer);
+  s.Field("slideDuration", &AchievementNotifier::slideDuration);
+  s.Field("holdDuration", &AchievementNotifier::holdDuration);
+}
 
 void AchievementNotifier::Start() {
   GrandCentralDispatch::RegisterCommand<INotifyAchievementUnlocked, AchievementPtr>(

@@ -16,6 +16,8 @@
 #include "host/tween/Sequence.h"
 
 namespace Host {
+template <class T>
+class ComponentSchema;
 class Image;
 class RectTransform;
 class Text;
@@ -25,6 +27,8 @@ namespace Velmora::Achievements {
 
 class AchievementNotifier : public Host::Component {
  public:
+  static void Describe(Host::ComponentSchema<AchievementNotifier>& s);
+
   static constexpr Host::Vector2 CenterPivot{0.5f, 0.5f};
 
   // A sprite made over a whole icon texture. The interface image draws sprite-collection frames, so the

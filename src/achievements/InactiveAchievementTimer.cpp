@@ -1,17 +1,26 @@
 #include "achievements/InactiveAchievementTimer.h"
 
+#include "achievements/AchievementFieldCodec.h"
 #include "achievements/AchievementsKeys.h"
 #include "dialogue/DialogueKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
+#include "host/scenes/ComponentRegistry.h"
 #include "persistence/AchievementStatus.h"
 
 namespace Velmora::Cutscene {
 class CutsceneEngine;
 }
 
+HOST_REGISTER_COMPONENT(Velmora::Achievements::InactiveAchievementTimer)
+
 namespace Velmora::Achievements {
+
+void InactiveAchievementTimer::Describe(Host::ComponentSchema<InactiveAchievementTimer>& s) {
+  s.Field("timeRequiredInSeconds", &InactiveAchievementTimer::timeRequiredInSeconds);
+  s.Field("achievementToUnlock", &InactiveAchievementTimer::achievementToUnlock);
+}
 
 namespace {
 using StateListener = Host::Delegate<void(GameState)>;

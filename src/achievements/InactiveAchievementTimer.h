@@ -7,10 +7,17 @@
 #include "host/routines/Routine.h"
 #include "story/GameState.h"
 
+namespace Host {
+template <class T>
+class ComponentSchema;
+}  // namespace Host
+
 namespace Velmora::Achievements {
 
 class InactiveAchievementTimer : public Host::Component {
  public:
+  static void Describe(Host::ComponentSchema<InactiveAchievementTimer>& s);
+
   float timeRequiredInSeconds = 0;  // authored
   AchievementPtr achievementToUnlock;  // authored
   float timeTrackedInSeconds = 0;
