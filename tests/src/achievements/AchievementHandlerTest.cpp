@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "host/core/Log.h"
+#include "host/storage/AtomicFile.h"
 #include "src/achievements/AchievementsFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -31,6 +33,38 @@ TEST_F(AchievementHandlerTest, LocalServiceUnlocksEachAtOnceWithABannerAndASave)
   EXPECT_EQ(banners, (std::vector<std::string>{"first", "second"}));
   EXPECT_EQ(service->saves, 2) << "one save after each achievement";
   EXPECT_TRUE(handler->activeAchievements().empty());
+}
+
+// The same on the real local-file service: each save is one atomic write of the slot file.
+class AchievementHandlerOnLocalFiles : public Testing::WorldFixture {};
+
+TEST_F(AchievementHandlerOnLocalFiles, EachUnlockWritesTheSlotFile) {
+  Testing::TempFolder folder;
+  int writes = 0;
+  Host::AtomicFile::SetFailureHook([&](Host::AtomicStep step, const std::string& path) {
+    if (step == Host::AtomicStep::CreateTemp && path.ends_with("saves/0.txt")) ++writes;
+    return false;
+  });
+  auto* manager = world->CreateObject("Persistence")->AddComponent<PersistentStateManager>();
+  manager->Configure({folder.path()});
+  manager->Initialize(GameServiceId::DEV, [](bool, GameServiceId) {});
+  auto* handler = world->CreateObject("Achievements")->AddComponent<AchievementHandler>();
+  Frame();
+  std::vector<std::string> banners;
+  GrandCentralDispatch::RegisterCommand<INotifyAchievementUnlocked, AchievementPtr>(
+      [&](AchievementPtr a) { banners.push_back(a->id); });
+
+  auto first = std::make_shared<Achievement>();
+  first->id = "first";
+  auto second = std::make_shared<Achievement>();
+  second->id = "second";
+  GrandCentralDispatch::Command<IUnlockAchievements, AchievementList, bool>({first, second}, true);
+  EXPECT_EQ(handler->GetAchievementStatus(first), AchievementStatus::Unlocked);
+  EXPECT_EQ(handler->GetAchievementStatus(second), AchievementStatus::Unlocked);
+  EXPECT_EQ(banners, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(writes, 2);
+  const std::string saved = Testing::TempFolder::ReadFile(folder / "saves/0.txt");
+  EXPECT_NE(saved.find("{\"achievementId\":\"second\",\"status\":2}"), std::string::npos) << saved;
 }
 
 TEST_F(AchievementHandlerTest, AlreadyUnlockedGetsNoBannerButIsSaved) {
