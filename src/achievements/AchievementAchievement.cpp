@@ -9,6 +9,7 @@ namespace Velmora::Achievements {
 
 bool AchievementAchievement::RequirementsMet() const {
   if (prerequisiteAchievements.empty()) return true;
+  // Mended: asking with no handler on the bus would throw out of the sender's unlock step.
   if (!GrandCentralDispatch::IsRequestRegistered<IAchievement, AchievementPtr, AchievementStatus>()) {
     Host::Log::WarningFormat("No achievement handler to ask about the prerequisites of {0}.", id);
     return false;

@@ -66,6 +66,8 @@ Host::Routine AchievementNotifier::DisplayAchievements() {
     while (!shown->Available) co_yield nullptr;
     DisplayAchievement(*shown);
     while (_animSequence.IsActive()) co_yield nullptr;
+    // A banner that died without its kill callback (no tween manager to run it) must not hold the queue.
+    if (!_achievementQueue.empty() && _achievementQueue.front() == shown) OnAnimationComplete();
   }
   _displayRoutine = {};
 }

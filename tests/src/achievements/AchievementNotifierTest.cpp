@@ -6,6 +6,7 @@
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
 #include "host/render/Texture2D.h"
+#include "host/tween/Tweens.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -136,6 +137,17 @@ TEST_F(AchievementNotifierTest, ContainerDestroyedMidBannerDoesNotStallTheQueue)
   world->DestroyImmediate(container->gameObject());
   EXPECT_EQ(Shown(40), (std::vector<std::string>{"one title", "two title"}));
   EXPECT_TRUE(notifier->queue().empty());
+}
+
+TEST_F(AchievementNotifierTest, BannerKilledFromOutsideDoesNotStallTheQueue) {
+  Notify(Make("one"));
+  Notify(Make("two"));
+  world->Step(0.1f);
+  Host::Tweens::KillAll();  // as a scene change may do: no kill callback reaches the notifier
+  world->Step(0.1f);
+  EXPECT_EQ(label->text, "two title");
+  EXPECT_EQ(notifier->queue().size(), 1u);
+  EXPECT_EQ(notifier->pool().Available(), 4);
 }
 
 }  // namespace
