@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "host/core/Log.h"
+#include "host/resources/Resources.h"
 #include "host/storage/DataFolder.h"
 #include "persistence/InstallInfo.h"
 #include "persistence/ManagedTaggedUniqueKeyGenerator.h"
@@ -63,10 +64,18 @@ TEST_F(TaggedFileModelTest, TagAddresses) {
   EXPECT_EQ(*model.ReadTag("x"), "found");
 }
 
-TEST_F(TaggedFileModelTest, MissingResourceIsLoggedAndTheModelStillAnswers) {
-  TaggedResourcesModel model("nothing-here", true);
+TEST_F(TaggedFileModelTest, ResourceModelsReadTheirTagsAndReportMissingFiles) {
+  Host::Resources::AddRoot(VELMORA_FIXTURES_DIR);
+  TaggedResourcesModel clues("Clues");
+  EXPECT_TRUE(clues.FileExists());
+  clues.PermanentlyAppendTag();
+  ASSERT_TRUE(clues.ReadTag("first"));
+  EXPECT_EQ(*clues.ReadTag("first"), "Look under the rug");
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+
+  TaggedResourcesModel missing("nothing-here", true);
   EXPECT_TRUE(Host::Log::Contains("The Resource file you were looking for does not exist: saves/nothing-here.bytes"));
-  EXPECT_FALSE(model.FileExists());
+  EXPECT_FALSE(missing.FileExists());
 }
 
 // Oldest supported 1, current 2; remembers which reader ran.
