@@ -135,4 +135,8 @@ AchievementList AchievementLoader::LoadList(const nlohmann::json& paths, const s
   return list;
 }
 
+AchievementList AchievementLoader::LoadList(const std::vector<std::string>& paths, const std::string& where) {
+  return LoadList(nlohmann::json(paths), where);
+}
+
 }  // namespace Velmora::Achievements

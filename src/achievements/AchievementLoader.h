@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "achievements/Achievement.h"
 
@@ -23,6 +24,8 @@ class AchievementLoader {
   static AchievementPtr Load(const std::string& path);
   // Each path of a JSON array; broken entries are dropped (logged), so the list holds no empty element.
   static AchievementList LoadList(const nlohmann::json& paths, const std::string& where);
+  // The paths a story element lists (PuzzleStoryElement::achievements, Cutscene::achievements).
+  static AchievementList LoadList(const std::vector<std::string>& paths, const std::string& where);
 };
 
 }  // namespace Velmora::Achievements

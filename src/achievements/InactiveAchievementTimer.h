@@ -5,7 +5,7 @@
 #include "achievements/Achievement.h"
 #include "host/objects/Component.h"
 #include "host/routines/Routine.h"
-#include "story/GameState.h"
+#include "framework/GameState.h"
 
 namespace Host {
 template <class T>

@@ -25,6 +25,10 @@ TEST_F(AchievementLoaderTest, KindsFieldsAndSharedTiers) {
   ASSERT_EQ(speed->lowerTierAchievements.size(), 1u);
   EXPECT_EQ(speed->lowerTierAchievements[0], AchievementLoader::Load("Achievements/Speed60")) << "one object per path";
 
+  const auto listed = AchievementLoader::LoadList(std::vector<std::string>{"Achievements/Plain", "Achievements/Speed60"}, "test");
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[1], speed->lowerTierAchievements[0]);
+
   const auto plain = AchievementLoader::Load("Achievements/Plain");
   ASSERT_TRUE(plain);
   EXPECT_EQ(typeid(*plain), typeid(Achievement));
