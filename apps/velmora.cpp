@@ -6,16 +6,19 @@
 #include "host/loop/World.h"
 #include "host/storage/DataFolder.h"
 #include "host/storage/InstanceLock.h"
+#include "host/window/Window.h"
 
 int main(int argc, char** argv) {
   // Nothing reads the log back in a normal run; keeping every line would only grow memory.
   Host::Log::SetCapture(false);
 
   bool headless = false;
+  Host::WindowOptions window;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--headless") {
       headless = true;
+    } else if (window.TakeOption(argc, argv, i)) {
     } else {
       // Unknown options are not fatal, so a launcher passing newer flags still starts the game.
       Host::Log::WarningFormat("Ignoring unknown option: {0}", arg);
@@ -28,8 +31,20 @@ int main(int argc, char** argv) {
   if (!instanceLock.TryAcquire(dataFolder)) return 1;
   Host::DataFolder::Use(dataFolder);
 
-  // Until the window front end exists every run is headless: boot into the first engine and leave.
-  (void)headless;
+  // Boot into the first engine, then play on in the window while one is open.
   Host::World world;
-  return Velmora::GameBoot::RunUntilFirstEngineStarted(world, 30.0f) ? 0 : 1;
+  if (!Velmora::GameBoot::RunUntilFirstEngineStarted(world, 30.0f)) return 1;
+  if (!headless && !Host::WindowOptions::DisplayPresent()) {
+    Host::Log::Info("No display found; running headless.");
+    headless = true;
+  }
+  // Headless runs draw only for a screenshot, into an offscreen window.
+  if (!headless || !window.screenshotPath.empty()) {
+    window.offscreen = headless;
+    if (!Host::Window::Open(window)) return 1;
+    while (Host::Window::RunFrame(world, 1.0f / 60.0f)) {
+    }
+    Host::Window::Close();
+  }
+  return 0;
 }
