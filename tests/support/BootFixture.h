@@ -13,6 +13,7 @@
 #include "framework/PrimaryEngine.h"
 #include "framework/SecondaryEngine.h"
 #include "host/loop/Time.h"
+#include "host/render/VideoPlayer.h"
 #include "support/WorldFixture.h"
 #include "ui/config/PrequelGameConfig.h"
 
@@ -134,11 +135,16 @@ class BootFixture : public WorldFixture {
     auto* manager = object->AddComponent<Velmora::GameManager>();
     manager->developerMode = developerMode;
     manager->gameConfigAsset = std::move(config);
+    // A splash video that ends only when a test plays it.
+    splash = world->CreateObject("Splash")->AddComponent<Host::VideoPlayer>();
+    manager->dravoSplashScreenAnimation = Host::Handle<Host::VideoPlayer>(splash);
     object->SetActive(true);
     world->LoadSceneAsync("Boot", Host::LoadSceneMode::Additive);
     Frame();
     return manager;
   }
+
+  Host::VideoPlayer* splash = nullptr;
 
   bool StepUntilAvailable(const std::shared_ptr<Velmora::IEngine>& engine, int maxFrames = 60 * 20) {
     return world->StepUntil([&] { return Velmora::GameManager::CurrentEngine() == engine && engine->IsAvailable(); },

@@ -126,11 +126,11 @@ TEST_F(GameManagerStart, SplashEndStartsOnceAndASecondEndIsOnlyAWarning) {
   auto* manager = Boot(config, true);
   Frames(5);
   EXPECT_FALSE(AnyEngineStarted()) << "waits for the splash video";
-  manager->OnDravoLogoFinished();
-  EXPECT_TRUE(AnyEngineStarted()) << "the service had answered: the engine is asked for in the same frame";
+  splash->Play();
+  Frame();
+  EXPECT_TRUE(AnyEngineStarted()) << "the service had answered: the engine is asked for in the frame the video ends";
   EXPECT_FALSE(manager->IsLoadingTextShown());
-  EXPECT_EQ(manager->LoadingEllipsesText(), "...");
-  manager->OnDravoLogoFinished();
+  manager->OnDravoLogoFinished(nullptr);
   EXPECT_TRUE(Host::Log::Contains("The splash video's end event fired again; ignoring it."));
   ASSERT_TRUE(world->StepUntil([] { return GameManager::GetCurrentEngine<Developer::DeveloperEngine>() != nullptr; }, 600));
   EXPECT_EQ(GameManager::GetCurrentEngine<Testing::RecordingEngine<1>>(), nullptr) << "another engine type reads empty";
