@@ -138,6 +138,7 @@ class BootFixture : public WorldFixture {
     // A splash video that ends only when a test plays it.
     splash = world->CreateObject("Splash")->AddComponent<Host::VideoPlayer>();
     manager->dravoSplashScreenAnimation = Host::Handle<Host::VideoPlayer>(splash);
+    if (beforeWake) beforeWake(*manager);
     object->SetActive(true);
     world->LoadSceneAsync("Boot", Host::LoadSceneMode::Additive);
     Frame();
@@ -145,6 +146,8 @@ class BootFixture : public WorldFixture {
   }
 
   Host::VideoPlayer* splash = nullptr;
+  // Runs on the game manager just before it wakes (scene data a test wants to set).
+  std::function<void(Velmora::GameManager&)> beforeWake;
 
   bool StepUntilAvailable(const std::shared_ptr<Velmora::IEngine>& engine, int maxFrames = 60 * 20) {
     return world->StepUntil([&] { return Velmora::GameManager::CurrentEngine() == engine && engine->IsAvailable(); },

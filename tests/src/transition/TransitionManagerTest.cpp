@@ -4,6 +4,7 @@
 #include "framework/Engine.h"
 #include "host/camera/Camera.h"
 #include "host/core/Log.h"
+#include "host/render/Mesh.h"
 #include "host/scenes/SceneLoader.h"
 #include "support/WorldFixture.h"
 #include "transition/LoadingSceneData.h"
@@ -75,6 +76,9 @@ TEST_F(Transitions, FadesTakeTheirTimeAndANewFadeStopsTheOneRunning) {
   }
   EXPECT_EQ(frames, 61) << "one preparing frame, then one second of frames";
   EXPECT_FLOAT_EQ(overlay->OverlayColor().a, 1.0f);
+  ASSERT_NE(overlay->OverlayMesh(), nullptr) << "the quad was built when the overlay started";
+  ASSERT_FALSE(overlay->OverlayMesh()->colors.empty());
+  for (const auto& c : overlay->OverlayMesh()->colors) EXPECT_EQ(c, Host::Color(0, 0, 0, 1)) << "every vertex is black";
 
   auto zero = TransitionManager::FadeIn(0, Host::Color(0, 0, 0, 1));
   Frame();
