@@ -129,8 +129,9 @@ void GameManager::OnDestroy() {
 
 void GameManager::OnApplicationPause(bool paused) { Host::Log::Info(paused ? "PAUSING..." : "RESUMING..."); }
 
+// The statics never create a game manager: a new one would wake and reset the bus.
 bool GameManager::DeveloperMode() {
-  auto* self = Instance();
+  auto* self = IsNull() ? nullptr : Instance();
   return self && self->developerMode;
 }
 
@@ -145,8 +146,11 @@ bool GameManager::IsSwitchUnderWay() const {
 }
 
 bool GameManager::SwitchEngines(std::shared_ptr<EngineSpecs> targetEngineSpecs) {
-  auto* self = Instance();
-  if (!self) return false;
+  auto* self = IsNull() ? nullptr : Instance();
+  if (!self) {
+    Host::Log::Error("There is no GameManager to switch engines; the switch is dropped.");
+    return false;
+  }
   if (self->currentEngine && !self->currentEngine->IsAvailable()) return false;
   // The current engine reads available again once its scenes are unloaded, before the next one is
   // current; a second switch in that window would start two engines at once, so it is refused.
