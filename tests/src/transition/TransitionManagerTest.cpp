@@ -8,6 +8,7 @@
 #include "host/scenes/SceneLoader.h"
 #include "support/WorldFixture.h"
 #include "transition/LoadingSceneData.h"
+#include "transition/LoadingSceneDataChoice.h"
 #include "transition/OverrideLoadingSceneData.h"
 #include "transition/TransitionManager.h"
 #include "transition/TransitionOverlayController.h"
@@ -111,6 +112,18 @@ TEST_F(Transitions, LoadingDataKindsReadFromJsonAndOverridesMatchLoadedScenesExa
   EXPECT_TRUE(bracelet->OverrideRequirementsMet());
   bracelet->sceneToLoadFrom = "boot";
   EXPECT_FALSE(bracelet->OverrideRequirementsMet()) << "names compare case-sensitively";
+}
+
+TEST_F(Transitions, TheFirstMatchingOverrideWinsAndTravelIsDroppedWithoutTravelScreens) {
+  auto make = [](const char* json) { return LoadingSceneData::FromJson(nlohmann::json::parse(json)); };
+  const std::shared_ptr<const LoadingSceneData> travel = make(R"({"kind": "travel", "loadingWaitTimeInSeconds": 4})");
+  const auto elsewhere = std::dynamic_pointer_cast<const OverrideLoadingSceneData>(make(R"({"kind": "bracelet", "sceneToLoadFrom": "Elsewhere"})"));
+  const auto first = std::dynamic_pointer_cast<const OverrideLoadingSceneData>(make(R"({"kind": "bracelet", "sceneToLoadFrom": "Boot"})"));
+  const auto second = std::dynamic_pointer_cast<const OverrideLoadingSceneData>(make(R"({"kind": "seamless", "sceneToLoadFrom": "Boot"})"));
+  EXPECT_EQ(LoadingSceneDataChoice::Choose(travel, {elsewhere, first, second}, false), first) << "earlier in the list wins";
+  EXPECT_EQ(LoadingSceneDataChoice::Choose(travel, {elsewhere}, true), travel);
+  EXPECT_EQ(LoadingSceneDataChoice::Choose(travel, {elsewhere}, false), nullptr) << "the pendant screen, 1 s minimum";
+  EXPECT_EQ(LoadingSceneDataChoice::Choose(nullptr, {}, false), nullptr);
 }
 
 }  // namespace
