@@ -83,6 +83,9 @@ class RecordingEngine : public Velmora::PrimaryEngine<RecordingEngine<N>> {
   float WaitTime() const { return this->DetermineTransitionWaitTime(); }
 
   std::function<void()> onUnloaded;
+  // Asks for the secondary engine again, as a second pause would.
+  Host::Routine StartSecondaryAgain() { return this->CreateAndStartSecondaryEngineIfNull(secondary_); }
+  std::size_t SecondaryEngineCount() const { return this->loadedEngines.size(); }
 
  protected:
   Host::Routine StartSecondaryEngines() override {

@@ -40,6 +40,8 @@ TEST_F(Boot, BundledGameStartsTheDeveloperMenuAboutTwoSecondsAfterTheEngineBecom
   EXPECT_NEAR(static_cast<double>(menuLoaded - logged), 183.0, 6.0);
   EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
   EXPECT_TRUE(GameManager::DeveloperMode());
+  EXPECT_FALSE(world->GetSceneByName("Start").isLoaded()) << "the first engine's transition unloads the start-up scene";
+  EXPECT_FALSE(world->GetSceneByName("Loading - Pendant").isLoaded());
 
   Frame();
   const auto labels = Host::ImmediateGui::ButtonLabels();
