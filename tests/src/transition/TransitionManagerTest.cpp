@@ -126,4 +126,14 @@ TEST_F(Transitions, TheFirstMatchingOverrideWinsAndTravelIsDroppedWithoutTravelS
   EXPECT_EQ(LoadingSceneDataChoice::Choose(nullptr, {}, false), nullptr);
 }
 
+TEST_F(Transitions, TheDefaultLoadingScenesObjectSpinsAboutItsVerticalAxis) {
+  world->LoadSceneAsync("Transition 1", Host::LoadSceneMode::Additive);
+  Frames(2);
+  auto* spinner = world->Find("Spinner");
+  ASSERT_NE(spinner, nullptr);
+  const float start = spinner->transform().localRotation.eulerAngles().y;
+  Frames(60);
+  EXPECT_NEAR(spinner->transform().localRotation.eulerAngles().y - start, 25.0f, 1.0f) << "25 degrees per second";
+}
+
 }  // namespace
