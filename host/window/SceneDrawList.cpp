@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "host/camera/Camera.h"
+#include "host/imgui/ImmediateGui.h"
 #include "host/input/Screen.h"
 #include "host/iso/IsoProjection.h"
 #include "host/iso/IsoTransform.h"
@@ -178,6 +179,54 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
   for (const Transform* child : node.children()) InterfaceCommands(canvas, *child, view, out);
 }
 
+void Quad(DrawCommand& c, Vector2 min, Vector2 max, Color color) {
+  c.vertices = {{min, color}, {{max.x, min.y}, color}, {max, color}, {min, color}, {max, color}, {{min.x, max.y}, color}};
+}
+
+// The developer panel's last pass, over everything. Its rectangles are laid out from the top left,
+// y down (as immediate-mode panels are written); items inside a scroll view are relative to it.
+void ImmediateGuiCommands(int screenHeight, DrawList& out) {
+  std::vector<Vector2> origins{{0, 0}};
+  for (const auto& item : ImmediateGui::Drawn()) {
+    const Vector2 o = origins.back();
+    const float left = o.x + item.rect.x, top = o.y + item.rect.y;
+    const Vector2 min{left, static_cast<float>(screenHeight) - top - item.rect.height};
+    const Vector2 max{left + item.rect.width, static_cast<float>(screenHeight) - top};
+    switch (item.kind) {
+      case ImmediateGui::ItemKind::BeginScrollView:
+        origins.push_back({left, top});
+        continue;
+      case ImmediateGui::ItemKind::EndScrollView:
+        if (origins.size() > 1) origins.pop_back();
+        continue;
+      case ImmediateGui::ItemKind::Box:
+      case ImmediateGui::ItemKind::Button: {
+        DrawCommand back;
+        back.source = "Gui '" + item.text + "'";
+        const Color fill = item.kind == ImmediateGui::ItemKind::Box ? Color{0.1f, 0.1f, 0.12f, 0.75f}
+                                                                   : Color{item.color.r * 0.35f, item.color.g * 0.35f, item.color.b * 0.4f, 0.9f};
+        Quad(back, min, max, fill);
+        out.push_back(std::move(back));
+        break;
+      }
+      case ImmediateGui::ItemKind::Label:
+        break;
+    }
+    if (item.text.empty()) continue;
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.source = "Gui '" + item.text + "'";
+    text.text = item.text;
+    text.fontSize = 13;
+    text.color = item.kind == ImmediateGui::ItemKind::Label ? item.color : Color::white();
+    const bool centred = item.kind == ImmediateGui::ItemKind::Button;
+    text.anchorX = centred ? 0.5f : 0.f;
+    text.anchorY = centred ? 0.5f : 1.f;
+    text.position = centred ? Vector2{(min.x + max.x) / 2, (min.y + max.y) / 2} : Vector2{min.x + 2, max.y - 1};
+    out.push_back(std::move(text));
+  }
+}
+
 }  // namespace
 
 DrawList SceneDrawList::Build(World& world, int screenWidth, int screenHeight) {
@@ -225,6 +274,7 @@ DrawList SceneDrawList::Build(World& world, int screenWidth, int screenHeight) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (const Canvas* canvas : canvases) InterfaceCommands(*canvas, canvas->gameObject()->transform(), view, out);
+  ImmediateGuiCommands(screenHeight, out);
   return out;
 }
 

@@ -5,7 +5,8 @@
 // through the main camera (or the first enabled camera; without one a default view of half-height
 // 5 round the origin), ordered by sorting layer (the project's order), then sorting order, then
 // farther back first (iso depth for objects with an iso transform, else world z), then creation
-// order. Interface canvases follow, lowest canvas sorting order first, each in hierarchy order.
+// order. Interface canvases follow, lowest canvas sorting order first, each in hierarchy order, and
+// the developer panel's last pass (Host::ImmediateGui) comes last, over everything.
 // A renderer whose "_Selected" property reads above 0.5 is drawn pulsing towards white.
 #pragma once
 
