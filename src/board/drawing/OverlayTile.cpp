@@ -23,6 +23,10 @@ void OverlayTile::Initialize(IsoTile* tile) {
   if (const auto* sprite = tile->GetComponent<Host::Sprite>()) {
     NonActiveLayerId = sprite->sortingLayerIndex();
     NonActiveSortingOrder = sprite->sortingOrder;
+  } else {
+    // A tile drawn by nothing rests where a renderer starts: the "Default" layer, order 0.
+    NonActiveLayerId = Host::ProjectSettings::SortingLayerIndex("Default");
+    NonActiveSortingOrder = 0;
   }
   for (Host::Sprite* s : {OutlineSprite.Get(), HighlightSprite.Get()}) {
     if (!s) continue;
