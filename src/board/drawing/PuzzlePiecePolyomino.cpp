@@ -55,6 +55,14 @@ void PuzzlePiecePolyomino::Describe(Host::ComponentSchema<PuzzlePiecePolyomino>&
   s.Field("fgInactiveSortingLayer", &PuzzlePiecePolyomino::fgInactiveSortingLayer);
 }
 
+PieceGraphicController* PuzzlePiecePolyomino::GraphicController() const { return graphicController_.Get(); }
+
+void PuzzlePiecePolyomino::RefreshGraphicsCache() {
+  graphicController_ = Host::Handle<PieceGraphicController>(GetComponent<PieceGraphicController>());
+  rendererCache_.clear();
+  for (Host::Sprite* sprite : gameObject()->GetComponentsInChildren<Host::Sprite>(true)) rendererCache_.emplace_back(sprite);
+}
+
 void PuzzlePiecePolyomino::Awake() {
   graphicController_ = Host::Handle<PieceGraphicController>(GetComponent<PieceGraphicController>());
   if (unselectedPieceColliderPoints().empty() && !colliderPoints.empty()) {

@@ -42,7 +42,9 @@ class PuzzlePiecePolyomino : public IsoPolyomino {
   void UpdateGraphicRepresentation() override;
   void FadeAlpha(float endingAlpha, float duration);
 
-  PieceGraphicController* GraphicController() const { return graphicController_.Get(); }
+  // Takes the graphic controller and the sprites again (after graphics were added at run time).
+  void RefreshGraphicsCache();
+  PieceGraphicController* GraphicController() const;
   std::vector<Host::Renderer*> RendererCache() const;
   bool IsPersistentTarget() const { return _isPersistentTarget; }
 
