@@ -2,6 +2,8 @@
 #include <string_view>
 
 #include "framework/GameBoot.h"
+#include "host/analytics/Analytics.h"
+#include "host/analytics/LocalFileAnalytics.h"
 #include "host/core/Log.h"
 #include "host/loop/World.h"
 #include "host/storage/DataFolder.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
   Host::InstanceLock instanceLock;
   if (!instanceLock.TryAcquire(dataFolder)) return 1;
   Host::DataFolder::Use(dataFolder);
+  // Analytics events stay on this machine, as JSON lines in the data folder.
+  Host::Analytics::Install(std::make_shared<Host::LocalFileAnalytics>(dataFolder));
 
   // Until the window front end exists every run is headless: boot into the first engine and leave.
   (void)headless;
