@@ -1,0 +1,114 @@
+#include "host/sprites/SpriteCollection.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "host/core/Log.h"
+#include "host/core/Statics.h"
+#include "host/math/MathJson.h"
+#include "host/resources/Resources.h"
+
+namespace Host {
+
+namespace {
+std::map<std::string, std::shared_ptr<const SpriteCollection>, std::less<>>& Cache() {
+  static std::map<std::string, std::shared_ptr<const SpriteCollection>, std::less<>> cache;
+  static StaticReset reset([] { cache.clear(); });
+  return cache;
+}
+
+bool IsSafeName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (c == '/' || c == '\\' || c == '.') return false;
+  return true;
+}
+}  // namespace
+
+int SpriteCollection::GetSpriteIdByName(std::string_view frameName) const {
+  for (std::size_t i = 0; i < frames.size(); ++i)
+    if (frames[i].name == frameName) return static_cast<int>(i);
+  return -1;
+}
+
+const SpriteFrame* SpriteCollection::Frame(int id) const {
+  if (id < 0 || id >= static_cast<int>(frames.size())) return nullptr;
+  return &frames[static_cast<std::size_t>(id)];
+}
+
+const SpriteClip* SpriteCollection::GetClipByName(std::string_view clipName) const {
+  for (const auto& clip : clips)
+    if (clip.name == clipName) return &clip;
+  return nullptr;
+}
+
+std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const std::string& name, const std::string& source,
+                                                             const void* raw) {
+  const auto& json = *static_cast<const nlohmann::json*>(raw);
+  auto collection = std::make_shared<SpriteCollection>();
+  collection->name = name;
+  try {
+    collection->pixelsPerUnit = json.value("pixelsPerUnit", 100.0f);
+    if (collection->pixelsPerUnit <= 0) {
+      Log::ErrorFormat("{0}: pixelsPerUnit must be above 0; using 100.", source);
+      collection->pixelsPerUnit = 100;
+    }
+    for (const auto& f : json.value("frames", nlohmann::json::array())) {
+      SpriteFrame frame;
+      frame.name = f.at("name").get<std::string>();
+      frame.width = f.value("width", frame.width);
+      frame.height = f.value("height", frame.height);
+      const std::string shape = f.value("shape", std::string("rect"));
+      frame.shape = shape == "diamond" ? SpriteShape::Diamond : shape == "ellipse" ? SpriteShape::Ellipse : SpriteShape::Rect;
+      if (f.contains("color")) frame.color = f.at("color").get<Color>();
+      if (collection->GetSpriteIdByName(frame.name) >= 0) {
+        Log::ErrorFormat("{0}: frame '{1}' is listed twice; the first one stays.", source, frame.name);
+        continue;
+      }
+      collection->frames.push_back(std::move(frame));
+    }
+    for (const auto& c : json.value("clips", nlohmann::json::array())) {
+      SpriteClip clip;
+      clip.name = c.at("name").get<std::string>();
+      clip.fps = c.value("fps", clip.fps);
+      const std::string wrap = c.value("wrap", std::string("Loop"));
+      clip.wrap = wrap == "Once" ? ClipWrap::Once : wrap == "PingPong" ? ClipWrap::PingPong : ClipWrap::Loop;
+      bool ok = clip.fps > 0;
+      for (const auto& f : c.value("frames", nlohmann::json::array())) {
+        const int id = collection->GetSpriteIdByName(f.get<std::string>());
+        if (id < 0) {
+          Log::ErrorFormat("{0}: clip '{1}' names the unknown frame '{2}'; the clip is left out.", source, clip.name,
+                           f.get<std::string>());
+          ok = false;
+          break;
+        }
+        clip.frames.push_back(id);
+      }
+      if (ok && !clip.frames.empty()) collection->clips.push_back(std::move(clip));
+    }
+  } catch (const std::exception& e) {
+    Log::ErrorFormat("{0}: sprite collection could not be read: {1}", source, e.what());
+    return nullptr;
+  }
+  return collection;
+}
+
+std::shared_ptr<const SpriteCollection> SpriteCollection::Load(std::string_view collectionName) {
+  auto& cache = Cache();
+  if (auto it = cache.find(collectionName); it != cache.end()) return it->second;
+  if (!IsSafeName(collectionName)) {
+    Log::ErrorFormat("Sprite collection name '{0}' is not a plain name.", collectionName);
+    return nullptr;
+  }
+  const std::string path = "Sprites/" + std::string(collectionName);
+  auto json = Resources::LoadJson(path);
+  if (!json) {
+    Log::ErrorFormat("Sprite collection '{0}' could not be loaded.", collectionName);
+    return nullptr;
+  }
+  auto collection = FromJson(std::string(collectionName), path, &*json);
+  if (collection) cache.emplace(std::string(collectionName), collection);
+  return collection;
+}
+
+}  // namespace Host

@@ -1,0 +1,58 @@
+// A named set of sprite frames and animation clips, authored as assets/Sprites/<name>.json:
+//
+//   {"pixelsPerUnit": 100,
+//    "frames": [{"name": "tile_sand", "width": 128, "height": 64, "shape": "diamond", "color": "#E0C080"}],
+//    "clips": [{"name": "idle", "fps": 12, "wrap": "Loop", "frames": ["tile_sand", ...]}]}
+//
+// Frames without art are drawn by the window front end as their simple shape and colour.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/math/Color.h"
+#include "host/math/Vector.h"
+
+namespace Host {
+
+enum class SpriteShape { Rect, Diamond, Ellipse };
+enum class ClipWrap { Loop, Once, PingPong };
+
+struct SpriteFrame {
+  std::string name;
+  float width = 100;   // pixels
+  float height = 100;  // pixels
+  SpriteShape shape = SpriteShape::Rect;
+  Color color = Color::white();
+};
+
+struct SpriteClip {
+  std::string name;
+  float fps = 12;
+  ClipWrap wrap = ClipWrap::Loop;
+  std::vector<int> frames;  // frame ids of the collection
+};
+
+class SpriteCollection {
+ public:
+  std::string name;
+  float pixelsPerUnit = 100;
+  std::vector<SpriteFrame> frames;
+  std::vector<SpriteClip> clips;
+
+  // -1 for an unknown name.
+  int GetSpriteIdByName(std::string_view frameName) const;
+  const SpriteFrame* Frame(int id) const;
+  const SpriteClip* GetClipByName(std::string_view clipName) const;
+
+  // The collection "Sprites/<name>", loaded once. Bad entries are logged and left out (a clip naming
+  // an unknown frame, a second frame of one name); a missing collection logs and gives nothing.
+  static std::shared_ptr<const SpriteCollection> Load(std::string_view collectionName);
+  // Builds a collection from JSON; errors go to the log with `source` as the place.
+  static std::shared_ptr<SpriteCollection> FromJson(const std::string& name, const std::string& source,
+                                                    const void* json);
+};
+
+}  // namespace Host

@@ -1,0 +1,11 @@
+#include "host/ui/Graphic.h"
+
+#include "host/ui/Canvas.h"
+#include "host/ui/RectTransform.h"
+
+namespace Host {
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+
+}  // namespace Host

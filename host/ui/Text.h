@@ -1,0 +1,51 @@
+// An interface text label: the text, its font, size and style, colour, alignment and wrapping, and the
+// size it would like.
+//
+// Headless measure (the window front end measures with the real font): each character is
+// 0.5 x fontSize wide, a line is fontSize x lineSpacing x 1.2 high; wrapping breaks at blanks when a
+// word would pass the rectangle's width.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/ui/Graphic.h"
+
+namespace Host {
+
+template <class T>
+class ComponentSchema;
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class HorizontalWrapMode { Wrap, Overflow };
+bool EnumFromText(std::string_view text, FontStyle& out);
+bool EnumFromText(std::string_view text, TextAnchor& out);
+bool EnumFromText(std::string_view text, HorizontalWrapMode& out);
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  std::string font = "Default";
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  float lineSpacing = 1;
+
+  // The width of the widest line without wrapping, and the height of the text as wrapped to the
+  // rectangle's present width.
+  float preferredWidth() const;
+  float preferredHeight() const;
+  // The lines as laid out in the rectangle's present width.
+  std::vector<std::string> Lines() const;
+
+  static void Describe(ComponentSchema<Text>& s);
+
+ private:
+  float CharacterWidth() const { return 0.5f * static_cast<float>(fontSize); }
+  float LineHeight() const { return static_cast<float>(fontSize) * lineSpacing * 1.2f; }
+};
+
+}  // namespace Host

@@ -1,0 +1,13 @@
+// Shows "build: v" and the application's version on the text label of its object when it starts.
+#pragma once
+
+#include "host/objects/Component.h"
+
+namespace Velmora {
+
+class GetBuildNumber : public Host::Component {
+ public:
+  void Start() override;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,5 @@
+#include "effects/InstructionSummary.h"
+
+#include "host/scenes/ComponentRegistry.h"
+
+HOST_REGISTER_COMPONENT(Velmora::InstructionSummary)
