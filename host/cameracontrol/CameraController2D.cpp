@@ -24,7 +24,7 @@ float CameraController2D::ViewSize() const {
   return camera ? camera->orthographicSize : 0;
 }
 
-void CameraController2D::ChangeViewSize(float size, float duration, CameraEase ease) {
+void CameraController2D::ChangeViewSize(float size, float duration, Ease ease) {
   Camera* camera = TargetCamera();
   if (!camera) return;
   if (duration <= 0) {
@@ -51,7 +51,7 @@ void CameraController2D::LateUpdate() {
     }
     if (sizeDuration_ > 0) {
       sizeElapsed_ = std::min(sizeDuration_, sizeElapsed_ + dt);
-      camera->orthographicSize = Mathf::Lerp(sizeFrom_, sizeTo_, EvaluateCameraEase(sizeEase_, sizeElapsed_ / sizeDuration_));
+      camera->orthographicSize = Mathf::Lerp(sizeFrom_, sizeTo_, Evaluate(sizeEase_, sizeElapsed_ / sizeDuration_));
       if (sizeElapsed_ >= sizeDuration_) sizeDuration_ = 0;
     }
   }

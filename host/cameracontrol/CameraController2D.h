@@ -4,10 +4,10 @@
 // put world-anchored things back over their points). Both callbacks get the frame's delta time.
 #pragma once
 
-#include "host/cameracontrol/CameraEase.h"
 #include "host/core/Delegate.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
+#include "host/tween/Ease.h"
 
 namespace Host {
 
@@ -26,7 +26,7 @@ class CameraController2D : public Component {
   Vector3 Position() const;
   float ViewSize() const;
   // Duration 0 sets the size at once; otherwise it eases there over the duration (game seconds).
-  void ChangeViewSize(float size, float duration, CameraEase ease);
+  void ChangeViewSize(float size, float duration, Ease ease);
   bool IsChangingViewSize() const { return sizeDuration_ > 0 && sizeElapsed_ < sizeDuration_; }
 
   void LateUpdate() override;
@@ -39,7 +39,7 @@ class CameraController2D : public Component {
   float sizeTo_ = 0;
   float sizeDuration_ = 0;
   float sizeElapsed_ = 0;
-  CameraEase sizeEase_ = CameraEase::Linear;
+  Ease sizeEase_ = Ease::Linear;
 };
 
 }  // namespace Host

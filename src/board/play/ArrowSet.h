@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/play/BoardImage.h"
+#include "host/ui/Image.h"
 #include "host/objects/Handle.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/scenes/FieldCodec.h"
@@ -13,10 +13,10 @@
 namespace Velmora::Logic::Iso {
 
 struct ArrowSet {
-  Host::Handle<BoardImage> north;
-  Host::Handle<BoardImage> south;
-  Host::Handle<BoardImage> east;
-  Host::Handle<BoardImage> west;
+  Host::Handle<Host::Image> north;
+  Host::Handle<Host::Image> south;
+  Host::Handle<Host::Image> east;
+  Host::Handle<Host::Image> west;
 };
 
 }  // namespace Velmora::Logic::Iso
@@ -26,7 +26,7 @@ namespace Host {
 template <>
 struct FieldCodec<Velmora::Logic::Iso::ArrowSet> {
   using Set = Velmora::Logic::Iso::ArrowSet;
-  using Arrow = FieldCodec<Handle<Velmora::Logic::Iso::BoardImage>>;
+  using Arrow = FieldCodec<Handle<Image>>;
   static void Read(Set& out, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_object()) {
       ctx.Error("an arrow set is an object of north, south, east and west references");

@@ -1,34 +1,40 @@
 // The callout base: showing, hiding and colouring.
 #include "board/play/CalloutController.h"
 
-#include "board/play/BoardImage.h"
+#include "effects/OverlayController.h"
 #include "host/math/MathJson.h"
+#include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "host/ui/RectTransform.h"
 
 namespace Velmora::Logic::Iso {
 
 void CalloutController::Describe(Host::ComponentSchema<CalloutController>& s) { DescribeCallout(s); }
 
 void CalloutController::Awake() {
-  if (BoardImage* d = dock.Get()) _defaultColor = d->color;
+  if (Host::Image* d = dock.Get()) _defaultColor = d->color;
 }
 
 void CalloutController::EnableCallout(bool enabled) {
   shown_ = enabled;
-  if (BoardImage* p = pointer.Get()) p->SetTarget(enabled ? _pointerTarget : OffscreenPointerPosition);
-  if (BoardImage* d = dock.Get()) d->anchoredPosition = enabled ? activeDockPosition : inactiveDockPosition;
+  if (Host::Image* p = pointer.Get())
+    if (auto* follower = p->gameObject()->GetComponent<OverlayController>())
+      follower->UpdateTarget(enabled ? _pointerTarget : OffscreenPointerPosition);
+  if (Host::Image* d = dock.Get())
+    if (auto* rect = d->gameObject()->GetComponent<Host::RectTransform>())
+      rect->SetAnchoredPosition(enabled ? activeDockPosition : inactiveDockPosition);
 }
 
 void CalloutController::SetCalloutColor(Host::Color color) {
-  if (BoardImage* d = dock.Get()) d->color = color;
+  if (Host::Image* d = dock.Get()) d->color = color;
 }
 
 void CalloutController::ResetCalloutColor() {
-  if (BoardImage* p = pointer.Get()) p->color = Host::Color::white();
-  if (BoardImage* d = dock.Get()) d->color = _defaultColor;
+  if (Host::Image* p = pointer.Get()) p->color = Host::Color::white();
+  if (Host::Image* d = dock.Get()) d->color = _defaultColor;
 }
 
-std::vector<BoardImage*> CalloutController::Sprites() const { return gameObject()->GetComponentsInChildren<BoardImage>(true); }
+std::vector<Host::Image*> CalloutController::Sprites() const { return gameObject()->GetComponentsInChildren<Host::Image>(true); }
 
 }  // namespace Velmora::Logic::Iso
 

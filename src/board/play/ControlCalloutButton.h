@@ -1,5 +1,5 @@
-// One button of the piece callout: its kind, whether it takes presses, and its press, which hands
-// the button to the callout it belongs to (the nearest callout among its parents).
+// One button of the piece callout: its kind, on an object with an interface button whose click hands
+// this button to the callout it belongs to (the nearest callout among its parents).
 #pragma once
 
 #include "board/play/CalloutEventType.h"
@@ -9,11 +9,9 @@
 namespace Host {
 template <class T>
 class ComponentSchema;
-}
-
-namespace Velmora::Logic::Iso {
-class BoardImage;
-}
+class Image;
+class UIButton;
+}  // namespace Host
 
 namespace Velmora::Logic::Iso::Puzzle {
 
@@ -21,15 +19,22 @@ class ControlCalloutButton : public Host::Component {
  public:
   static void Describe(Host::ComponentSchema<ControlCalloutButton>& s);
 
-  // Ignored while the button is not interactable or hidden.
-  void Press();
+  Host::UIButton* Button() const;
+  bool IsInteractable() const;
+  void SetInteractable(bool interactable);
   bool IsShown() const { return gameObject()->activeSelf(); }
   void Show(bool shown) { gameObject()->SetActive(shown); }
-  // The button's face: the first board image among its children.
-  BoardImage* Image() const;
+  // The button's face: the first interface image among its children.
+  Host::Image* Image() const;
+
+  void Awake() override;
+  void OnDestroy() override;
 
   CalloutEventType calloutEventType = CalloutEventType::Remove;
-  bool interactable = true;
+
+ private:
+  void OnClick();
+  bool listening_ = false;
 };
 
 }  // namespace Velmora::Logic::Iso::Puzzle

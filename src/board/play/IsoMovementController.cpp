@@ -9,17 +9,18 @@
 #include "board/grid/IsoGrid.h"
 #include "board/grid/IsoPolyomino.h"
 #include "board/grid/WallGrid.h"
-#include "board/play/BoardImage.h"
-#include "board/play/BoardImageTweens.h"
 #include "board/play/IPersistentTargetManager.h"
 #include "board/play/PlayConfig.h"
 #include "board/play/PlayKeys.h"
 #include "board/play/PuzzlePieceCalloutController.h"
+#include "effects/OverlayController.h"
 #include "framework/CommonSettings.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/iso/IsoProjection.h"
+#include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "host/tween/Tweens.h"
 
 namespace Velmora::Logic::Iso {
 
@@ -63,7 +64,7 @@ void IsoMovementController::OnDisable() {
 void IsoMovementController::HideAll() {
   for (const ArrowSet* set : {&groundArrows, &wallArrows})
     for (const auto* arrow : {&set->north, &set->south, &set->east, &set->west})
-      if (BoardImage* image = arrow->Get()) image->Show(false);
+      if (Host::Image* image = arrow->Get()) image->gameObject()->SetActive(false);
 }
 
 void IsoMovementController::SetArrows(IsoPolyomino* targetObject) {
@@ -91,7 +92,7 @@ void IsoMovementController::SetArrows(IsoPolyomino* targetObject) {
   }
   if (!wall) return;
   struct WallArrow {
-    BoardImage* image;
+    Host::Image* image;
     Direction direction;
     Host::Vector3 at;
     float sx, sy;
@@ -123,12 +124,13 @@ void IsoMovementController::SetArrows(IsoPolyomino* targetObject) {
   UpdateCallout(calloutAt, targetObject);
 }
 
-void IsoMovementController::Consider(BoardImage* arrow, IsoPolyomino* piece, Direction direction, Host::Vector3 isoPosition) {
+void IsoMovementController::Consider(Host::Image* arrow, IsoPolyomino* piece, Direction direction, Host::Vector3 isoPosition) {
   if (!arrow || !piece->CanMove) return;
   IsoGrid* grid = piece->TargetGrid();
   if (!grid || !grid->CanItemMoveInDirection(piece, direction)) return;
-  if (showArrows) arrow->Show(true);
-  arrow->SetTarget(Host::IsoProjection::IsoToWorld(isoPosition));
+  if (showArrows) arrow->gameObject()->SetActive(true);
+  if (auto* follower = arrow->gameObject()->GetComponent<OverlayController>())
+    follower->UpdateTarget(Host::IsoProjection::IsoToWorld(isoPosition));
 }
 
 void IsoMovementController::UpdateCallout(Host::Vector3 isoPosition, IsoPolyomino* piece) {
@@ -147,19 +149,12 @@ void IsoMovementController::HighlightArrows(Host::Color highlightColor, int numL
     Host::Log::Error("Attempted to highlight arrows when no polyomino is selected.");
     return;
   }
-  const Host::Handle<BoardImage>* arrows[] = {&set->north, &set->south, &set->east, &set->west};
-  for (std::size_t i = 0; i < 4; ++i) {
-    RunningFlash& running = flashes_[i];
-    if (BoardImage* old = running.arrow.Get()) {
-      StopCoroutine(running.routine);
-      old->color = running.original;
-    }
-    running = {};
-    BoardImage* image = arrows[i]->Get();
+  for (const auto* arrow : {&set->north, &set->south, &set->east, &set->west}) {
+    Host::Image* image = arrow->Get();
     if (!image) continue;
-    running.arrow = *arrows[i];
-    running.original = image->color;
-    running.routine = StartCoroutine(BoardImageTweens::ColorYoyo(running.arrow, highlightColor, 1.0f, numLoops));
+    Host::Tweens::Rewind(image);
+    Host::Tweens::Kill(image);
+    Host::Tweens::ColorTo(*image, highlightColor, 1.0f).SetEase(Host::Ease::InQuad).SetLoops(numLoops, Host::LoopType::Yoyo);
   }
 }
 

@@ -6,15 +6,12 @@
 // before an image follows them.
 #pragma once
 
-#include <array>
-
 #include "board/Direction.h"
 #include "board/play/ArrowSet.h"
 #include "host/math/Color.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
-#include "host/routines/Routine.h"
 
 namespace Host {
 template <class T>
@@ -50,17 +47,10 @@ class IsoMovementController : public Host::Component {
  private:
   void HideAll();
   // Shows (when showArrows) and aims one arrow when the piece can move that way.
-  void Consider(BoardImage* arrow, IsoPolyomino* piece, Direction direction, Host::Vector3 isoPosition);
+  void Consider(Host::Image* arrow, IsoPolyomino* piece, Direction direction, Host::Vector3 isoPosition);
   void UpdateCallout(Host::Vector3 isoPosition, IsoPolyomino* piece);
 
-  struct RunningFlash {
-    Host::Handle<BoardImage> arrow;
-    Host::RoutineHandle routine;
-    Host::Color original;
-  };
-
   Host::Handle<IsoPolyomino> _targetObject;
-  std::array<RunningFlash, 4> flashes_{};
   bool registered_ = false;
 };
 

@@ -1,7 +1,7 @@
 // The puzzle camera's pan lock, image upkeep and zooms.
 #include "board/play/PuzzleCameraController.h"
 
-#include "board/play/BoardImage.h"
+#include "effects/OverlayController.h"
 #include "board/play/IsoDragController.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/InstancesTracker.h"
@@ -61,18 +61,18 @@ void PuzzleCameraController::OnPreMoveUpdate(float) {
 }
 
 void PuzzleCameraController::UpdateOverlayPositions(float) {
-  // A copy: a follower's update may not add or remove followers, but a copy costs nothing here.
-  const auto followers = InstancesTracker<BoardImage>::Instances();
-  for (BoardImage* image : followers) image->UpdatePosition();
+  // A copy, so a follower that goes away while the others update cannot upset the loop.
+  const auto followers = InstancesTracker<OverlayController>::Instances();
+  for (OverlayController* follower : followers) follower->UpdatePosition();
 }
 
 void PuzzleCameraController::ZoomIn() {
-  if (Host::CameraController2D* c = _cameraController.Get()) c->ChangeViewSize(zoomedInSize, 0, Host::CameraEase::InOutQuad);
+  if (Host::CameraController2D* c = _cameraController.Get()) c->ChangeViewSize(zoomedInSize, 0, Host::Ease::InOutQuad);
   zoomedIn = true;
 }
 
 void PuzzleCameraController::ZoomOut() {
-  if (Host::CameraController2D* c = _cameraController.Get()) c->ChangeViewSize(zoomedOutSize, 0, Host::CameraEase::InOutQuad);
+  if (Host::CameraController2D* c = _cameraController.Get()) c->ChangeViewSize(zoomedOutSize, 0, Host::Ease::InOutQuad);
   zoomedIn = false;
 }
 
@@ -85,7 +85,7 @@ Host::Routine PuzzleCameraController::ZoomTo(float orthographicSize, Host::Vecto
                                              std::function<void()> callback) {
   Host::Handle<PuzzleCameraController> self(this);
   if (Host::CameraPanAndZoom* pz = _panAndZoom.Get()) pz->SetEnabled(false);
-  if (Host::CameraController2D* c = _cameraController.Get()) c->ChangeViewSize(orthographicSize, duration, Host::CameraEase::InOutQuad);
+  if (Host::CameraController2D* c = _cameraController.Get()) c->ChangeViewSize(orthographicSize, duration, Host::Ease::InOutQuad);
   const Host::Vector3 from = transform().position();
   // The camera's own move: the default ease (out-quad), no snapping.
   for (float elapsed = 0; elapsed < duration;) {

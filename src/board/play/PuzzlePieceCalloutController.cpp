@@ -5,15 +5,15 @@
 #include "board/grid/GridKeys.h"
 #include "board/grid/IsoGrid.h"
 #include "board/grid/IsoPolyomino.h"
-#include "board/play/BoardImage.h"
-#include "board/play/BoardImageTweens.h"
 #include "board/play/ControlCalloutButton.h"
 #include "board/play/IPersistentTargetManager.h"
 #include "board/play/IsoPuzzleSolutionChecker.h"
 #include "board/play/PlayerAction.h"
+#include "effects/HighlightScaleEffect.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "host/tween/Tweens.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 
@@ -32,7 +32,7 @@ PlayerAction ActionOf(CalloutEventType kind) {
 }
 
 void SetInteractable(ControlCalloutButton* button, bool on) {
-  if (button) button->interactable = on;
+  if (button) button->SetInteractable(on);
 }
 
 IsoPolyomino* SelectedPiece() {
@@ -106,7 +106,7 @@ void PuzzlePieceCalloutController::UpdateCallout(Host::Vector3 worldPosition, Is
   if (ControlCalloutButton* unstack = UnstackButton.Get()) {
     const bool multi = grid && grid->activeSelectionState.HasMultiItemStack();
     unstack->Show(multi);
-    if (multi) unstack->interactable = calloutActionEnabledStates[CalloutEventType::Unstack] && grid->IsGridReadyToUnstack();
+    if (multi) unstack->SetInteractable(calloutActionEnabledStates[CalloutEventType::Unstack] && grid->IsGridReadyToUnstack());
   }
   SetInteractable(RemoveButton.Get(), target->CanRemove);
   if (!target->CheckAnswer) {
@@ -182,12 +182,15 @@ void PuzzlePieceCalloutController::OnIllegalPlacement() {
 }
 
 Host::Routine PuzzlePieceCalloutController::FlashAfterFrame() {
+  Host::Handle<PuzzlePieceCalloutController> self(this);
   co_yield Host::Wait::EndOfFrame();
-  if (!illegalPlacement || !pointer) co_return;
-  StopPulse(pointer);
-  running_.push_back({pointer, {}, pointer->color, pointer->transform().localScale});
-  running_.back().routine =
-      StartCoroutine(BoardImageTweens::ColorYoyo(pointer, IllegalPlacementHighlightColor, HighlightEffectDuration, IllegalPlacementHighlightLoops));
+  if (!self || !illegalPlacement) co_return;
+  Host::Image* image = pointer.Get();
+  if (!image) co_return;
+  StopTweens(image);
+  Host::Tweens::ColorTo(*image, IllegalPlacementHighlightColor, HighlightEffectDuration)
+      .SetEase(Host::Ease::InQuad)
+      .SetLoops(IllegalPlacementHighlightLoops, Host::LoopType::Yoyo);
 }
 
 void PuzzlePieceCalloutController::OnGridChanged(IsoPolyomino*, IISoGridAction action) {
@@ -198,56 +201,43 @@ void PuzzlePieceCalloutController::OnGridChanged(IsoPolyomino*, IISoGridAction a
   }
 }
 
-void PuzzlePieceCalloutController::StopFlashes() {
-  StopPulse(dock);
-  StopPulse(pointer);
-  for (CalloutEventType kind : {CalloutEventType::Remove, CalloutEventType::Rotate, CalloutEventType::Stack, CalloutEventType::Unstack})
-    if (ControlCalloutButton* b = Button(kind); b && b->Image()) {
-      Host::Handle<BoardImage> image(b->Image());
-      StopPulse(image);
-    }
-}
-
-void PuzzlePieceCalloutController::StopPulse(Host::Handle<BoardImage>& image) {
-  for (auto it = running_.begin(); it != running_.end();) {
-    if (it->image == image.Get() && image) {
-      StopCoroutine(it->routine);
-      image->color = it->color;
-      image->transform().localScale = it->scale;
-      it = running_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
-void PuzzlePieceCalloutController::Pulse(Host::Handle<BoardImage> image, float scaleFactor, int loops) {
+void PuzzlePieceCalloutController::StopTweens(Host::Image* image) {
   if (!image) return;
-  StopPulse(image);
-  running_.push_back({image, {}, image->color, image->transform().localScale});
-  running_.back().routine = StartCoroutine(BoardImageTweens::ScalePulse(image, scaleFactor, HighlightEffectDuration, loops));
+  Host::Tweens::Rewind(image);
+  Host::Tweens::Kill(image);
+  Host::Tweens::Rewind(&image->transform());
+  Host::Tweens::Kill(&image->transform());
+}
+
+void PuzzlePieceCalloutController::StopFlashes() {
+  StopTweens(dock.Get());
+  StopTweens(pointer.Get());
+  for (CalloutEventType kind : {CalloutEventType::Remove, CalloutEventType::Rotate, CalloutEventType::Stack, CalloutEventType::Unstack})
+    if (ControlCalloutButton* b = Button(kind)) StopTweens(b->Image());
 }
 
 void PuzzlePieceCalloutController::HighlightButton(CalloutEventType kind, float scaleFactor, int loops) {
-  ControlCalloutButton* button = Button(kind);
   if (static_cast<int>(kind) < 0 || static_cast<int>(kind) > 3) {
     Host::Log::ErrorFormat("Unknown callout action: {0}", static_cast<int>(kind));
     return;
   }
-  if (button && button->Image()) Pulse(Host::Handle<BoardImage>(button->Image()), scaleFactor, loops);
+  ControlCalloutButton* button = Button(kind);
+  if (Host::Image* image = button ? button->Image() : nullptr)
+    HighlightScaleEffect::HighlightUIImage(*image, scaleFactor, HighlightEffectDuration, loops);
 }
 
-void PuzzlePieceCalloutController::HighlightDock(float scaleFactor, int loops) { Pulse(dock, scaleFactor, loops); }
+void PuzzlePieceCalloutController::HighlightDock(float scaleFactor, int loops) {
+  if (Host::Image* image = dock.Get()) HighlightScaleEffect::HighlightUIImage(*image, scaleFactor, HighlightEffectDuration, loops);
+}
 
 void PuzzlePieceCalloutController::UnhighlightButton(CalloutEventType kind) {
   ControlCalloutButton* button = Button(kind);
-  if (button && button->Image()) {
-    Host::Handle<BoardImage> image(button->Image());
-    StopPulse(image);
-  }
+  if (Host::Image* image = button ? button->Image() : nullptr) HighlightScaleEffect::UnhighlightUIImage(*image);
 }
 
-void PuzzlePieceCalloutController::UnhighlightDock() { StopPulse(dock); }
+void PuzzlePieceCalloutController::UnhighlightDock() {
+  if (Host::Image* image = dock.Get()) HighlightScaleEffect::UnhighlightUIImage(*image);
+}
 
 }  // namespace Velmora::Logic::Iso::Puzzle
 

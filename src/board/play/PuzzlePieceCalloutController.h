@@ -16,6 +16,7 @@
 #include "host/math/Color.h"
 #include "host/objects/Handle.h"
 #include "host/routines/Routine.h"
+#include "host/ui/Image.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 
@@ -60,22 +61,13 @@ class PuzzlePieceCalloutController : public CalloutController {
   void HighlightDock(float scaleFactor, int loops);
   void UnhighlightButton(CalloutEventType kind);
   void UnhighlightDock();
-  void StopPulse(Host::Handle<BoardImage>& image);
-  void Pulse(Host::Handle<BoardImage> image, float scaleFactor, int loops);
-
-  struct Running {
-    Host::Handle<BoardImage> image;
-    Host::RoutineHandle routine;
-    Host::Color color;
-    Host::Vector3 scale;
-  };
+  static void StopTweens(Host::Image* image);
 
   Host::Handle<IsoPolyomino> _targetObject;
   bool illegalPlacement = false;
   std::map<CalloutEventType, bool> calloutActionEnabledStates{
       {CalloutEventType::Remove, true}, {CalloutEventType::Rotate, true}, {CalloutEventType::Stack, true}, {CalloutEventType::Unstack, true}};
   std::optional<std::vector<CalloutEventType>> eventTypesToEnableOnResume;
-  std::vector<Running> running_;
   bool registered_ = false;
 };
 
