@@ -39,9 +39,12 @@ void IsoDragController::Describe(Host::ComponentSchema<IsoDragController>& s) {
 IActiveObject* IsoDragController::ActiveObject() const { return _activeObject.Get(); }
 
 void IsoDragController::Awake() {
-  dragHandler = Input::GestureFactory::CompositeDrag2D({this, &IsoDragController::HandleDrag});
-  deselectTapHandler = Input::GestureFactory::SingleTap2D({this, &IsoDragController::HandleTap});
-  deselectTapHandler->SetCollider(deselectCollider.Get());
+  // A scene built without a gesture layer (a content check, a tool) has no touches to follow.
+  if (Bus::IsRequestRegistered<Input::GestureFactory, Input::DragGestureRecognizer*>()) {
+    dragHandler = Input::GestureFactory::CompositeDrag2D({this, &IsoDragController::HandleDrag});
+    deselectTapHandler = Input::GestureFactory::SingleTap2D({this, &IsoDragController::HandleTap});
+    deselectTapHandler->SetCollider(deselectCollider.Get());
+  }
   const CommonSettings* settings = PlayConfig::Active();
   enableExtendedColliders = settings && settings->enableExtendedPieceColliders;
 }

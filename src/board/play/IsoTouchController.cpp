@@ -21,8 +21,11 @@ void IsoTouchController::Describe(Host::ComponentSchema<IsoTouchController>& s) 
 }
 
 void IsoTouchController::Awake() {
-  tapHandler = Input::GestureFactory::CompositeSingleTap2D({this, &IsoTouchController::HandleTap});
-  tapEnabled_ = true;
+  // A piece built without a gesture layer (a content check, a tool) takes no taps.
+  if (Bus::IsRequestRegistered<Input::GestureFactory, Input::SingleTapGestureRecognizer*>()) {
+    tapHandler = Input::GestureFactory::CompositeSingleTap2D({this, &IsoTouchController::HandleTap});
+    tapEnabled_ = true;
+  }
   Bus::RegisterBroadcastListener<IEnableIsoPolyTouch, bool>({this, &IsoTouchController::EnableTouch});
 }
 
