@@ -54,6 +54,8 @@ void PuzzlePieceCalloutController::Describe(Host::ComponentSchema<PuzzlePieceCal
 
 void PuzzlePieceCalloutController::Awake() {
   CalloutController::Awake();
+  // Hidden (dock out, pointer parked) until the first piece is selected.
+  EnableCallout(false);
   Bus::RegisterCommand<IHighlightPuzzlePieceCallout, CalloutEventType, float, int>({this, &PuzzlePieceCalloutController::HighlightButton});
   Bus::RegisterCommand<IHighlightPuzzlePieceCallout, float, int>({this, &PuzzlePieceCalloutController::HighlightDock});
   Bus::RegisterCommand<IUnhighlightPuzzlePieceCallout, CalloutEventType>({this, &PuzzlePieceCalloutController::UnhighlightButton});
