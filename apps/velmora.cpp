@@ -1,7 +1,9 @@
-// The game's entry point. For now it only boots headless and reports that the game is still being built.
+// The game's entry point: options, the data folder, the world, then the game's own start-up.
 #include <string_view>
 
+#include "framework/GameBoot.h"
 #include "host/core/Log.h"
+#include "host/loop/World.h"
 #include "host/storage/DataFolder.h"
 #include "host/storage/InstanceLock.h"
 
@@ -26,7 +28,8 @@ int main(int argc, char** argv) {
   if (!instanceLock.TryAcquire(dataFolder)) return 1;
   Host::DataFolder::Use(dataFolder);
 
-  Host::Log::Info("Velmora: work in progress");
-  (void)headless;  // the window front end will branch on this
-  return 0;
+  // Until the window front end exists every run is headless: boot into the first engine and leave.
+  (void)headless;
+  Host::World world;
+  return Velmora::GameBoot::RunUntilFirstEngineStarted(world, 30.0f) ? 0 : 1;
 }

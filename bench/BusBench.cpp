@@ -2,30 +2,10 @@
 // message allocates nothing: every operator new in the timed loop is counted.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 
 #include "framework/GrandCentralDispatch.h"
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-// The replacements below pair malloc with free; g++ cannot see that through inlined news and deletes.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -44,9 +24,12 @@ using Velmora::GrandCentralDispatch;
 // Runs the timed loop and reports the allocations made inside it; any allocation fails the benchmark.
 template <class Send>
 void Measure(benchmark::State& state, Send send) {
-  const std::size_t before = allocations.load(std::memory_order_relaxed);
-  for (auto _ : state) send();
-  const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+  long made = 0;
+  {
+    Bench::AllocationScope counted;
+    for (auto _ : state) send();
+    made = counted.Count();
+  }
   state.counters["allocations"] = static_cast<double>(made);
   if (made != 0) state.SkipWithError("a delivered message allocated");
 }

@@ -2,36 +2,10 @@
 // once the registry's invocation has served its largest action.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "host/core/Statics.h"
 #include "host/loop/World.h"
 #include "sequencer/CustomSequenceActionRegistrar.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Every form of the global allocation functions counts and forwards to malloc, so they always pair.
-namespace {
-void* Counted(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(std::size_t size) { return Counted(size); }
-void* operator new[](std::size_t size) { return Counted(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -62,12 +36,15 @@ void BM_FireCustomAction(benchmark::State& state) {
     label->Perform();
   };
   fire();  // warm-up
-  const long before = allocations.load();
-  for (auto _ : state) {
-    fire();
-    benchmark::DoNotOptimize(receiver.sum);
+  long made = 0;
+  {
+    Bench::AllocationScope counted;
+    for (auto _ : state) {
+      fire();
+      benchmark::DoNotOptimize(receiver.sum);
+    }
+    made = counted.Count();
   }
-  const long made = allocations.load() - before;
   state.counters["allocations"] = static_cast<double>(made);
   if (made != 0) state.SkipWithError("a firing allocated after warm-up");
 }

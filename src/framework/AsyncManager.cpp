@@ -4,6 +4,9 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/OperationFactory.h"
+#include "host/scenes/ComponentRegistry.h"
+
+HOST_REGISTER_COMPONENT(Velmora::AsyncManager)
 
 namespace Velmora {
 

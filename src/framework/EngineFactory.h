@@ -1,0 +1,35 @@
+// Turns engine specs into a new engine, not yet started. Never gives nothing: when it has no engine
+// for the specs it logs why and builds the developer menu's engine.
+//
+// Each mode's engine registers its builder for its engine type (RegisterEngine); a type whose engine
+// has not registered is reported like an unknown one.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/EngineSpecs.h"
+#include "framework/IEngine.h"
+
+namespace Velmora {
+
+class MenuEngineSpecs;
+
+class EngineFactory {
+ public:
+  static constexpr const char* PuzzleResourcesPath = "Story/Puzzles/";
+  using Builder = std::function<std::shared_ptr<IEngine>(const std::shared_ptr<EngineSpecs>&)>;
+
+  static std::shared_ptr<IEngine> GetEngine(std::shared_ptr<EngineSpecs> specs, bool developerMode);
+  // Replaces the builder of a type; an empty builder removes it.
+  static void RegisterEngine(EngineType type, Builder builder);
+
+ private:
+  static std::shared_ptr<IEngine> GetDeveloperEngine();
+  static std::shared_ptr<IEngine> GetEngineOf(std::shared_ptr<EngineSpecs> specs);
+  // The menu request resolved: first slot made ready and active, then the main menu or the
+  // configured direct-load puzzle.
+  static std::shared_ptr<EngineSpecs> ResolveMenu(const MenuEngineSpecs& menu);
+};
+
+}  // namespace Velmora

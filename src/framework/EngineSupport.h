@@ -1,0 +1,34 @@
+// The non-template steps of the engines' start sequences: transitions, the minimum loading time,
+// audio and scene loads. Kept out of the engine templates so those need not see every area.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/IEngine.h"
+#include "host/core/Delegate.h"
+#include "host/routines/Routine.h"
+
+namespace Velmora {
+
+namespace Audio {
+struct AudioConfig;
+}
+
+namespace EngineSupport {
+
+// The transition type of loading data: empty for none.
+std::string TransitionTypeOf(const Transition::LoadingSceneData* data);
+// Covers the screen; at the end of the covering step the current engine's scenes (or, at the first
+// start, the scene that is active now) are unloaded.
+Host::Routine TransitionFromCurrentEngineOrScene(std::string transitionType, std::shared_ptr<IEngine> currentEngine);
+// Starts the uncovering step; the callback runs at its very end. Not waited for.
+void FinishTransition(const std::string& transitionType, Host::Action callback);
+// Seconds: max(1, the data's minimum), or the main configuration's override when it is 0 or more.
+float DetermineTransitionWaitTime(const Transition::LoadingSceneData* data, float baseSeconds);
+// Loads a scene additively and waits for it.
+Host::Routine LoadSceneAdditive(std::string sceneName);
+
+}  // namespace EngineSupport
+
+}  // namespace Velmora

@@ -1,0 +1,50 @@
+// The bundled game boots headless in developer mode into the developer menu.
+#include <gtest/gtest.h>
+
+#include "developer/DeveloperEngine.h"
+#include "framework/GameBoot.h"
+#include "framework/GameManager.h"
+#include "host/core/Log.h"
+#include "host/imgui/ImmediateGui.h"
+#include "host/loop/Time.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using namespace Velmora;
+
+class Boot : public Testing::WorldFixture {};
+
+TEST_F(Boot, BundledGameStartsTheDeveloperMenuAboutTwoSecondsAfterTheEngineBecomesCurrent) {
+  std::int64_t menuLoaded = -1;
+  std::int64_t becameCurrent = -1;
+  world->sceneLoaded.AddListener(Host::Delegate<void(Host::Scene, Host::LoadSceneMode)>([&](Host::Scene s, Host::LoadSceneMode) {
+    if (s.name() == "Developer Menu") menuLoaded = Host::Time::frameCount();
+  }));
+  GameBoot::LoadFirstScene(*world);
+  ASSERT_TRUE(world->StepUntil(
+      [&] {
+        if (becameCurrent < 0 && GameManager::GetCurrentEngine<Developer::DeveloperEngine>())
+          becameCurrent = Host::Time::frameCount();
+        return GameBoot::FirstEngineStarted();
+      },
+      60 * 15, Testing::FrameStep));
+
+  std::int64_t logged = -1;
+  for (const auto& line : Host::Log::Captured())
+    if (line.text == Host::Format("[{0}] Starting primary engine: DeveloperEngine", line.frame)) logged = line.frame;
+  ASSERT_GE(logged, 0) << "the switch is logged with its frame number";
+  ASSERT_GE(menuLoaded, 0) << "\"Developer Menu\" loaded";
+  // The covering fade (1 s) comes first; the developer engine then waits 2 s before its scene.
+  EXPECT_NEAR(static_cast<double>(menuLoaded - becameCurrent), 120.0, 3.0);
+  EXPECT_NEAR(static_cast<double>(menuLoaded - logged), 183.0, 6.0);
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+  EXPECT_TRUE(GameManager::DeveloperMode());
+
+  Frame();
+  const auto labels = Host::ImmediateGui::ButtonLabels();
+  ASSERT_FALSE(labels.empty()) << "the developer menu lists the storyline";
+  EXPECT_EQ(labels.front(), " Chapter 1");
+}
+
+}  // namespace
