@@ -16,6 +16,7 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/camera/Camera.h"
 #include "host/iso/IsoPhysics.h"
+#include "host/iso/IsoProjection.h"
 #include "host/physics/BoxCollider2D.h"
 #include "host/physics/Physics2D.h"
 #include "host/scenes/ComponentRegistry.h"
@@ -202,8 +203,10 @@ void IsoDragController::DragBeganExtended(Input::HGesture gesture) {
     const IsoGridCell* cell = grid ? grid->GetGridCell(piece->RootPos()) : nullptr;
     if (cell && cell->tile) {
       currentTile = cell->tile;
-      const Host::Vector3 anchor = cell->tile->transform().position() + Host::Vector3(0, 0.4f, 0);
-      const Host::Vector3 screen = camera->WorldToScreenPoint(anchor);
+      // The anchor is the middle of the root tile's top face, where a finger over the tile casts onto
+      // it (our tiles' world position is their lower back corner, not their face's centre).
+      const Host::Vector3 top = cell->tile->SurfacePosition() + Host::Vector3(0.5f, 0, 0.5f);
+      const Host::Vector3 screen = camera->WorldToScreenPoint(Host::IsoProjection::IsoToWorld(top));
       currentOffset = gesture.position - screen.xy();
     }
   }

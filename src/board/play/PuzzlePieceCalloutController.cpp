@@ -185,7 +185,8 @@ void PuzzlePieceCalloutController::OnIllegalPlacement() {
 
 Host::Routine PuzzlePieceCalloutController::FlashAfterFrame() {
   Host::Handle<PuzzlePieceCalloutController> self(this);
-  co_yield Host::Wait::EndOfFrame();
+  const auto endOfFrame = Host::Wait::EndOfFrame();
+  co_yield endOfFrame;
   if (!self || !illegalPlacement) co_return;
   Host::Image* image = pointer.Get();
   if (!image) co_return;
