@@ -141,4 +141,34 @@ INSTANTIATE_TEST_SUITE_P(Corners, MovementArrows,
                          ::testing::Values(ArrowCase{"Ottoman", {true, false, true, false}},
                                            ArrowCase{"Table", {false, true, true, false}}));
 
+TEST_F(InteractionTest, ATapBehindTheBoardDeselectsUnlessTheLiftedPieceCannotLand) {
+  StartPuzzle("Moving Day");
+  const Host::Vector2 background{60, 940};
+  drag->SetPersistentTarget(Piece("Table"));
+  PlayTo(Tap(background, world->time().frameCount + 2));
+  EXPECT_EQ(drag->PersistentTarget(), nullptr);
+  EXPECT_EQ(illegal, 0);
+  // The ottoman left lifted over the table cannot land: the tap is refused and the selection stays.
+  PlayTo(DragThrough(Floor(), {{0, 0}, {0, 1}, {0, 2}}, world->time().frameCount + 2));
+  ASSERT_EQ(drag->ActivePiece(), Piece("Ottoman"));
+  PlayTo(Tap(background, world->time().frameCount + 2));
+  EXPECT_EQ(illegal, 1);
+  EXPECT_EQ(drag->PersistentTarget(), Piece("Ottoman"));
+}
+
+TEST_F(InteractionTest, APieceOnAnEastWallGetsTheWallArrowsThatStayOnTheWall) {
+  StartPuzzle("Gallery");
+  Iso::IsoPolyomino* painting = Piece("Painting");
+  ASSERT_TRUE(painting->IsPlaced());
+  drag->SetPersistentTarget(painting);
+  const Iso::ArrowSet& wall = Arrows()->wallArrows;
+  // At the wall's cell (0, 0): up is on the wall, down and the east arrow's left are off it.
+  const std::vector<bool> shown = {wall.north->gameObject()->activeSelf(), wall.south->gameObject()->activeSelf(),
+                                   wall.east->gameObject()->activeSelf(), wall.west->gameObject()->activeSelf()};
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true})) << "north, south, east, west";
+  EXPECT_FALSE(Arrows()->groundArrows.north->gameObject()->activeSelf());
+  EXPECT_EQ(wall.south->transform().localScale.x, -1) << "the east wall's south arrow is mirrored";
+  EXPECT_TRUE(Callout()->IsCalloutShown());
+}
+
 }  // namespace
