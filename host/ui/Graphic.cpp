@@ -1,5 +1,6 @@
 #include "host/ui/Graphic.h"
 
+#include "host/objects/GameObject.h"  // defines the component look-up templates used below
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 

@@ -1,6 +1,9 @@
 #include "effects/LayoutGroupSizeFitter.h"
 
 #include <algorithm>
+
+// Defines the component look-up templates; without it an optimised build has no instance of them.
+#include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/RectTransform.h"
 

@@ -16,7 +16,10 @@ bool GameBoot::FirstEngineStarted() {
 bool GameBoot::RunUntilFirstEngineStarted(Host::World& world, float maxSeconds) {
   LoadFirstScene(world);
   const int frames = static_cast<int>(maxSeconds / FrameStep);
-  if (world.StepUntil([] { return FirstEngineStarted(); }, frames, FrameStep)) return true;
+  if (world.StepUntil([] { return FirstEngineStarted(); }, frames, FrameStep)) {
+    Host::Log::InfoFormat("[{0}] {1} is running.", world.time().frameCount, GameManager::CurrentEngine()->EngineName());
+    return true;
+  }
   Host::Log::ErrorFormat("The first engine did not start within {0} seconds.", maxSeconds);
   return false;
 }

@@ -6,7 +6,11 @@
 #include "framework/MenuEngineSpecs.h"
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
+#include "host/render/VideoPlayer.h"
 #include "host/resources/Resources.h"
+#include "host/tween/LoopType.h"
+#include "host/tween/Tweens.h"
+#include "host/ui/Text.h"
 #include "input/GestureFactory.h"
 #include "persistence/PersistentState.h"
 #include "persistence/PersistentStateManager.h"
@@ -17,6 +21,14 @@
 HOST_REGISTER_COMPONENT(Velmora::GameManager)
 
 namespace Velmora {
+
+void GameManager::Describe(Host::ComponentSchema<GameManager>& s) {
+  s.Field("developerMode", &GameManager::developerMode)
+      .Field("gameConfig", &GameManager::gameConfig)
+      .Field("dravoSplashScreenAnimation", &GameManager::dravoSplashScreenAnimation)
+      .Field("loadingTextLabel", &GameManager::loadingTextLabel)
+      .Field("loadingEllipsesLabel", &GameManager::loadingEllipsesLabel);
+}
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
@@ -77,8 +89,16 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  if (mainGameConfig && mainGameConfig->productivitySettings.skipSplashScreen) StartCoroutine(StartAfterOneFrame());
-  // Otherwise the splash video's end event (OnDravoLogoFinished) starts the game.
+  if (mainGameConfig && mainGameConfig->productivitySettings.skipSplashScreen) {
+    StartCoroutine(StartAfterOneFrame());
+  } else if (dravoSplashScreenAnimation) {
+    dravoSplashScreenAnimation->loopPointReached.AddListener({this, &GameManager::OnDravoLogoFinished});
+    listeningToSplash_ = true;
+  } else {
+    // Waiting for the end of a video that does not exist would never start the game.
+    Host::Log::Warning("GameManager has no splash video; starting without it.");
+    StartCoroutine(StartAfterOneFrame());
+  }
 }
 
 Host::Routine GameManager::StartAfterOneFrame() {
@@ -87,6 +107,8 @@ Host::Routine GameManager::StartAfterOneFrame() {
 }
 
 void GameManager::OnDestroy() {
+  if (listeningToSplash_ && dravoSplashScreenAnimation)
+    dravoSplashScreenAnimation->loopPointReached.RemoveListener({this, &GameManager::OnDravoLogoFinished});
   if (hasPersistentStateManager_) {
     IPersistentStateManager* manager = nullptr;
     if (Bindings().persistentStateManager)
@@ -107,8 +129,9 @@ void GameManager::OnDestroy() {
 
 void GameManager::OnApplicationPause(bool paused) { Host::Log::Info(paused ? "PAUSING..." : "RESUMING..."); }
 
+// The statics never create a game manager: a new one would wake and reset the bus.
 bool GameManager::DeveloperMode() {
-  auto* self = Instance();
+  auto* self = IsNull() ? nullptr : Instance();
   return self && self->developerMode;
 }
 
@@ -123,8 +146,11 @@ bool GameManager::IsSwitchUnderWay() const {
 }
 
 bool GameManager::SwitchEngines(std::shared_ptr<EngineSpecs> targetEngineSpecs) {
-  auto* self = Instance();
-  if (!self) return false;
+  auto* self = IsNull() ? nullptr : Instance();
+  if (!self) {
+    Host::Log::Error("There is no GameManager to switch engines; the switch is dropped.");
+    return false;
+  }
   if (self->currentEngine && !self->currentEngine->IsAvailable()) return false;
   // The current engine reads available again once its scenes are unloaded, before the next one is
   // current; a second switch in that window would start two engines at once, so it is refused.
@@ -180,7 +206,7 @@ Host::Routine GameManager::HandleGameServiceFailure(GameServiceId gameServiceUse
   }
 }
 
-void GameManager::OnDravoLogoFinished() {
+void GameManager::OnDravoLogoFinished(Host::VideoPlayer* /*source*/) {
   if (_logoFinishedCallbackTriggered) {
     Host::Log::Warning("The splash video's end event fired again; ignoring it.");
     return;
@@ -206,16 +232,27 @@ Host::Routine GameManager::WaitForGameServiceToResolve() {
 }
 
 void GameManager::ShowLoadingText() {
-  // The labels' fades and the dots' typing tween join here with the host's tweens.
-  if (loadingTextLabel) loadingTextLabel->SetActive(true);
-  if (loadingEllipsesLabel) loadingEllipsesLabel->SetActive(true);
-  loadingEllipsesText_.clear();
   loadingTextShown_ = true;
+  for (Host::Text* label : {loadingTextLabel.Get(), loadingEllipsesLabel.Get()}) {
+    if (!label) continue;
+    label->gameObject()->SetActive(true);
+    label->color.a = 0;
+    Host::Tweens::Fade(*label, 1, 1.0f);
+  }
+  if (auto* dots = loadingEllipsesLabel.Get()) {
+    dots->text.clear();
+    // The dots appear one after another, again and again from empty.
+    Host::Tweens::RevealText(*dots, "...", 1.0f).SetLoops(-1, Host::LoopType::Restart);
+  }
 }
 
 void GameManager::HideLoadingText() {
-  loadingEllipsesText_ = "...";
   loadingTextShown_ = false;
+  for (Host::Text* label : {loadingTextLabel.Get(), loadingEllipsesLabel.Get()})
+    if (label) Host::Tweens::Kill(label, false);
+  if (auto* dots = loadingEllipsesLabel.Get()) dots->text = "...";
+  for (Host::Text* label : {loadingTextLabel.Get(), loadingEllipsesLabel.Get()})
+    if (label) Host::Tweens::Fade(*label, 0, 0.5f);
 }
 
 }  // namespace Velmora

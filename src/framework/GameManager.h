@@ -19,6 +19,11 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "services/GameServiceId.h"
 
+namespace Host {
+class Text;
+class VideoPlayer;
+}  // namespace Host
+
 namespace Velmora {
 
 namespace Input {
@@ -35,17 +40,14 @@ class GameManager : public SceneSingleton<GameManager> {
   // Scene data.
   bool developerMode = false;
   std::string gameConfig;  // resource path of the build's configuration asset
-  Host::Handle<Host::GameObject> loadingTextLabel;
-  Host::Handle<Host::GameObject> loadingEllipsesLabel;
+  // Empty: no splash; the start-up goes on one frame after the component starts.
+  Host::Handle<Host::VideoPlayer> dravoSplashScreenAnimation;
+  Host::Handle<Host::Text> loadingTextLabel;
+  Host::Handle<Host::Text> loadingEllipsesLabel;
   // Set before the component wakes to use this configuration instead of the asset (tests, tools).
   std::shared_ptr<GameConfig> gameConfigAsset;
 
-  static void Describe(Host::ComponentSchema<GameManager>& s) {
-    s.Field("developerMode", &GameManager::developerMode)
-        .Field("gameConfig", &GameManager::gameConfig)
-        .Field("loadingTextLabel", &GameManager::loadingTextLabel)
-        .Field("loadingEllipsesLabel", &GameManager::loadingEllipsesLabel);
-  }
+  static void Describe(Host::ComponentSchema<GameManager>& s);
 
   void Awake() override;
   void Start() override;
@@ -63,7 +65,7 @@ class GameManager : public SceneSingleton<GameManager> {
   static bool SwitchEngines(std::shared_ptr<EngineSpecs> targetEngineSpecs);
 
   // The splash video's end event.
-  void OnDravoLogoFinished();
+  void OnDravoLogoFinished(Host::VideoPlayer* source);
 
   // Where the save system is found; tests replace it (an empty answer: no save system).
   struct Hooks {
@@ -74,8 +76,8 @@ class GameManager : public SceneSingleton<GameManager> {
   GameConfig* ActiveGameConfig() const { return activeGameConfig; }
   GameConfig* MainGameConfig() const { return mainGameConfig.get(); }
   bool IsGameServiceResolved() const { return gameServiceResolved; }
+  // Between the loading text's show and hide.
   bool IsLoadingTextShown() const { return loadingTextShown_; }
-  const std::string& LoadingEllipsesText() const { return loadingEllipsesText_; }
   Input::GestureFactory* Gestures() const { return gestureFactory.get(); }
 
  private:
@@ -108,7 +110,7 @@ class GameManager : public SceneSingleton<GameManager> {
   bool _logoFinishedCallbackTriggered = false;
   bool registered_ = false;
   bool loadingTextShown_ = false;
-  std::string loadingEllipsesText_;
+  bool listeningToSplash_ = false;
 };
 
 }  // namespace Velmora

@@ -6,29 +6,21 @@
 namespace Velmora {
 
 GameSaveFile::GameSaveFile(Host::SaveFileLibrary library, std::string path)
-    : library_(std::move(library)), path_(std::move(path)) {}
+    : TaggedFileModel(std::move(library), path, false) {}
 
-std::string GameSaveFile::FullPath() const { return library_.PathOf(Name()).value_or(std::string()); }
-
-TaggedFileError GameSaveFile::CreateFile() {
-  if (FileExists()) return TaggedFileError::FileAlreadyExists;
-  if (auto created = library_.CreateEmpty(Name()); !created) Host::Log::Error(created.error);
-  return TaggedFileError::None;
-}
-
-bool GameSaveFile::FileExists() const { return library_.Exists(Name()); }
+std::string GameSaveFile::FullPath() const { return settings.PathOf(Name()).value_or(std::string()); }
 
 TaggedFileError GameSaveFile::DeleteFile() {
   if (!FileExists()) return TaggedFileError::FileNotFound;
-  if (auto removed = library_.Delete(Name()); !removed) Host::Log::Error(removed.error);
-  library_.Delete(Name() + ".last-good");
+  if (auto removed = settings.Delete(Name()); !removed) Host::Log::Error(removed.error);
+  settings.Delete(Name() + ".last-good");
   return TaggedFileError::None;
 }
 
-Host::StorageResult GameSaveFile::Save() { return library_.WriteAll(Name(), AsText(DataBlob)); }
+Host::StorageResult GameSaveFile::Save() { return settings.WriteAll(Name(), AsText(DataBlob)); }
 
 bool GameSaveFile::Load() {
-  const Host::ReadResult read = library_.ReadAll(Name());
+  const Host::ReadResult read = settings.ReadAll(Name());
   lastReadFailed_ = read.status == Host::ReadResult::Status::Failed;
   if (lastReadFailed_) Host::Log::Error(read.error);
   if (read.status != Host::ReadResult::Status::Ok) return false;

@@ -7,25 +7,19 @@
 #include "host/storage/AtomicFile.h"
 #include "host/storage/SaveFileLibrary.h"
 #include "persistence/GameSaveBytes.h"
-#include "persistence/TaggedFileError.h"
+#include "persistence/TaggedFileModel.h"
 
 namespace Velmora {
 
-class GameSaveFile {
+class GameSaveFile : public TaggedFileModel {
  public:
-  // The local-file folder of the tagged file models, inside the data folder.
-  static constexpr const char* Folder = "saves/";
-  static constexpr const char* Extension = ".txt";
-
   // path is the file's name without folder or extension (the slot id for slot files).
   GameSaveFile(Host::SaveFileLibrary library, std::string path);
 
   ByteArray DataBlob;
 
-  TaggedFileError CreateFile();
-  bool FileExists() const;
   // Deletes the file and its last-good copy; set-aside copies stay.
-  TaggedFileError DeleteFile();
+  TaggedFileError DeleteFile() override;
   // Writes DataBlob as the whole content. A failure leaves the old file as it was.
   Host::StorageResult Save();
   // False when the file does not exist or cannot be read; LastReadFailed() tells the two apart.
@@ -38,12 +32,10 @@ class GameSaveFile {
   // False when there is no last-good copy to fall back to.
   bool SetAsideAndLoadLastGood();
 
-  std::string Name() const { return std::string(Folder) + path_ + Extension; }
+  std::string Name() const { return filePath; }
   std::string FullPath() const;
 
  private:
-  Host::SaveFileLibrary library_;
-  std::string path_;
   bool lastReadFailed_ = false;
 };
 

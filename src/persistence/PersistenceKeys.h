@@ -8,4 +8,11 @@ namespace Velmora {
 // Command<ICurrentPlayer, std::string>: set it.
 struct ICurrentPlayer {};
 
+class TolvennsPuzzleGameSave;
+
+// Request<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>: the record's story position in the
+// active storyline, chapter index << 8 | element index, -1 when not found (storyline manager). The
+// save resolver asks it; without a provider story positions count as equal.
+struct IComparableStoryPosition {};
+
 }  // namespace Velmora

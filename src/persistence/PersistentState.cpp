@@ -7,7 +7,9 @@
 #include "persistence/PassThroughGameSaveEncrypter.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
+#include "persistence/TolvennsPuzzleGameSaveResolver.h"
 #include "services/IGameService.h"
+#include "services/PlatformGameService.h"
 
 namespace Velmora {
 
@@ -21,7 +23,7 @@ IPersistentStateManager* PersistentState::GetManager() { return PersistentStateM
 
 std::shared_ptr<IGameService> PersistentState::GetGameService() {
   const auto& make = Bindings().gameService;
-  return make ? make() : nullptr;
+  return make ? make() : std::make_shared<PlatformGameService>();
 }
 
 std::shared_ptr<GameSave> PersistentState::CreateGameSave() {
@@ -46,7 +48,7 @@ std::shared_ptr<IGameSaveEncrypter> PersistentState::CreateGameSaveEncrypter() {
 
 std::shared_ptr<IGameSaveResolver> PersistentState::GetGameSaveResolver() {
   const auto& make = Bindings().resolver;
-  return make ? make() : nullptr;
+  return make ? make() : std::make_shared<TolvennsPuzzleGameSaveResolver>();
 }
 
 void PersistentState::CopyToClipboard(const std::string& text) {

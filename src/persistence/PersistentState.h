@@ -22,12 +22,12 @@ class IPersistentStateManager;
 class PersistentState {
  public:
   struct Overrides {
-    std::function<std::shared_ptr<IGameService>()> gameService;  // default: none (no platform service yet)
+    std::function<std::shared_ptr<IGameService>()> gameService;  // default: PlatformGameService
     std::function<std::shared_ptr<GameSave>()> gameSave;         // default: TolvennsPuzzleGameSave
     std::function<std::shared_ptr<IGameSaveSerializer>()> serializer;  // default: JSON text
     std::function<std::shared_ptr<IGameSaveCompressor>()> compressor;  // default: pass-through
     std::function<std::shared_ptr<IGameSaveEncrypter>()> encrypter;    // default: pass-through
-    std::function<std::shared_ptr<IGameSaveResolver>()> resolver;      // default: none (cached copy wins)
+    std::function<std::shared_ptr<IGameSaveResolver>()> resolver;      // default: TolvennsPuzzleGameSaveResolver
     std::function<void(const std::string&)> clipboard;                 // default: the host clipboard
   };
   static Overrides& Bindings();

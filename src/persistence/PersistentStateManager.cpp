@@ -3,6 +3,7 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
+#include "host/objects/Handle.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/storage/UtcClock.h"
 #include "persistence/PersistentState.h"
@@ -23,6 +24,11 @@ void PersistentStateManager::Awake() {
   GameSaveSerializer = PersistentState::CreateGameSaveSerializer();
   GameSaveCompressor = PersistentState::CreateGameSaveCompressor();
   GameSaveEncrypter = PersistentState::CreateGameSaveEncrypter();
+}
+
+void PersistentStateManager::OnApplicationFocus(bool focused) {
+  if (!focused) return;
+  if (IGameService* service = RealGameService()) service->ApplicationFocused();
 }
 
 void PersistentStateManager::OnDestroy() {
@@ -48,6 +54,7 @@ void PersistentStateManager::Initialize(GameServiceId gameServiceId, Initializat
 }
 
 void PersistentStateManager::Deinitialize() {
+  _awaitingServiceAnswer = false;
   if (_requestRegistered) {
     GrandCentralDispatch::DeregisterRequest<IGameService>();
     _requestRegistered = false;
@@ -71,6 +78,9 @@ std::shared_ptr<IGameService> PersistentStateManager::CreateGameService(GameServ
 
 void PersistentStateManager::SelectGameService(GameServiceId id) {
   _protectingStoredSave = false;
+  // The service being replaced may be the one whose answer is running right now (a fallback started
+  // inside its callback): it stays alive until the next selection.
+  _retiredGameService = std::move(GameService);
   GameService = CreateGameService(id);
   if (!GameService) {
     Host::Log::ErrorFormat("[{0}] Unable to obtain a game service.", Frame());
@@ -78,11 +88,20 @@ void PersistentStateManager::SelectGameService(GameServiceId id) {
     if (_onInitializationFinished) _onInitializationFinished(false, _requestedGameService);
     return;
   }
+  _awaitingServiceAnswer = true;
   GameService->Initialize(this);
 }
 
+// Mended: a service answers its start once. A second answer (a sign-in lost in the middle of play)
+// must neither re-run the start-up's fallback nor replace the slot table under the running game.
 void PersistentStateManager::InitializeSuccessful() {
   if (_switchingQuietly) return;
+  if (!_awaitingServiceAnswer) {
+    Host::Log::WarningFormat("[{0}] Game Service {1} reported a successful start again; ignored.", Frame(),
+                             ToText(_requestedGameService));
+    return;
+  }
+  _awaitingServiceAnswer = false;
   Host::Log::InfoFormat("[{0}] Game Service {1} initialized successfully.", Frame(), ToText(_requestedGameService));
   LoadOrCreateFirstSlot();
   if (_onInitializationFinished) _onInitializationFinished(true, _requestedGameService);
@@ -90,26 +109,151 @@ void PersistentStateManager::InitializeSuccessful() {
 
 void PersistentStateManager::InitializeUnsuccessful() {
   if (_switchingQuietly) return;
+  if (!_awaitingServiceAnswer) {
+    Host::Log::WarningFormat("[{0}] Game Service {1} reported a failed start after it had started; ignored.", Frame(),
+                             ToText(_requestedGameService));
+    return;
+  }
+  _awaitingServiceAnswer = false;
   Host::Log::ErrorFormat("[{0}] Game Service {1} initialized unsuccessfully.", Frame(), ToText(_requestedGameService));
   if (_onInitializationFinished) _onInitializationFinished(false, _requestedGameService);
 }
 
-void PersistentStateManager::GameSaveSynchronizeSuccessful() {}
-void PersistentStateManager::GameSaveSynchronizeUnsuccessful() {}
-void PersistentStateManager::NewGameSaveOnServer() {}
-void PersistentStateManager::InitialDataSynced() {}
-void PersistentStateManager::MemoryLimitExceeded() {}
-void PersistentStateManager::AccountChanged() {}
+// --- Live changes of the copies
+
+void PersistentStateManager::GameSaveSynchronizeSuccessful() {
+  Host::Log::InfoFormat("[{0}] Game Service {1} game save synchronized successfully.", Frame(),
+                        ToText(_requestedGameService));
+}
+
+void PersistentStateManager::GameSaveSynchronizeUnsuccessful() {
+  Host::Log::InfoFormat("[{0}] Game Service {1} game save synchronized unsuccessfully.", Frame(),
+                        ToText(_requestedGameService));
+}
+
+void PersistentStateManager::NewGameSaveOnServer() {
+  Host::Log::InfoFormat("[{0}] Game Service {1} Conflict: new game save on server.", Frame(),
+                        ToText(_requestedGameService));
+  ResolveGameSave();
+}
+
+void PersistentStateManager::InitialDataSynced() {
+  Host::Log::InfoFormat("[{0}] Game Service {1} Conflict: initial data sync.", Frame(), ToText(_requestedGameService));
+  ResolveGameSave();
+}
+
+void PersistentStateManager::MemoryLimitExceeded() {
+  Host::Log::InfoFormat("[{0}] Game Service {1} Conflict: memory/quota limit exceeded.", Frame(),
+                        ToText(_requestedGameService));
+}
+
+void PersistentStateManager::AccountChanged() {
+  IGameService* service = RealGameService();
+  auto& slots = RealSlotGameSaves();
+  const auto found = slots.find(ActiveSlotId);
+  if (!service || found == slots.end() || !found->second) return;
+  if (Frame() == _initialLoadFrame) {
+    // The change came with the start-up load: the new player's record is taken before anyone plays.
+    found->second = LoadSlotCopy(*service, ActiveSlotId);
+    if (_mustNotOverwrite && service == GameService.get()) PlayOnInMemoryService();
+    return;
+  }
+  Host::Log::InfoFormat("[{0}] Game Service {1} Conflict: account changed.", Frame(), ToText(_requestedGameService));
+  RequestReload(PendingReload::AccountChanged, AccountChangedMessage);
+}
+
+void PersistentStateManager::ResolveGameSave() {
+  if (IsReloadPending()) {
+    // The reload loads the current copy with the resolver anyway; resolving now against a record
+    // the player is about to leave could push it under the wrong key.
+    Host::Log::InfoFormat("[{0}] Game Service {1} resolution waits for the pending reload.", Frame(),
+                          ToText(_requestedGameService));
+    return;
+  }
+  IGameService* service = RealGameService();
+  auto& slots = RealSlotGameSaves();
+  const auto found = slots.find(ActiveSlotId);
+  if (!service || found == slots.end() || !found->second) return;
+  const std::shared_ptr<GameSave> local = found->second;
+  _mustNotOverwrite = false;
+  const std::shared_ptr<GameSave> server = ReadServerCopy(*service, ActiveSlotId);
+  if (_mustNotOverwrite && service == GameService.get()) {
+    // A copy from a newer build reached the cloud: it is kept, and this session stops saving.
+    PlayOnInMemoryService();
+    return;
+  }
+  const auto resolver = PersistentState::GetGameSaveResolver();
+  if (!server || !resolver) return;
+  GameSaveResolution resolution{GameSaveComparisonResult::Equal, local, server, nullptr};
+  resolver->Resolve(local, server, [&](const GameSaveResolution& answer) { resolution = answer; });
+  switch (resolution.comparisonResult) {
+    case GameSaveComparisonResult::Merged:
+      if (!resolution.mergedSave) return;
+      found->second = resolution.mergedSave;
+      WriteSlot(*service, ActiveSlotId, *resolution.mergedSave);
+      ApplyReloadRule();
+      return;
+    case GameSaveComparisonResult::Server:
+      found->second = server;  // not written back
+      ApplyReloadRule();
+      return;
+    case GameSaveComparisonResult::Local:
+      WriteSlot(*service, ActiveSlotId, *local);
+      return;
+    case GameSaveComparisonResult::Equal:
+      return;
+  }
+}
+
+void PersistentStateManager::ApplyReloadRule() {
+  // A change that came with the start-up load is taken silently: nobody has played on the old copy.
+  if (Frame() == _initialLoadFrame) return;
+  RequestReload(PendingReload::NewerGameSave, NewerGameSaveMessage);
+}
+
+void PersistentStateManager::RequestReload(PendingReload reason, const char* message) {
+  if (IsReloadPending()) {
+    if (reason == PendingReload::AccountChanged) _pendingReload = reason;
+    Host::Log::InfoFormat("[{0}] Game Service {1} reload already pending.", Frame(), ToText(_requestedGameService));
+    return;
+  }
+  // Mended: until the player confirms, the running game keeps playing on the record it had, and
+  // its saves would overwrite the adopted copy or write the previous player's record under the new
+  // player's key. Saves are refused until the confirmed reload has loaded the current copy.
+  _pendingReload = reason;
+  if (!GameReloader) {
+    Host::Log::ErrorFormat("[{0}] No reload message can be shown; saves stay refused until the game restarts.",
+                           Frame());
+    return;
+  }
+  const Host::Handle<PersistentStateManager> self(this);
+  GameReloader->DisplayDialog(message, "Ok", Host::Action([self] {
+                                if (self) self->OnReloadConfirmed();
+                              }));
+}
+
+void PersistentStateManager::OnReloadConfirmed() {
+  if (!IsReloadPending()) return;
+  EnsureRealGameService();
+  _pendingReload = PendingReload::None;
+  if (GameService) LoadOrCreateFirstSlot();
+  Host::Log::InfoFormat("[{0}] Game Service {1} game save reloaded.", Frame(), ToText(_requestedGameService));
+  if (GameReloader) GameReloader->SwitchToMainMenu();
+}
 
 // --- Loading slot 0
 
 void PersistentStateManager::LoadOrCreateFirstSlot() {
   const SlotId first{0};
   SlotGameSaves = SlotTable{{first, nullptr}};
-  _mustNotOverwrite = false;
+  SlotGameSaves[first] = LoadSlotCopy(*GameService, first);
+  if (_mustNotOverwrite) PlayOnInMemoryService();
+}
 
-  const std::shared_ptr<GameSave> cached = ReadCachedCopy();
-  const std::shared_ptr<GameSave> server = ReadServerCopy(first);
+std::shared_ptr<GameSave> PersistentStateManager::LoadSlotCopy(IGameService& service, SlotId slotId) {
+  _mustNotOverwrite = false;
+  const std::shared_ptr<GameSave> cached = ReadCachedCopy(service);
+  const std::shared_ptr<GameSave> server = ReadServerCopy(service, slotId);
   std::shared_ptr<GameSave> taken;
   if (cached && server) {
     Host::Log::Info("Both cached game save and server save are non-null.");
@@ -150,12 +294,11 @@ void PersistentStateManager::LoadOrCreateFirstSlot() {
     if (taken) taken->Initialize();
     _initialLoadFrame = 0;
   }
-  SlotGameSaves[first] = taken;
-  if (_mustNotOverwrite) PlayOnInMemoryService();
+  return taken;
 }
 
-std::shared_ptr<GameSave> PersistentStateManager::ReadCachedCopy() {
-  const ByteArray bytes = GameService->GetGameSaveCachedLocally();
+std::shared_ptr<GameSave> PersistentStateManager::ReadCachedCopy(IGameService& service) {
+  const ByteArray bytes = service.GetGameSaveCachedLocally();
   if (IsEmpty(bytes)) return nullptr;
   auto record = Decode(bytes);
   if (!record) return nullptr;
@@ -169,9 +312,9 @@ std::shared_ptr<GameSave> PersistentStateManager::ReadCachedCopy() {
   return record;
 }
 
-std::shared_ptr<GameSave> PersistentStateManager::ReadServerCopy(SlotId slotId) {
+std::shared_ptr<GameSave> PersistentStateManager::ReadServerCopy(IGameService& service, SlotId slotId) {
   ByteArray bytes;
-  const GSError error = GameService->LoadFromSlot(slotId, bytes);
+  const GSError error = service.LoadFromSlot(slotId, bytes);
   if (error != GSError::None && error != GSError::SlotDataMissing) {
     Host::Log::ErrorFormat("[{0}] LoadFromSlot reported error: {1}", Frame(), ToText(error));
     // The bytes are there but could not be read: a fresh record must not replace them.
@@ -185,7 +328,7 @@ std::shared_ptr<GameSave> PersistentStateManager::ReadServerCopy(SlotId slotId) 
   for (;;) {
     std::shared_ptr<GameSave> record = bytes->empty() ? nullptr : Decode(bytes);
     if (record && record->UpdateToCurrentVersion()) {
-      if (!triedLastGood) GameService->KeepLastGoodSlotData(slotId);
+      if (!triedLastGood) service.KeepLastGoodSlotData(slotId);
       return record;
     }
     if (record) {
@@ -198,7 +341,7 @@ std::shared_ptr<GameSave> PersistentStateManager::ReadServerCopy(SlotId slotId) 
     }
     if (triedLastGood) return nullptr;
     triedLastGood = true;
-    if (GameService->SetAsideSlotData(slotId, bytes) != GSError::None || !bytes) return nullptr;
+    if (service.SetAsideSlotData(slotId, bytes) != GSError::None || !bytes) return nullptr;
   }
 }
 
@@ -220,6 +363,7 @@ void PersistentStateManager::PlayOnInMemoryService() {
       "session plays without saving.",
       Frame());
   if (GameService) GameService->Deinitialize();
+  _retiredGameService = std::move(GameService);  // its callback may be the one running now
   GameService = std::make_shared<DummyGameService>();
   _switchingQuietly = true;
   GameService->Initialize(this);
@@ -258,9 +402,18 @@ std::shared_ptr<GameSave> PersistentStateManager::GetActiveSlotGameSave() const 
 GSError PersistentStateManager::SaveSlotGameSave(SlotId slotId) {
   const auto record = GetSlotGameSave(slotId);
   if (!record || !GameService) return GSError::None;
-  record->utcTimeStamp = (Host::UtcClock::NowTicks() & GameSave::TickMask) | GameSave::UtcKindBit;
-  const ByteArray bytes = Encode(*record);
-  const GSError error = bytes ? GameService->SaveToSlot(slotId, bytes) : GSError::WriteFailed;
+  if (IsReloadPending()) {
+    Host::Log::WarningFormat("[{0}] Save refused: the game is about to reload with another copy of the save.",
+                             Frame());
+    return GSError::SaveRefused;
+  }
+  return WriteSlot(*GameService, slotId, *record);
+}
+
+GSError PersistentStateManager::WriteSlot(IGameService& service, SlotId slotId, GameSave& record) {
+  record.utcTimeStamp = (Host::UtcClock::NowTicks() & GameSave::TickMask) | GameSave::UtcKindBit;
+  const ByteArray bytes = Encode(record);
+  const GSError error = bytes ? service.SaveToSlot(slotId, bytes) : GSError::WriteFailed;
   if (error != GSError::None) Host::Log::ErrorFormat("[{0}] SaveToSlot reported error: {1}", Frame(), ToText(error));
   return error;
 }
@@ -277,6 +430,12 @@ bool PersistentStateManager::CreateSlotGameSave(SlotId slotId) {
 bool PersistentStateManager::EraseSlotGameSave(SlotId slotId) {
   const auto found = SlotGameSaves.find(slotId);
   if (found == SlotGameSaves.end() || !found->second) return false;
+  if (IsReloadPending()) {
+    // The service's key may already be another player's.
+    Host::Log::WarningFormat("[{0}] Erase refused: the game is about to reload with another copy of the save.",
+                             Frame());
+    return false;
+  }
   if (GameService) {
     const GSError error = GameService->EraseSlot(slotId);
     if (error != GSError::None) Host::Log::ErrorFormat("[{0}] EraseSlot reported error: {1}", Frame(), ToText(error));
@@ -299,6 +458,13 @@ void PersistentStateManager::UseAndResetDummyGameService() {
     record = PersistentState::CreateGameSave();
     SaveSlotGameSave(id);
   }
+}
+
+void PersistentStateManager::EnsureRealGameService() {
+  if (!_sidelinedGameService) return;
+  Host::Log::InfoFormat("[{0}] The replay ends: Game Service {1} and its game saves are back.", Frame(),
+                        ToText(_requestedGameService));
+  RestoreSidelinedGameService();
 }
 
 void PersistentStateManager::RestoreSidelinedGameService() {

@@ -13,6 +13,7 @@
 #include "persistence/IGameSaveCompressor.h"
 #include "persistence/IGameSaveEncrypter.h"
 #include "persistence/IGameSaveSerializer.h"
+#include "persistence/IGameReloader.h"
 #include "persistence/IPersistentStateManager.h"
 #include "persistence/PersistenceSettings.h"
 #include "persistence/SlotId.h"
@@ -33,9 +34,17 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   std::shared_ptr<IGameSaveEncrypter> GameSaveEncrypter;
   SlotTable SlotGameSaves;  // a slot may hold no record (an empty slot)
   SlotId ActiveSlotId{0};
+  // Set by the game's start-up: shows the reload messages and returns to the main menu.
+  std::shared_ptr<IGameReloader> GameReloader;
+
+  static constexpr const char* NewerGameSaveMessage =
+      "Newer game save data has been detected for this account. Game will reload.";
+  static constexpr const char* AccountChangedMessage = "A new account login has been detected. Game will reload.";
 
   void Awake() override;
   void OnDestroy() override;
+  // Regaining focus asks the (real) service to synchronise; the platform service answers later.
+  void OnApplicationFocus(bool focused) override;
 
   // Before Initialize: where the local-file service keeps its files.
   void Configure(const PersistenceSettings& settings) { _settings = settings; }
@@ -56,12 +65,21 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   GSError SaveActiveSlotGameSave() { return SaveSlotGameSave(ActiveSlotId); }
   GSError SaveSlotGameSave(SlotId slotId);
   bool CreateSlotGameSave(SlotId slotId);
+  // Refused (false) while a reload message waits.
   bool EraseSlotGameSave(SlotId slotId);
 
   // Chapter replays play on a throw-away in-memory save; Restore brings back the real service and
   // the very records it had.
   void UseAndResetDummyGameService();
   void RestoreSidelinedGameService();
+  // A game mode that is not a replay is starting (the main menu first of all): the real service
+  // comes back first when a replay's in-memory stand-in is still active.
+  void EnsureRealGameService();
+  bool IsReplayActive() const { return _sidelinedGameService != nullptr; }
+
+  // True while a reload message waits for the player's OK: every save is refused, so neither the
+  // adopted copy nor another player's key is overwritten by the running game.
+  bool IsReloadPending() const { return _pendingReload != PendingReload::None; }
 
   void CopyGameSaveToClipBoard();
   void SerializeAndCopyGameSaveToClipBoard();
@@ -75,8 +93,7 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   // IGameServiceStatusHandler
   void InitializeSuccessful() override;
   void InitializeUnsuccessful() override;
-  // Live changes of the copies (cloud synchronisation, account change) are resolved by the conflict
-  // handling, which is not wired yet: these only log.
+  // Live changes of the copies act on the real service and its slot table, also during a replay.
   void GameSaveSynchronizeSuccessful() override;
   void GameSaveSynchronizeUnsuccessful() override;
   void NewGameSaveOnServer() override;
@@ -85,17 +102,31 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   void AccountChanged() override;
 
  private:
+  enum class PendingReload { None, NewerGameSave, AccountChanged };
+
   std::shared_ptr<IGameService> CreateGameService(GameServiceId id);
   void SelectGameService(GameServiceId id);
   void LoadOrCreateFirstSlot();
-  std::shared_ptr<GameSave> ReadCachedCopy();
-  std::shared_ptr<GameSave> ReadServerCopy(SlotId slotId);
+  // The slot's record as the service holds it now: cached and server copies, resolved; a new
+  // initialised record when there is none. Sets _initialLoadFrame and _mustNotOverwrite.
+  std::shared_ptr<GameSave> LoadSlotCopy(IGameService& service, SlotId slotId);
+  std::shared_ptr<GameSave> ReadCachedCopy(IGameService& service);
+  std::shared_ptr<GameSave> ReadServerCopy(IGameService& service, SlotId slotId);
+  GSError WriteSlot(IGameService& service, SlotId slotId, GameSave& record);
+  // The service and table the game's real save lives in: the sidelined ones during a replay.
+  IGameService* RealGameService() const { return _sidelinedGameService ? _sidelinedGameService.get() : GameService.get(); }
+  SlotTable& RealSlotGameSaves() { return _sidelinedGameService ? _newSidelinedSlotGameSaves : SlotGameSaves; }
+  void ResolveGameSave();
+  void ApplyReloadRule();
+  void RequestReload(PendingReload reason, const char* message);
+  void OnReloadConfirmed();
   std::shared_ptr<GameSave> Decode(const ByteArray& bytes);
   ByteArray Encode(const GameSave& gameSave);
   void PlayOnInMemoryService();
   IGameService* CurrentGameService() { return GameService.get(); }
 
   std::shared_ptr<IGameService> _sidelinedGameService;
+  std::shared_ptr<IGameService> _retiredGameService;
   SlotTable _newSidelinedSlotGameSaves;
   InitializationFinished _onInitializationFinished;
   GameServiceId _requestedGameService = GameServiceId::SysDefault;
@@ -105,6 +136,8 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   bool _switchingQuietly = false;     // a service started by the manager itself: no reload, no callback
   bool _mustNotOverwrite = false;     // found during the current load
   bool _protectingStoredSave = false;
+  bool _awaitingServiceAnswer = false;  // the current service has not yet answered its start
+  PendingReload _pendingReload = PendingReload::None;
 };
 
 }  // namespace Velmora

@@ -12,6 +12,10 @@ enum class GSError {
   WriteFailed = 2,
   // Stored bytes exist but could not be read; they must not be replaced by a fresh record.
   ReadFailed = 3,
+  // The cloud store is full: the copy there was not replaced.
+  QuotaExceeded = 4,
+  // The pipeline refused to write: the game is about to reload with another copy of the save.
+  SaveRefused = 5,
 };
 
 inline std::string ToText(GSError error) {
@@ -20,6 +24,8 @@ inline std::string ToText(GSError error) {
     case GSError::SlotDataMissing: return "SlotDataMissing";
     case GSError::WriteFailed: return "WriteFailed";
     case GSError::ReadFailed: return "ReadFailed";
+    case GSError::QuotaExceeded: return "QuotaExceeded";
+    case GSError::SaveRefused: return "SaveRefused";
   }
   return std::to_string(static_cast<int>(error));
 }

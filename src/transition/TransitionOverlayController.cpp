@@ -1,9 +1,14 @@
 #include "transition/TransitionOverlayController.h"
 
+#include "effects/MeshExtensions.h"
+#include "effects/SceneObjectExtensions.h"
 #include "framework/TimeExtensions.h"
 #include "host/camera/Camera.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Transform.h"
+#include "host/render/Material.h"
+#include "host/render/MeshFilter.h"
+#include "host/render/MeshRenderer.h"
 #include "host/scenes/ComponentRegistry.h"
 
 HOST_REGISTER_COMPONENT(Velmora::Transition::TransitionOverlayController)
@@ -11,14 +16,35 @@ HOST_REGISTER_COMPONENT(Velmora::Transition::TransitionOverlayController)
 namespace Velmora::Transition {
 
 void TransitionOverlayController::Start() {
-  // Clear until the first fade; half the far plane away so the quad is in front of everything the
-  // transition camera draws.
-  SetOverlayColor(Host::Color(0, 0, 0, 0));
-  ConfigureRenderer();
-  if (auto* cam = GetComponentInParent<Host::Camera>()) {
-    auto& t = transform();
-    t.localPosition = t.localPosition + Host::Vector3(0, 0, cam->farClipPlane * 0.5f);
+  auto* cam = GetComponentInParent<Host::Camera>();
+  if (!cam) return;
+  if (!GetComponent<Host::MeshFilter>()) {
+    SceneObjectExtensions::AttatchRectangleSizeOfCamera(*gameObject(), *cam, Host::Material::Load(MaterialPath),
+                                                        Host::Color(0, 0, 0, 0), LayerName);
   }
+  // A fade started before the quad existed keeps its colour and switch.
+  SetOverlayColor(overlayColor_);
+  EnableRenderer(rendererEnabled_);
+  ConfigureRenderer();
+  auto& t = transform();
+  t.localPosition = t.localPosition + Host::Vector3(0, 0, cam->farClipPlane * 0.5f);
+}
+
+Host::Mesh* TransitionOverlayController::OverlayMesh() const {
+  auto* filter = GetComponent<Host::MeshFilter>();
+  return filter ? filter->mesh.get() : nullptr;
+}
+
+void TransitionOverlayController::SetOverlayColor(Host::Color color) {
+  overlayColor_ = color;
+  if (auto* mesh = OverlayMesh()) SetOverlayColor(*mesh, color);
+}
+
+void TransitionOverlayController::SetOverlayColor(Host::Mesh& mesh, Host::Color color) { MeshExtensions::SetColor(mesh, color); }
+
+void TransitionOverlayController::EnableRenderer(bool enable) {
+  rendererEnabled_ = enable;
+  if (auto* renderer = GetComponent<Host::MeshRenderer>()) renderer->SetEnabled(enable);
 }
 
 Host::Routine TransitionOverlayController::FadeOut(float fadeTime, Host::Color color) {

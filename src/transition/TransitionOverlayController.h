@@ -1,17 +1,23 @@
 // The full-screen quad in front of the transition camera that fades the screen to a colour and back.
-//
-// The quad's colour is the vertex colour of all its vertices. Until the host draws meshes, the
-// colour and the renderer switch are kept here; that is all the fades and tests need.
+// Its colour is the vertex colour of all the quad's vertices; the quad is built when it starts.
 #pragma once
 
 #include "host/math/Color.h"
 #include "host/objects/Component.h"
 #include "host/routines/Routine.h"
 
+namespace Host {
+class Mesh;
+}
+
 namespace Velmora::Transition {
 
 class TransitionOverlayController : public Host::Component {
  public:
+  static constexpr const char* MaterialPath = "Material/Plane_No_zTest";
+  static constexpr const char* LayerName = "Transition";
+
+  // Builds the quad the size of the transition camera's view, clear, half the far plane away.
   void Start() override;
 
   // Alpha 0 to 1 with a quadratic ease-out over fadeTime seconds of unscaled time; the first frame
@@ -20,10 +26,15 @@ class TransitionOverlayController : public Host::Component {
   // Alpha 1 to 0 with a quadratic ease-in, then the renderer goes off.
   Host::Routine FadeIn(float fadeTime, Host::Color color);
   void BlackoutScreen() { SetOverlayColor(Host::Color(0, 0, 0, 1)); }
-  void SetOverlayColor(Host::Color color) { overlayColor_ = color; }
-  void EnableRenderer(bool enable) { rendererEnabled_ = enable; }
+  void SetOverlayColor(Host::Color color);
+  static void SetOverlayColor(Host::Mesh& mesh, Host::Color color);
+  void EnableRenderer(bool enable);
+  // No shadows cast or received, no light or reflection probes: the host draws none of these.
   void ConfigureRenderer() {}
+  // Empty before the quad is built.
+  Host::Mesh* OverlayMesh() const;
 
+  // The last colour written (also before the quad exists, so a fade started early is kept).
   Host::Color OverlayColor() const { return overlayColor_; }
   bool IsRendererEnabled() const { return rendererEnabled_; }
 

@@ -13,6 +13,7 @@
 #include "framework/PrimaryEngine.h"
 #include "framework/SecondaryEngine.h"
 #include "host/loop/Time.h"
+#include "host/render/VideoPlayer.h"
 #include "support/WorldFixture.h"
 #include "ui/config/PrequelGameConfig.h"
 
@@ -82,6 +83,9 @@ class RecordingEngine : public Velmora::PrimaryEngine<RecordingEngine<N>> {
   float WaitTime() const { return this->DetermineTransitionWaitTime(); }
 
   std::function<void()> onUnloaded;
+  // Asks for the secondary engine again, as a second pause would.
+  Host::Routine StartSecondaryAgain() { return this->CreateAndStartSecondaryEngineIfNull(secondary_); }
+  std::size_t SecondaryEngineCount() const { return this->loadedEngines.size(); }
 
  protected:
   Host::Routine StartSecondaryEngines() override {
@@ -134,11 +138,19 @@ class BootFixture : public WorldFixture {
     auto* manager = object->AddComponent<Velmora::GameManager>();
     manager->developerMode = developerMode;
     manager->gameConfigAsset = std::move(config);
+    // A splash video that ends only when a test plays it.
+    splash = world->CreateObject("Splash")->AddComponent<Host::VideoPlayer>();
+    manager->dravoSplashScreenAnimation = Host::Handle<Host::VideoPlayer>(splash);
+    if (beforeWake) beforeWake(*manager);
     object->SetActive(true);
     world->LoadSceneAsync("Boot", Host::LoadSceneMode::Additive);
     Frame();
     return manager;
   }
+
+  Host::VideoPlayer* splash = nullptr;
+  // Runs on the game manager just before it wakes (scene data a test wants to set).
+  std::function<void(Velmora::GameManager&)> beforeWake;
 
   bool StepUntilAvailable(const std::shared_ptr<Velmora::IEngine>& engine, int maxFrames = 60 * 20) {
     return world->StepUntil([&] { return Velmora::GameManager::CurrentEngine() == engine && engine->IsAvailable(); },

@@ -1,6 +1,8 @@
 // The bundled game boots headless in developer mode into the developer menu.
 #include <gtest/gtest.h>
 
+#include "developer/DevController.h"
+#include "developer/DevStorylineController.h"
 #include "developer/DeveloperEngine.h"
 #include "framework/GameBoot.h"
 #include "framework/GameManager.h"
@@ -40,11 +42,23 @@ TEST_F(Boot, BundledGameStartsTheDeveloperMenuAboutTwoSecondsAfterTheEngineBecom
   EXPECT_NEAR(static_cast<double>(menuLoaded - logged), 183.0, 6.0);
   EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
   EXPECT_TRUE(GameManager::DeveloperMode());
+  EXPECT_FALSE(world->GetSceneByName("Start").isLoaded()) << "the first engine's transition unloads the start-up scene";
+  EXPECT_FALSE(world->GetSceneByName("Loading - Pendant").isLoaded());
 
   Frame();
   const auto labels = Host::ImmediateGui::ButtonLabels();
   ASSERT_FALSE(labels.empty()) << "the developer menu lists the storyline";
   EXPECT_EQ(labels.front(), " Chapter 1");
+
+  // The menu's way back asks for the menu again: in developer mode a fresh developer menu.
+  const auto first = GameManager::CurrentEngine();
+  auto* controller = world->FindObjectOfType<Developer::DevController>();
+  ASSERT_NE(controller, nullptr);
+  controller->ReturnToMenu();
+  ASSERT_TRUE(world->StepUntil(
+      [&] { return GameManager::CurrentEngine() != first && GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
+  EXPECT_NE(GameManager::GetCurrentEngine<Developer::DeveloperEngine>(), nullptr);
+  EXPECT_EQ(world->FindObjectsOfType<Developer::DevStorylineController>().size(), 1u) << "one menu, the new one";
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ TEST_F(EngineSwitch, FollowsTheStartAndStopOrderWithTheOutgoingEngineCurrentUnti
   EXPECT_LE(waited, 62);
   EXPECT_TRUE(a->IsAvailable()) << "the replaced engine reads available once its scenes are unloaded";
   EXPECT_TRUE(Host::World::Current().GetSceneByName("EngineB").isLoaded());
+
+  EXPECT_TRUE(b->StartSecondaryAgain().IsEmpty()) << "a secondary engine already there is not made again";
+  EXPECT_EQ(b->SecondaryEngineCount(), 1u);
 }
 
 TEST_F(EngineSwitch, IsRefusedFromAStartListenerAndWhileAnotherSwitchIsUnderWay) {

@@ -2,10 +2,13 @@
 // missing save system, the loading text and the splash end.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "developer/DeveloperEngine.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameManager.h"
 #include "host/core/Log.h"
+#include "host/ui/Text.h"
 #include "persistence/IPersistentStateManager.h"
 #include "support/BootFixture.h"
 
@@ -126,14 +129,54 @@ TEST_F(GameManagerStart, SplashEndStartsOnceAndASecondEndIsOnlyAWarning) {
   auto* manager = Boot(config, true);
   Frames(5);
   EXPECT_FALSE(AnyEngineStarted()) << "waits for the splash video";
-  manager->OnDravoLogoFinished();
-  EXPECT_TRUE(AnyEngineStarted()) << "the service had answered: the engine is asked for in the same frame";
+  splash->Play();
+  Frame();
+  EXPECT_TRUE(AnyEngineStarted()) << "the service had answered: the engine is asked for in the frame the video ends";
   EXPECT_FALSE(manager->IsLoadingTextShown());
-  EXPECT_EQ(manager->LoadingEllipsesText(), "...");
-  manager->OnDravoLogoFinished();
+  manager->OnDravoLogoFinished(nullptr);
   EXPECT_TRUE(Host::Log::Contains("The splash video's end event fired again; ignoring it."));
   ASSERT_TRUE(world->StepUntil([] { return GameManager::GetCurrentEngine<Developer::DeveloperEngine>() != nullptr; }, 600));
   EXPECT_EQ(GameManager::GetCurrentEngine<Testing::RecordingEngine<1>>(), nullptr) << "another engine type reads empty";
+}
+
+TEST_F(GameManagerStart, LoadingTextFadesInWithTypingDotsWhileTheServiceIsUnresolvedAndFadesOutAfter) {
+  saves.failing = {GameServiceId::DEV, GameServiceId::DUM};
+  UseSaves(&saves);
+  auto* caption = world->CreateObject("Caption")->AddComponent<Host::Text>();
+  auto* dots = world->CreateObject("Dots")->AddComponent<Host::Text>();
+  caption->gameObject()->SetActive(false);
+  beforeWake = [&](GameManager& m) {
+    m.loadingTextLabel = Host::Handle<Host::Text>(caption);
+    m.loadingEllipsesLabel = Host::Handle<Host::Text>(dots);
+  };
+  Boot(SavingConfig(GameServiceId::DEV), true);
+  Frames(30);
+  EXPECT_TRUE(caption->gameObject()->activeSelf());
+  EXPECT_NEAR(caption->color.a, 0.5f, 0.1f) << "half way through its 1 s fade-in";
+  std::set<std::string> seen;
+  for (int i = 0; i < 90; ++i) {
+    Frame();
+    seen.insert(dots->text);
+  }
+  EXPECT_FLOAT_EQ(caption->color.a, 1.0f);
+  // Each pass restarts from empty the moment it completes, so a frame sees at most two dots.
+  EXPECT_EQ(seen, (std::set<std::string>{"", ".", ".."})) << "the dots type themselves again and again";
+
+  // The inoperable game keeps it up; a resolved one hides it: dots full, both fade out over 0.5 s.
+  auto* manager = GameManager::Instance();
+  saves.failing.clear();
+  world.reset();
+  Host::Statics::ResetAll();
+  Host::Resources::AddRoot(VELMORA_FIXTURES_DIR);
+  world = std::make_unique<Host::World>();
+  caption = world->CreateObject("Caption")->AddComponent<Host::Text>();
+  dots = world->CreateObject("Dots")->AddComponent<Host::Text>();
+  UseSaves(&saves);
+  manager = Boot(SavingConfig(GameServiceId::DEV), true);
+  Frames(35);
+  EXPECT_FALSE(manager->IsLoadingTextShown());
+  EXPECT_EQ(dots->text, "...");
+  EXPECT_FLOAT_EQ(caption->color.a, 0.0f) << "shown and hidden in the same frame: never visible";
 }
 
 TEST_F(GameManagerStart, ApplicationPauseAndResumeAreLogged) {

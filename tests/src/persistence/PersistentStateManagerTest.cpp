@@ -104,13 +104,13 @@ TEST_F(PersistentStateManagerTest, ServiceSelection) {
       {5, true, GameServiceId::GPS, true, "[0] Game Service SysDefault initialized successfully."},
       {2, true, GameServiceId::GPS, true, "[0] Game Service AGC initialized successfully."},
       {7, false, GameServiceId::DUM, true, "[0] Unknown game service ID (7), creating dummy game service."},
-      // No platform service in this build: reported as a failed start so the fallback moves on.
+      // A binding that makes no service: reported as a failed start so the fallback moves on.
       {5, false, GameServiceId::DUM, false, "[0] Unable to obtain a game service."},
   };
   for (const auto& c : cases) {
     PersistentState::Bindings().gameService =
         c.platformBound ? std::function<std::shared_ptr<IGameService>()>([] { return std::make_shared<FakePlatformService>(); })
-                        : nullptr;
+                        : std::function<std::shared_ptr<IGameService>()>([] { return std::shared_ptr<IGameService>(); });
     Host::Log::ClearCaptured();
     answers.clear();
     Start(static_cast<GameServiceId>(c.id));

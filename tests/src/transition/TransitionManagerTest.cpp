@@ -4,9 +4,11 @@
 #include "framework/Engine.h"
 #include "host/camera/Camera.h"
 #include "host/core/Log.h"
+#include "host/render/Mesh.h"
 #include "host/scenes/SceneLoader.h"
 #include "support/WorldFixture.h"
 #include "transition/LoadingSceneData.h"
+#include "transition/LoadingSceneDataChoice.h"
 #include "transition/OverrideLoadingSceneData.h"
 #include "transition/TransitionManager.h"
 #include "transition/TransitionOverlayController.h"
@@ -75,6 +77,9 @@ TEST_F(Transitions, FadesTakeTheirTimeAndANewFadeStopsTheOneRunning) {
   }
   EXPECT_EQ(frames, 61) << "one preparing frame, then one second of frames";
   EXPECT_FLOAT_EQ(overlay->OverlayColor().a, 1.0f);
+  ASSERT_NE(overlay->OverlayMesh(), nullptr) << "the quad was built when the overlay started";
+  ASSERT_FALSE(overlay->OverlayMesh()->colors.empty());
+  for (const auto& c : overlay->OverlayMesh()->colors) EXPECT_EQ(c, Host::Color(0, 0, 0, 1)) << "every vertex is black";
 
   auto zero = TransitionManager::FadeIn(0, Host::Color(0, 0, 0, 1));
   Frame();
@@ -107,6 +112,28 @@ TEST_F(Transitions, LoadingDataKindsReadFromJsonAndOverridesMatchLoadedScenesExa
   EXPECT_TRUE(bracelet->OverrideRequirementsMet());
   bracelet->sceneToLoadFrom = "boot";
   EXPECT_FALSE(bracelet->OverrideRequirementsMet()) << "names compare case-sensitively";
+}
+
+TEST_F(Transitions, TheFirstMatchingOverrideWinsAndTravelIsDroppedWithoutTravelScreens) {
+  auto make = [](const char* json) { return LoadingSceneData::FromJson(nlohmann::json::parse(json)); };
+  const std::shared_ptr<const LoadingSceneData> travel = make(R"({"kind": "travel", "loadingWaitTimeInSeconds": 4})");
+  const auto elsewhere = std::dynamic_pointer_cast<const OverrideLoadingSceneData>(make(R"({"kind": "bracelet", "sceneToLoadFrom": "Elsewhere"})"));
+  const auto first = std::dynamic_pointer_cast<const OverrideLoadingSceneData>(make(R"({"kind": "bracelet", "sceneToLoadFrom": "Boot"})"));
+  const auto second = std::dynamic_pointer_cast<const OverrideLoadingSceneData>(make(R"({"kind": "seamless", "sceneToLoadFrom": "Boot"})"));
+  EXPECT_EQ(LoadingSceneDataChoice::Choose(travel, {elsewhere, first, second}, false), first) << "earlier in the list wins";
+  EXPECT_EQ(LoadingSceneDataChoice::Choose(travel, {elsewhere}, true), travel);
+  EXPECT_EQ(LoadingSceneDataChoice::Choose(travel, {elsewhere}, false), nullptr) << "the pendant screen, 1 s minimum";
+  EXPECT_EQ(LoadingSceneDataChoice::Choose(nullptr, {}, false), nullptr);
+}
+
+TEST_F(Transitions, TheDefaultLoadingScenesObjectSpinsAboutItsVerticalAxis) {
+  world->LoadSceneAsync("Transition 1", Host::LoadSceneMode::Additive);
+  Frames(2);
+  auto* spinner = world->Find("Spinner");
+  ASSERT_NE(spinner, nullptr);
+  const float start = spinner->transform().localRotation.eulerAngles().y;
+  Frames(60);
+  EXPECT_NEAR(spinner->transform().localRotation.eulerAngles().y - start, 25.0f, 1.0f) << "25 degrees per second";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "host/core/Log.h"
 #include "host/resources/Resources.h"
+#include "puzzle/PuzzleStoryElement.h"
 #include "story/Storyline.h"
 #include "support/WorldFixture.h"
 #include "ui/config/PrequelGameConfig.h"
@@ -70,6 +71,9 @@ TEST_F(BundledConfig, LoadsCleanlyWithDeveloperFriendlySettingsAndAStorylineThat
   ASSERT_NE(storyline, nullptr);
   EXPECT_EQ(storyline, Host::Resources::Load<Story::Storyline>("Story/PrequelStoryline"));
   for (const auto& chapter : storyline->chapters) EXPECT_FALSE(chapter->storyElements.empty()) << chapter->nameId;
+  const auto* first = dynamic_cast<const Puzzle::PuzzleStoryElement*>(storyline->chapters.at(0)->storyElements.at(0).get());
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first->puzzleData, nullptr) << "the first puzzle names its board asset";
   EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Warning), 0u);
 
   const GameConfig& base = *config;
