@@ -34,6 +34,11 @@ void PuzzleCameraController::Awake() {
 }
 
 void PuzzleCameraController::OnDestroy() {
+  // The camera controller may outlive this component for the rest of its object's teardown.
+  if (Host::CameraController2D* c = _cameraController.Get()) {
+    c->postMove = {};
+    c->preMove = {};
+  }
   if (!registered_) return;
   registered_ = false;
   Bus::DeregisterBroadcastListener<IsoDragController, GestureState>({this, &PuzzleCameraController::OnDragState});
