@@ -1,6 +1,7 @@
 // The game's entry point: options, the data folder, the world, then the game's own start-up.
 #include <string_view>
 
+#include "board/play/StandalonePuzzleLauncher.h"
 #include "framework/GameBoot.h"
 #include "host/analytics/Analytics.h"
 #include "host/analytics/LocalFileAnalytics.h"
@@ -14,10 +15,11 @@ int main(int argc, char** argv) {
   Host::Log::SetCapture(false);
 
   bool headless = false;
+  Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::Options board;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--headless") {
-      headless = true;
+    if (Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::ParseOption(argc, argv, i, board)) {
+      headless = board.headless;
     } else {
       // Unknown options are not fatal, so a launcher passing newer flags still starts the game.
       Host::Log::WarningFormat("Ignoring unknown option: {0}", arg);
@@ -35,5 +37,7 @@ int main(int argc, char** argv) {
   // Until the window front end exists every run is headless: boot into the first engine and leave.
   (void)headless;
   Host::World world;
+  // --board NAME [--touches FILE]: a stand-alone board puzzle, played by the script when one is given.
+  if (!board.board.empty()) return Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::Run(world, board);
   return Velmora::GameBoot::RunUntilFirstEngineStarted(world, 30.0f) ? 0 : 1;
 }
