@@ -1,7 +1,10 @@
 // The game's entry point: options, the data folder, the world, then the game's own start-up.
 #include <string_view>
 
+#include "board/play/StandalonePuzzleLauncher.h"
 #include "framework/GameBoot.h"
+#include "host/analytics/Analytics.h"
+#include "host/analytics/LocalFileAnalytics.h"
 #include "host/core/Log.h"
 #include "host/loop/World.h"
 #include "host/storage/DataFolder.h"
@@ -13,11 +16,12 @@ int main(int argc, char** argv) {
   Host::Log::SetCapture(false);
 
   bool headless = false;
+  Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::Options board;
   Host::WindowOptions window;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--headless") {
-      headless = true;
+    if (Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::ParseOption(argc, argv, i, board)) {
+      headless = board.headless;
     } else if (window.TakeOption(argc, argv, i)) {
     } else {
       // Unknown options are not fatal, so a launcher passing newer flags still starts the game.
@@ -30,16 +34,23 @@ int main(int argc, char** argv) {
   Host::InstanceLock instanceLock;
   if (!instanceLock.TryAcquire(dataFolder)) return 1;
   Host::DataFolder::Use(dataFolder);
+  // Analytics events stay on this machine, as JSON lines in the data folder.
+  Host::Analytics::Install(std::make_shared<Host::LocalFileAnalytics>(dataFolder));
 
   // Boot into the first engine, then play on in the window while one is open.
   Host::World world;
-  if (!Velmora::GameBoot::RunUntilFirstEngineStarted(world, 30.0f)) return 1;
   if (!headless && !Host::WindowOptions::DisplayPresent()) {
     Host::Log::Info("No display found; running headless.");
     headless = true;
   }
   // Headless runs draw only for a screenshot, into an offscreen window.
-  if (!headless || !window.screenshotPath.empty()) {
+  const bool drawing = !headless || !window.screenshotPath.empty();
+  // --board NAME [--touches FILE]: a stand-alone board puzzle, played by the script when one is given.
+  if (!board.board.empty() && (!board.touches.empty() || !drawing))
+    return Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::Run(world, board);
+  if (!Velmora::GameBoot::RunUntilFirstEngineStarted(world, 30.0f)) return 1;
+  if (!board.board.empty() && !Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::StartBoard(board.board)) return 1;
+  if (drawing) {
     window.offscreen = headless;
     if (!Host::Window::Open(window)) return 1;
     while (Host::Window::RunFrame(world, 1.0f / 60.0f)) {

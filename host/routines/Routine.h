@@ -7,6 +7,9 @@
 //   }
 //
 // Nothing runs until a runner starts it (or MoveNext is called); the first step then runs at once.
+//
+// Yield named locals for waits built from lambdas (auto wait = Host::Wait::Until(...); co_yield wait;):
+// g++ 12 can destroy a temporary of a co_yield expression, and what its lambda captured, twice.
 #pragma once
 
 #include <coroutine>

@@ -52,16 +52,28 @@ struct FieldInfo {
   std::function<void(Component& to, const Component& from, const CloneMap&)> copy;
 };
 
+// An operation without arguments that scene data may bind to an event ("OpenWebsite").
+struct MethodInfo {
+  std::string name;
+  std::function<void(Component&)> call;
+};
+
 struct ComponentType {
   std::string name;      // class name, as scenes write it
   std::string fullName;  // dotted full name
   std::type_index type = typeid(void);
   std::function<std::shared_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
 
   const FieldInfo* FindField(std::string_view field) const {
     for (const auto& f : fields)
       if (f.name == field) return &f;
+    return nullptr;
+  }
+  const MethodInfo* FindMethod(std::string_view method) const {
+    for (const auto& m : methods)
+      if (m.name == method) return &m;
     return nullptr;
   }
 };
@@ -73,6 +85,13 @@ class ComponentSchema {
 
   template <class M>
   ComponentSchema& Field(std::string name, M T::*member);
+
+  // An operation scene data may bind to an event of another component (a button's click).
+  ComponentSchema& Method(std::string name, void (T::*method)()) {
+    type_.methods.push_back(
+        MethodInfo{std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+    return *this;
+  }
 
  private:
   ComponentType& type_;

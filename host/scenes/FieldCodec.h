@@ -15,6 +15,7 @@
 #include "host/objects/GameObject.h"
 #include "host/objects/Handle.h"
 #include "host/scenes/LoadContext.h"
+#include "host/scenes/SceneEvent.h"
 
 namespace Host {
 
@@ -125,6 +126,13 @@ struct FieldCodec<Handle<T>> {
       to = Handle<T>(static_cast<T*>(CloneMapComponent(map, original)));
     }
   }
+};
+
+// Authored listeners of an event: [{"ref": path, "component": type, "method": name}, ...].
+template <>
+struct FieldCodec<SceneEvent> {
+  static void Read(SceneEvent& out, const nlohmann::json& j, LoadContext& ctx);
+  static void Copy(SceneEvent& to, const SceneEvent& from, const CloneMap& map);
 };
 
 template <class M>

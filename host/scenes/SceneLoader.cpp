@@ -236,3 +236,58 @@ GameObject* InstantiateTemplate(const std::string& path, Transform* parent) {
 }
 
 }  // namespace Host
+
+namespace Host {
+
+void FieldCodec<SceneEvent>::Read(SceneEvent& out, const nlohmann::json& j, LoadContext& ctx) {
+  if (!j.is_array()) {
+    ctx.Error("an event is a list of {\"ref\", \"component\", \"method\"}");
+    return;
+  }
+  out.bindings.clear();
+  out.bindings.resize(j.size());
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const auto& entry = j[i];
+    if (!entry.is_object() || !entry.contains("ref") || !entry["ref"].is_string() || !entry.contains("component") ||
+        !entry["component"].is_string() || !entry.contains("method") || !entry["method"].is_string()) {
+      ctx.Error("an event listener needs \"ref\", \"component\" and \"method\"");
+      continue;
+    }
+    const auto path = entry["ref"].get<std::string>();
+    const auto componentName = entry["component"].get<std::string>();
+    const auto methodName = entry["method"].get<std::string>();
+    const ComponentType* type = ComponentRegistry::Find(componentName);
+    const MethodInfo* method = type ? type->FindMethod(methodName) : nullptr;
+    if (!method) {
+      ctx.Error("no method " + componentName + "." + methodName + " can be bound");
+      continue;
+    }
+    GameObject* owner = ctx.owner;
+    const std::string place = ctx.place;
+    ctx.Defer([&out, &ctx, i, owner, path, type, method, place] {
+      GameObject* target = ctx.ResolvePath(owner, path);
+      Component* found = nullptr;
+      if (target)
+        for (const auto& c : target->components())
+          if (c->type() == type) found = c.get();
+      if (!found) {
+        const std::string saved = ctx.place;
+        ctx.place = place;
+        ctx.Error("no " + type->name + " at path '" + path + "'");
+        ctx.place = saved;
+        return;
+      }
+      out.bindings[i] = SceneEvent::Binding{Handle<Component>(found), method};
+    });
+  }
+}
+
+void FieldCodec<SceneEvent>::Copy(SceneEvent& to, const SceneEvent& from, const CloneMap& map) {
+  to.bindings.clear();
+  for (const auto& binding : from.bindings) {
+    Component* target = binding.target.Get();
+    to.bindings.push_back(SceneEvent::Binding{target ? Handle<Component>(map.Map(target)) : Handle<Component>(), binding.method});
+  }
+}
+
+}  // namespace Host

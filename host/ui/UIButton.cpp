@@ -14,7 +14,9 @@ bool UIButton::Press() {
   return true;
 }
 
-void UIButton::Describe(ComponentSchema<UIButton>& s) { s.Field("interactable", &UIButton::interactable); }
+void UIButton::Describe(ComponentSchema<UIButton>& s) {
+  s.Field("interactable", &UIButton::interactable).Field("onClick", &UIButton::onClick);
+}
 
 }  // namespace Host
 

@@ -4,6 +4,7 @@
 
 #include "host/core/Event.h"
 #include "host/objects/Component.h"
+#include "host/scenes/SceneEvent.h"
 
 namespace Host {
 
@@ -13,7 +14,7 @@ class ComponentSchema;
 class UIButton : public Component {
  public:
   bool interactable = true;
-  Event<> onClick;
+  SceneEvent onClick;  // listeners bound in scene data or added in code
 
   bool IsInteractable() const;
   // Returns whether the click was raised.

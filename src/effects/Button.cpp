@@ -103,6 +103,7 @@ void Button::Describe(Host::ComponentSchema<Button>& s) {
   s.Field("layer", &Button::layer);
   s.Field("buttonType", &Button::buttonType);
   s.Field("pressedColor", &Button::pressedColor);
+  s.Field("OnClick", &Button::OnClick);
 }
 
 }  // namespace Velmora::UI

@@ -12,6 +12,7 @@
 #include "host/objects/Handle.h"
 #include "host/physics/LayerMask.h"
 #include "host/routines/YieldInstruction.h"
+#include "host/scenes/SceneEvent.h"
 #include "input/HGesture.h"
 
 namespace Host {
@@ -39,7 +40,7 @@ class Button : public Host::Component {
   Host::LayerMask layer;
   ButtonType buttonType = ButtonType::Touch;
   Host::Color pressedColor = Host::Color::gray();
-  Host::Event<> OnClick;
+  Host::SceneEvent OnClick;  // listeners bound in scene data or added in code
   Host::Color defaultColor = Host::Color::white();
 
   Host::Sprite* Sprite() const;

@@ -10,6 +10,13 @@ void SocialMediaLinkController::OpenFacebookPage() { Host::Browser::OpenURL(Face
 void SocialMediaLinkController::OpenTwitterPage() { Host::Browser::OpenURL(TwitterPage); }
 void SocialMediaLinkController::OpenInstagramPage() { Host::Browser::OpenURL(InstagramPage); }
 
+void SocialMediaLinkController::Describe(Host::ComponentSchema<SocialMediaLinkController>& s) {
+  s.Method("OpenDravoSite", &SocialMediaLinkController::OpenDravoSite)
+      .Method("OpenFacebookPage", &SocialMediaLinkController::OpenFacebookPage)
+      .Method("OpenTwitterPage", &SocialMediaLinkController::OpenTwitterPage)
+      .Method("OpenInstagramPage", &SocialMediaLinkController::OpenInstagramPage);
+}
+
 }  // namespace Velmora
 
 HOST_REGISTER_COMPONENT(Velmora::SocialMediaLinkController)

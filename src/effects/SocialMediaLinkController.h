@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/objects/Component.h"
+#include "host/scenes/ComponentRegistry.h"
 
 namespace Velmora {
 
@@ -16,6 +17,9 @@ class SocialMediaLinkController : public Host::Component {
   void OpenFacebookPage();
   void OpenTwitterPage();
   void OpenInstagramPage();
+
+  // The four openers are bound to buttons in scene data.
+  static void Describe(Host::ComponentSchema<SocialMediaLinkController>& s);
 };
 
 }  // namespace Velmora

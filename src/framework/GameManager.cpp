@@ -2,6 +2,7 @@
 
 #include "framework/EngineFactory.h"
 #include "framework/FrameworkKeys.h"
+#include "framework/GameManagerReloader.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/MenuEngineSpecs.h"
 #include "host/core/Log.h"
@@ -83,6 +84,9 @@ void GameManager::Awake() {
     Host::Log::Error("A PersistentStateManager has not been defined. The game is inoperable.");
     return;
   }
+  // The save pipeline reaches the player through the message box and the engine switch.
+  if (auto* concrete = dynamic_cast<PersistentStateManager*>(manager); concrete && !concrete->GameReloader)
+    concrete->GameReloader = std::make_shared<GameManagerReloader>();
   const auto& common = mainGameConfig->commonSettings;
   manager->Initialize(common.enableSaving ? common.gameService : GameServiceId::DUM,
                       {this, &GameManager::OnPersistentStateManagerInitialized});

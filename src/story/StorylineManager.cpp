@@ -6,6 +6,7 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/resources/Resources.h"
+#include "persistence/PersistenceKeys.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "puzzle/PuzzleEngineSpecs.h"
@@ -26,6 +27,17 @@ bool CurrentEngineIs(const char* name) {
   return engine && engine->EngineName() == name;
 }
 }  // namespace
+
+void StorylineManager::Awake() {
+  BindInstance();
+  GrandCentralDispatch::RegisterRequest<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>(
+      {this, &StorylineManager::ComparablePositionOf});
+}
+
+void StorylineManager::OnDestroy() {
+  GrandCentralDispatch::DeregisterRequest<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>();
+  HandleDestroy();
+}
 
 std::shared_ptr<const Storyline> StorylineManager::ActiveStoryline() {
   if (!GrandCentralDispatch::IsRequestRegistered<IMainGameConfig, GameConfig*>()) return nullptr;

@@ -48,6 +48,10 @@ class StorylineManager : public SceneSingleton<StorylineManager> {
   int GetFurthestComperableStoryPosition(const TolvennsPuzzleGameSave& gameSave) const;
 
   int CurrentChapterIndex() const { return _currChapterIdx; }
+
+  // Answers the save resolver's story-position request while the manager lives.
+  void Awake() override;
+  void OnDestroy() override;
   int CurrentStoryElementIndex() const { return _currStoryElementIdx; }
 
  private:
@@ -55,6 +59,7 @@ class StorylineManager : public SceneSingleton<StorylineManager> {
   // Switches to the main menu unless it is already the current engine.
   void FallBackToMainMenu();
   const StoryElement* ElementAt(int chapter, int element) const;
+  int ComparablePositionOf(TolvennsPuzzleGameSave* gameSave) { return gameSave ? GetComparableStoryPosition(*gameSave) : -1; }
 
   int _currChapterIdx = -1;
   int _currStoryElementIdx = -1;

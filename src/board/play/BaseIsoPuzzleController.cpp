@@ -28,7 +28,13 @@ const std::shared_ptr<const PuzzleAsset>& BaseIsoPuzzleController::Asset() const
   return masterPuzzleData_ ? masterPuzzleData_->Puzzle() : none;
 }
 
+void BaseIsoPuzzleController::HandleIsoPuzzleEngineEvent(GameState state) {
+  if (state == GameState::Start) HandleGameStateStart();
+  else if (state == GameState::Init) HandleGameStateInit();
+}
+
 void BaseIsoPuzzleController::Init() {
+  Bus::RegisterBroadcastListener<IsoPuzzleSecondaryEngine, GameState>({this, &BaseIsoPuzzleController::HandleIsoPuzzleEngineEvent});
   Bus::RegisterRequest<IIsoPuzzle>({this, &BaseIsoPuzzleController::Self});
   Bus::RegisterRequest<IsoPolyomino, std::string, IsoPolyomino*>({this, &BaseIsoPuzzleController::PieceByName});
   Bus::RegisterRequest<IsoPolyomino, std::vector<IsoPolyomino*>>({this, &BaseIsoPuzzleController::AllPieces});
@@ -38,6 +44,7 @@ void BaseIsoPuzzleController::Init() {
 
 void BaseIsoPuzzleController::Release() {
   Unload();
+  Bus::DeregisterBroadcastListener<IsoPuzzleSecondaryEngine, GameState>({this, &BaseIsoPuzzleController::HandleIsoPuzzleEngineEvent});
   Bus::DeregisterRequest<IIsoPuzzle>();
   Bus::DeregisterRequest<IsoPolyomino, std::string, IsoPolyomino*>();
   Bus::DeregisterRequest<IsoPolyomino, std::vector<IsoPolyomino*>>();

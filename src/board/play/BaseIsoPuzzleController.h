@@ -10,6 +10,7 @@
 
 #include "board/play/IIsoPuzzle.h"
 #include "board/play/PlacementData.h"
+#include "framework/GameState.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Handle.h"
 
@@ -18,6 +19,8 @@ class IsoPolyomino;
 }
 
 namespace Velmora::Logic::Iso::Puzzle {
+
+class IsoPuzzleSecondaryEngine;
 
 class BaseIsoPuzzleController : public virtual IIsoPuzzle {
  public:
@@ -33,6 +36,8 @@ class BaseIsoPuzzleController : public virtual IIsoPuzzle {
   virtual void HandleGameStateStart() {}
   virtual void Init();
   virtual void Release();
+  // The board engine's GameState broadcast: Init and Start reach the two handlers above.
+  void HandleIsoPuzzleEngineEvent(GameState state);
 
   // The board engine's life cycle (its GameState broadcast reaches these).
   void InstantiateGameBoard();

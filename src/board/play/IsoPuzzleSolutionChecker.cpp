@@ -76,4 +76,12 @@ bool IsoPuzzleSolutionChecker::PieceIsCorrect(const IsoPolyomino* piece) {
   return false;
 }
 
+bool IsoPuzzleSolutionChecker::PieceMeetsAnyCondition(const IsoPolyomino* piece) {
+  const auto asset = CurrentAsset();
+  if (!asset || !piece) return false;
+  for (const SolveCondition& c : ActiveSet(*asset))
+    if (c.name == piece->Name() && CheckCondition(c, piece)) return true;
+  return false;
+}
+
 }  // namespace Velmora::Logic::Iso::Puzzle

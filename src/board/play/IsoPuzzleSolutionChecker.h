@@ -30,6 +30,8 @@ class IsoPuzzleSolutionChecker : public IPuzzleSolutionChecker {
 
   static bool CheckCondition(const SolveCondition& condition, const IsoPolyomino* puzzlePiece);
   static bool PieceIsCorrect(const IsoPolyomino* puzzlePiece);
+  // True when any condition of the set in use that names the piece is met by it (not only the first).
+  static bool PieceMeetsAnyCondition(const IsoPolyomino* puzzlePiece);
 
  private:
   std::unique_ptr<SolutionComparisonResults> results_;

@@ -6,6 +6,12 @@
 #include "developer/DeveloperEngine.h"
 #include "framework/GameBoot.h"
 #include "framework/GameManager.h"
+#include "framework/GameManagerReloader.h"
+#include "framework/GrandCentralDispatch.h"
+#include "persistence/PersistenceKeys.h"
+#include "persistence/PersistentStateManager.h"
+#include "persistence/TolvennsPuzzleGameSave.h"
+#include "story/StorylineManager.h"
 #include "host/core/Log.h"
 #include "host/imgui/ImmediateGui.h"
 #include "host/loop/Time.h"
@@ -59,6 +65,27 @@ TEST_F(Boot, BundledGameStartsTheDeveloperMenuAboutTwoSecondsAfterTheEngineBecom
       [&] { return GameManager::CurrentEngine() != first && GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
   EXPECT_NE(GameManager::GetCurrentEngine<Developer::DeveloperEngine>(), nullptr);
   EXPECT_EQ(world->FindObjectsOfType<Developer::DevStorylineController>().size(), 1u) << "one menu, the new one";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Velmora;
+
+class BootWiring : public Testing::WorldFixture {};
+
+// The save pipeline can reach the player and the storyline once the game has booted.
+TEST_F(BootWiring, SavePipelineHasItsReloadMessagesAndStoryPositions) {
+  GameBoot::LoadFirstScene(*world);
+  ASSERT_TRUE(world->StepUntil([] { return GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
+  auto* saves = PersistentStateManager::Instance();
+  ASSERT_NE(saves, nullptr);
+  EXPECT_NE(dynamic_cast<GameManagerReloader*>(saves->GameReloader.get()), nullptr);
+  EXPECT_TRUE((GrandCentralDispatch::IsRequestRegistered<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>()));
+  TolvennsPuzzleGameSave fresh;
+  EXPECT_EQ((GrandCentralDispatch::Request<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>(&fresh)),
+            Story::StorylineManager::Instance()->GetComparableStoryPosition(fresh));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// The four movement arrows of one layout (floor, or wall). In scene JSON an object of four
+// references: {"north": path, "south": path, "east": path, "west": path}.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "host/ui/Image.h"
+#include "host/objects/Handle.h"
+#include "host/scenes/ComponentRegistry.h"
+#include "host/scenes/FieldCodec.h"
+#include "host/scenes/LoadContext.h"
+
+namespace Velmora::Logic::Iso {
+
+struct ArrowSet {
+  Host::Handle<Host::Image> north;
+  Host::Handle<Host::Image> south;
+  Host::Handle<Host::Image> east;
+  Host::Handle<Host::Image> west;
+};
+
+}  // namespace Velmora::Logic::Iso
+
+namespace Host {
+
+template <>
+struct FieldCodec<Velmora::Logic::Iso::ArrowSet> {
+  using Set = Velmora::Logic::Iso::ArrowSet;
+  using Arrow = FieldCodec<Handle<Image>>;
+  static void Read(Set& out, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_object()) {
+      ctx.Error("an arrow set is an object of north, south, east and west references");
+      return;
+    }
+    if (j.contains("north")) Arrow::Read(out.north, j["north"], ctx);
+    if (j.contains("south")) Arrow::Read(out.south, j["south"], ctx);
+    if (j.contains("east")) Arrow::Read(out.east, j["east"], ctx);
+    if (j.contains("west")) Arrow::Read(out.west, j["west"], ctx);
+  }
+  static void Copy(Set& to, const Set& from, const CloneMap& map) {
+    Arrow::Copy(to.north, from.north, map);
+    Arrow::Copy(to.south, from.south, map);
+    Arrow::Copy(to.east, from.east, map);
+    Arrow::Copy(to.west, from.west, map);
+  }
+};
+
+}  // namespace Host
