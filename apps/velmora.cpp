@@ -1,6 +1,7 @@
 // The game's entry point: options, the data folder, the world, then the game's own start-up.
 #include <string_view>
 
+#include "board/drawing/BoardArt.h"
 #include "board/play/StandalonePuzzleLauncher.h"
 #include "framework/GameBoot.h"
 #include "host/analytics/Analytics.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   if (!board.board.empty() && !Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::StartBoard(board.board)) return 1;
   if (drawing) {
     window.offscreen = headless;
+    Velmora::Logic::Iso::BoardArt::InstallFor(world);
     if (!Host::Window::Open(window)) return 1;
     while (Host::Window::RunFrame(world, 1.0f / 60.0f)) {
     }

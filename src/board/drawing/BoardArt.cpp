@@ -4,7 +4,11 @@
 #include "board/drawing/PieceGraphicController.h"
 #include "board/drawing/PuzzlePiecePolyomino.h"
 #include "board/drawing/PuzzlePieceSkirtController.h"
+#include "board/grid/FloorGrid.h"
 #include "board/grid/IsoCell.h"
+#include "framework/InstancesTracker.h"
+#include "board/play/IIsoPuzzle.h"
+#include "framework/GrandCentralDispatch.h"
 #include "board/grid/IsoGrid.h"
 #include "board/grid/IsoTile.h"
 #include "host/iso/IsoTransform.h"
@@ -51,6 +55,25 @@ void BoardArt::DressPiece(IsoPolyomino& piece, Host::Color color) {
     graphics->UpdateSortOrders(1, 0);
     graphics->SetSortingLayers("FloorLayer2", "FloorLayer3");
   }
+}
+
+void BoardArt::InstallFor(Host::World& world) { world.AddPhaseHook(Host::FramePhase::Render, Host::Action(&BoardArt::DressAll)); }
+
+void BoardArt::DressAll() {
+  Host::World& world = Host::World::Current();
+  const auto& grids = InstancesTracker<FloorGrid>::Instances();
+  if (grids.empty()) return;
+  for (FloorGrid* grid : grids)
+    if (grid && grid->IsBuilt()) DressTiles(*grid);
+  int index = 0;
+  for (IsoPolyomino* piece : world.FindObjectsOfType<IsoPolyomino>()) {
+    if (piece->IsPlaced() || piece->IsStable()) DressPiece(*piece, PieceColor(index));
+    ++index;
+  }
+  auto* overlay = world.FindObjectOfType<GridOverlayController>(true);
+  if (!overlay) overlay = MakeOverlay(nullptr);
+  if (!overlay->IsInitialized() && GrandCentralDispatch::IsRequestRegistered<Puzzle::IIsoPuzzle>()) overlay->OnBoardStart();
+  if (!world.FindObjectOfType<PuzzlePieceSkirtController>(true)) MakeSkirt(nullptr);
 }
 
 PuzzlePieceSkirtController* BoardArt::MakeSkirt(Host::GameObject* parent) {

@@ -8,6 +8,7 @@
 
 namespace Host {
 class GameObject;
+class World;
 }
 
 namespace Velmora::Logic::Iso {
@@ -27,6 +28,10 @@ class BoardArt {
   // A pleasant colour per piece index, distinct for neighbours.
   static Host::Color PieceColor(int index);
   static PuzzlePieceSkirtController* MakeSkirt(Host::GameObject* parent);
+  // Every frame before drawing: floor grids and pieces without art are dressed as they appear, and
+  // a board without an overlay or skirt gets its own (the window front end's boards without art).
+  static void InstallFor(Host::World& world);
+  static void DressAll();
   static GridOverlayController* MakeOverlay(Host::GameObject* parent);
 };
 
