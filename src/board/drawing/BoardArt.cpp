@@ -7,8 +7,6 @@
 #include "board/grid/FloorGrid.h"
 #include "board/grid/IsoCell.h"
 #include "framework/InstancesTracker.h"
-#include "board/play/IIsoPuzzle.h"
-#include "framework/GrandCentralDispatch.h"
 #include "board/grid/IsoGrid.h"
 #include "board/grid/IsoTile.h"
 #include "host/iso/IsoTransform.h"
@@ -70,9 +68,8 @@ void BoardArt::DressAll() {
     if (piece->IsPlaced() || piece->IsStable()) DressPiece(*piece, PieceColor(index));
     ++index;
   }
-  auto* overlay = world.FindObjectOfType<GridOverlayController>(true);
-  if (!overlay) overlay = MakeOverlay(nullptr);
-  if (!overlay->IsInitialized() && GrandCentralDispatch::IsRequestRegistered<Puzzle::IIsoPuzzle>()) overlay->OnBoardStart();
+  // The overlay covers the board when the board engine announces its start.
+  if (!world.FindObjectOfType<GridOverlayController>(true)) MakeOverlay(nullptr);
   if (!world.FindObjectOfType<PuzzlePieceSkirtController>(true)) MakeSkirt(nullptr);
 }
 

@@ -12,6 +12,8 @@
 #include "board/grid/WallGrid.h"
 #include "board/play/IIsoPuzzle.h"
 #include "board/play/IPersistentTargetManager.h"
+#include "board/play/IsoPuzzleSecondaryEngine.h"
+#include "framework/GameState.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/camera/Camera.h"
 #include "host/core/Log.h"
@@ -41,6 +43,7 @@ void GridOverlayController::Describe(Host::ComponentSchema<GridOverlayController
 }
 
 void GridOverlayController::Awake() {
+  Bus::RegisterBroadcastListener<Puzzle::IsoPuzzleSecondaryEngine, GameState>({this, &GridOverlayController::OnBoardEngine});
   Bus::RegisterBroadcastListener<IActiveObjectManager, IsoPolyomino*>({this, &GridOverlayController::OnActiveObjectChanged});
   Bus::RegisterBroadcastListener<Puzzle::IPersistentTargetManager, IsoPolyomino*>({this, &GridOverlayController::OnPersistentTargetChanged});
   Bus::RegisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>({this, &GridOverlayController::OnGridAction});
@@ -56,6 +59,7 @@ void GridOverlayController::Awake() {
 }
 
 void GridOverlayController::OnDestroy() {
+  Bus::DeregisterBroadcastListener<Puzzle::IsoPuzzleSecondaryEngine, GameState>({this, &GridOverlayController::OnBoardEngine});
   Bus::DeregisterBroadcastListener<IActiveObjectManager, IsoPolyomino*>({this, &GridOverlayController::OnActiveObjectChanged});
   Bus::DeregisterBroadcastListener<Puzzle::IPersistentTargetManager, IsoPolyomino*>({this, &GridOverlayController::OnPersistentTargetChanged});
   Bus::DeregisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>({this, &GridOverlayController::OnGridAction});
@@ -69,6 +73,10 @@ void GridOverlayController::OnDestroy() {
   Bus::DeregisterRequest<GridOverlayController>();
   Bus::DeregisterRequest<ICellOverlayTile, CellCoord, OverlayTile*>();
   for (auto& tile : _overlayTiles) tile->Destroy();
+}
+
+void GridOverlayController::OnBoardEngine(GameState state) {
+  if (state == GameState::Start) OnBoardStart();
 }
 
 void GridOverlayController::OnBoardStart() {

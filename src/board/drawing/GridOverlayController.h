@@ -5,6 +5,7 @@
 // the lifted piece. It also offers cell outlines, free fill colours and sorting overrides on the bus.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,10 @@ template <class T>
 class ComponentSchema;
 class Sprite;
 }  // namespace Host
+
+namespace Velmora {
+enum class GameState : std::int32_t;
+}
 
 namespace Velmora::Logic::Iso {
 
@@ -47,6 +52,7 @@ class GridOverlayController : public Host::Component {
 
   // The board engine's start: the stored external init callback, else the internal initialization.
   void OnBoardStart();
+  void OnBoardEngine(GameState state);
   void InternalInitialize();
   void SetInitCallback(Host::Action initCallback) { _externalInitCallback = std::move(initCallback); }
   void ExternalInitialize(IsoGrid* grid);
