@@ -5,6 +5,7 @@
 #include "board/drawing/DrawingKeys.h"
 #include "board/drawing/GridOverlayController.h"
 #include "board/drawing/GridSectionHighlighter.h"
+#include "board/drawing/GamePieceHighlights.h"
 #include "board/play/IIsoPuzzle.h"
 #include "board/grid/WallGrid.h"
 #include "host/core/Log.h"
@@ -112,6 +113,28 @@ TEST_F(GridOverlayTest, RowsAndColumnsCountFromTheEndWhenNegative) {
   EXPECT_FALSE(overlay->GetOverlayTileFromGridpoint({0, 1})->HighlightSprite->gameObject()->GetComponent<Host::Outline>()->enabled());
   highlighter.HighlightColumn(-1);
   EXPECT_NE(overlay->GetOverlayTileFromGridpoint({2, 0})->HighlightSprite->gameObject()->GetComponent<Host::Outline>(), nullptr);
+}
+
+TEST_F(GridOverlayTest, OutlinedPiecesAreListedOnceAndTheirCellMarkFollowsThem) {
+  overlay->OnBoardStart();
+  auto* piece = Mono("Lamp(Clone)");
+  grid->PlaceItem(piece, {0, 0}, Velmora::Direction::UP);
+  const std::vector<std::string> names = {"Lamp"};
+  Iso::GamePieceHighlights::Highlight(names, {piece}, nullptr, 2);
+  Iso::GamePieceHighlights::Highlight(names, {piece}, nullptr, 2);
+  EXPECT_EQ(Iso::GamePieceHighlights::highlightedPieces().size(), 1u);
+  const auto mark = [&](Iso::CellCoord p) {
+    auto* outline = overlay->GetOverlayTileFromGridpoint(p)->HighlightSprite->gameObject()->GetComponent<Host::Outline>();
+    return outline && outline->enabled();
+  };
+  EXPECT_TRUE(mark({0, 0}));
+  ASSERT_TRUE(grid->Move(piece, {1, 0}));
+  Iso::GamePieceHighlights::MoveGamePiece({{0, 0}});
+  EXPECT_FALSE(mark({0, 0}));
+  EXPECT_TRUE(mark({1, 0}));
+  piece->gameObject()->SetActive(false);
+  Iso::GamePieceHighlights::Unhighlight(names, {piece});
+  EXPECT_EQ(Iso::GamePieceHighlights::highlightedPieces().size(), 1u) << "an inactive piece is left alone";
 }
 
 }  // namespace
