@@ -36,13 +36,7 @@ void DragGestureRecognizer::OnTouchMoved(TouchManager*, HTouch touch) {
 
 void DragGestureRecognizer::OnTouchEnded(TouchManager*, HTouch touch) {
   if (!GetCurrentGesture(touch)) return;
-  if (gesture.state == GestureState::BEGAN || gesture.state == GestureState::CHANGED) {
-    gesture.state = GestureState::ENDED;
-    SetCurrentGesture(touch);
-  } else if (gesture.state == GestureState::POSSIBLE) {
-    gesture.state = GestureState::FAILED;
-    SetCurrentGesture(touch);
-  }
+  EndOrFailOnRelease(touch);
 }
 
 }  // namespace Velmora::Input

@@ -78,6 +78,16 @@ void GestureRecognizer2::ResetGestureHistories() {
   for (auto& history : gestureHistories) history.ResetStates(GestureState::READY);
 }
 
+void GestureRecognizer2::EndOrFailOnRelease(const HTouch& touch) {
+  if (gesture.state == GestureState::BEGAN || gesture.state == GestureState::CHANGED) {
+    gesture.state = GestureState::ENDED;
+    SetCurrentGesture(touch);
+  } else if (gesture.state == GestureState::POSSIBLE) {
+    gesture.state = GestureState::FAILED;
+    SetCurrentGesture(touch);
+  }
+}
+
 void GestureRecognizer2::ResetCurrentGesture() {
   gesture = HGesture(GestureState::READY);
   gestureHistory.currentState = GestureState::READY;

@@ -65,6 +65,8 @@ class GestureRecognizer2 {
   void SetCurrentGesture(const HTouch& touch);
   void ResetCurrentGesture();
   void ResetGestureHistories();
+  // A lifted finger ends a gesture under way and fails one still only possible.
+  void EndOrFailOnRelease(const HTouch& touch);
 
   // Touch events of the poller, as bits for SubscribeTo / UnsubscribeFrom.
   static constexpr int BeganEvents = 1, MovedEvents = 2, StationaryEvents = 4, EndedEvents = 8;

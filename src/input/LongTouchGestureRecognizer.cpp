@@ -47,13 +47,7 @@ void LongTouchGestureRecognizer::OnTouchMoved(TouchManager*, HTouch touch) {
 
 void LongTouchGestureRecognizer::OnTouchEnded(TouchManager*, HTouch touch) {
   if (!GetCurrentGesture(touch)) return;
-  if (gesture.state == GestureState::BEGAN || gesture.state == GestureState::CHANGED) {
-    gesture.state = GestureState::ENDED;
-    SetCurrentGesture(touch);
-  } else if (gesture.state == GestureState::POSSIBLE) {
-    gesture.state = GestureState::FAILED;
-    SetCurrentGesture(touch);
-  }
+  EndOrFailOnRelease(touch);
 }
 
 }  // namespace Velmora::Input
