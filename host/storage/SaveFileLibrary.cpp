@@ -17,19 +17,8 @@ std::string FolderOf(const std::string& path) {
 SaveFileLibrary::SaveFileLibrary(std::string root, SaveLocation location)
     : root_(std::move(root)), location_(location) {}
 
-bool SaveFileLibrary::IsSafeRelativePath(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-      name.find('\0') != std::string_view::npos)
-    return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    const std::size_t end = std::min(name.find('/', start), name.size());
-    const std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
+// Save names follow the same rule as resource paths, so no name can leave its folder.
+bool SaveFileLibrary::IsSafeRelativePath(std::string_view name) { return Resources::IsSafePath(name); }
 
 std::optional<std::string> SaveFileLibrary::PathOf(std::string_view name) const {
   if (!IsSafeRelativePath(name)) {
