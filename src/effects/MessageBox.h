@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "effects/GameSpecificMessageBox.h"
 #include "framework/SceneSingleton.h"
 #include "host/core/Delegate.h"
 #include "host/objects/Handle.h"
@@ -16,7 +17,6 @@ class ComponentSchema;
 
 namespace Velmora {
 
-class GameSpecificMessageBox;
 
 class MessageBox : public SceneSingleton<MessageBox> {
  public:

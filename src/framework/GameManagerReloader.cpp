@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "effects/GameSpecificMessageBox.h"
 #include "effects/MessageBox.h"
 #include "framework/GameManager.h"
 #include "framework/MenuEngineSpecs.h"
