@@ -1,0 +1,3 @@
+#include "host/timeline/ActorTrack.h"
+
+HOST_REGISTER_COMPONENT(Host::ActorTrack)
