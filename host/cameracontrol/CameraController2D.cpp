@@ -18,6 +18,7 @@ Camera* CameraController2D::TargetCamera() const { return gameObject()->GetCompo
 CameraPanAndZoom* CameraController2D::PanAndZoom() const { return gameObject()->GetComponent<CameraPanAndZoom>(); }
 
 Vector3 CameraController2D::Position() const { return transform().position(); }
+void CameraController2D::MoveTo(Vector3 position) { transform().SetPosition(position); }
 
 float CameraController2D::ViewSize() const {
   const Camera* camera = TargetCamera();

@@ -24,6 +24,8 @@ class CameraController2D : public Component {
   Camera* TargetCamera() const;
   CameraPanAndZoom* PanAndZoom() const;
   Vector3 Position() const;
+  // Puts the camera at a world position at once (cinematics and scripted moves).
+  void MoveTo(Vector3 position);
   float ViewSize() const;
   // Duration 0 sets the size at once; otherwise it eases there over the duration (game seconds).
   void ChangeViewSize(float size, float duration, Ease ease);
