@@ -142,7 +142,7 @@ void CutscenePlayer::StepTo(float to) {
   const unsigned generation = generation_;
   const float from = time_;
   const auto clips = clips_;
-  std::vector<Event> events;
+  std::vector<ClipEvent> events;
   for (int i = 0; i < static_cast<int>(clips.size()); ++i) {
     const TimelineClip* clip = clips[static_cast<std::size_t>(i)].Get();
     if (!clip) continue;
@@ -153,7 +153,7 @@ void CutscenePlayer::StepTo(float to) {
       if (clip->duration > 0 && clip->EndTime() <= to) events.push_back({clip->EndTime(), 0, i});
     }
   }
-  std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+  std::sort(events.begin(), events.end(), [](const ClipEvent& a, const ClipEvent& b) {
     if (a.time != b.time) return a.time < b.time;
     if (a.phase != b.phase) return a.phase < b.phase;
     return a.index < b.index;
@@ -161,7 +161,7 @@ void CutscenePlayer::StepTo(float to) {
   // After each call: a seek, stop or replay inside it ends this frame's work; a pause holds the
   // playhead at this event's time, and the events not yet run still come once play resumes.
   auto interrupted = [&] { return !Unchanged(generation) || paused_ || !playing_; };
-  for (const Event& event : events) {
+  for (const ClipEvent& event : events) {
     TimelineClip* clip = clips[static_cast<std::size_t>(event.index)].Get();
     if (!clip) continue;
     time_ = std::max(from, event.time);

@@ -69,7 +69,7 @@ class CutscenePlayer : public Component {
   void Update() override;
 
  private:
-  struct Event {
+  struct ClipEvent {
     float time;
     int phase;  // 0 exit, 1 enter
     int index;  // into clips_
