@@ -2,7 +2,10 @@
 // its actor track, and an event clip that starts another timeline.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "host/camera/Camera.h"
+#include "host/core/Format.h"
 #include "host/objects/GameObject.h"
 #include "host/timeline/CutscenePlayer.h"
 #include "support/WorldFixture.h"
@@ -63,6 +66,19 @@ TEST_F(AuthoredTimeline, SamplingAtASectionShowsThatMomentWithoutPlaying) {
   intro->Sample(0);
   EXPECT_FALSE(door->activeSelf());
   EXPECT_FALSE(echo->IsPlaying());
+}
+
+TEST(AuthoredTimelineErrors, ABadKeyAndAnUnknownParameterAreReportedWithTheirPlace) {
+  Host::World world;
+  const auto shot = [](const char* ease, const char* parameter) {
+    return nlohmann::json::parse(Host::Format(R"({{"objects": [{{"name": "Shot", "components": [{{"type": "CameraShot",
+      "fields": {{"parameters": [{{"name": "{1}", "curves": [[{{"time": 0, "value": 1, "ease": "{0}"}}]]}}]}}}}]}}]}})",
+                                              ease, parameter));
+  };
+  world.BuildScene("BadEase", "Scenes/BadEase", shot("Wobbly", "fieldOfView"), Host::LoadSceneMode::Additive);
+  EXPECT_TRUE(Host::Log::Contains("Scenes/BadEase: Shot > CameraShot.parameters: unknown ease 'Wobbly'"));
+  world.BuildScene("BadName", "Scenes/BadName", shot("Linear", "zoom"), Host::LoadSceneMode::Additive);
+  EXPECT_TRUE(Host::Log::Contains("CameraShot Shot: animated parameter 'zoom' with 1 curves is not one a camera shot can apply."));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The scene's cinematic starts with the scene: the cutscene when one is set, else the camera sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "effects/CinematicsController.h"
 #include "host/cameracontrol/CameraCinematics.h"
@@ -45,6 +47,11 @@ TEST_P(CinematicsStart, PlaysTheCutsceneFirstElseTheCameraSequence) {
 INSTANTIATE_TEST_SUITE_P(Cases, CinematicsStart,
                          ::testing::Values(StartCase{"both set", true, true, true, false},
                                            StartCase{"camera only", false, true, false, true},
-                                           StartCase{"neither", false, false, false, false}));
+                                           StartCase{"neither", false, false, false, false}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 }  // namespace
