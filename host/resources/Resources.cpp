@@ -114,6 +114,11 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& 
   return State().typed;
 }
 
+std::string& Resources::ReadingPathSlot() {
+  static std::string path;
+  return path;
+}
+
 void Resources::QueueNextFrame(std::function<void()> work) {
   if (auto* world = World::TryCurrent())
     world->QueuePending(std::move(work));

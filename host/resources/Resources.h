@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "host/core/Log.h"
@@ -52,7 +53,12 @@ class Resources {
 
   static void ClearCache();
 
+  // The path whose typed asset Load is reading right now, empty outside a read: lets a reader that
+  // logs a bad field and reads on (rather than throwing) name the file.
+  static const std::string& ReadingPath() { return ReadingPathSlot(); }
+
  private:
+  static std::string& ReadingPathSlot();
   static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& TypedCache();
   static void QueueNextFrame(std::function<void()> work);
 };
@@ -65,7 +71,14 @@ std::shared_ptr<const T> Resources::Load(std::string_view path) {
   auto json = LoadJson(path);
   if (!json) return nullptr;
   auto asset = std::make_shared<T>();
+  // Restored on the way out, also past a throw and for a load inside a read.
+  struct Reading {
+    std::string previous;
+    explicit Reading(std::string_view path) : previous(std::exchange(ReadingPathSlot(), std::string(path))) {}
+    ~Reading() { ReadingPathSlot() = std::move(previous); }
+  };
   try {
+    Reading reading(path);
     from_json(*json, *asset);
   } catch (const std::exception& e) {
     Log::ErrorFormat("Resource '{0}' could not be read: {1}", path, e.what());

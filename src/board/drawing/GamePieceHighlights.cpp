@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "board/drawing/BoardOutline.h"
 #include "board/drawing/DrawingKeys.h"
 #include "board/grid/IsoPolyomino.h"
 #include "framework/GrandCentralDispatch.h"
-#include "host/camera/Camera.h"
 #include "host/core/Statics.h"
 #include "host/objects/GameObject.h"
 #include "host/render/Outline.h"
-#include "host/render/OutlineEffect.h"
-#include "host/sprites/Sprite.h"
-#include "host/tween/Tweens.h"
 
 namespace Velmora::Logic::Iso {
 
@@ -25,29 +22,12 @@ std::vector<Host::Handle<IsoPolyomino>>& List() {
 }
 const Host::StaticReset reset([] { List().clear(); });
 
-Host::Outline* OutlineOf(Host::GameObject& object) {
-  if (auto* o = object.GetComponent<Host::Outline>()) return o;
-  auto found = object.GetComponentsInChildren<Host::Outline>(true);
-  return found.empty() ? nullptr : found.front();
-}
-
 }  // namespace
 
 bool GamePieceHighlights::Matches(const std::string& objectName, const std::vector<std::string>& names) {
   std::string bare = objectName;
   for (auto at = bare.find("(Clone)"); at != std::string::npos; at = bare.find("(Clone)")) bare.erase(at, 7);
   return std::find(names.begin(), names.end(), bare) != names.end();
-}
-
-void GamePieceHighlights::PulseOutlineEffect(Host::Camera* camera) {
-  auto* effect = camera ? camera->GetComponent<Host::OutlineEffect>() : nullptr;
-  if (!effect) return;
-  Host::Tweens::Kill(effect);
-  effect->lineIntensity = 0.5f;
-  Host::Tweens::To<float>([effect] { return effect->lineIntensity; }, [effect](const float& v) { effect->lineIntensity = v; }, 2.f, 1.f)
-      .SetEase(Host::Ease::InQuad)
-      .SetLoops(-1, Host::LoopType::Yoyo)
-      .SetTarget(effect);
 }
 
 std::vector<IsoPolyomino*> GamePieceHighlights::highlightedPieces() {
@@ -59,18 +39,11 @@ std::vector<IsoPolyomino*> GamePieceHighlights::highlightedPieces() {
 
 void GamePieceHighlights::Highlight(const std::vector<std::string>& names, const std::vector<IsoPolyomino*>& pieces,
                                     Host::Camera* main, int outlineColor) {
-  PulseOutlineEffect(main);
+  BoardOutline::RestartPulse(main);
   Unhighlight(names, pieces);
   for (IsoPolyomino* piece : pieces) {
     if (!piece || !piece->gameObject()->activeInHierarchy() || !Matches(piece->gameObject()->name, names)) continue;
-    Host::Outline* outline = OutlineOf(*piece->gameObject());
-    if (!outline) {
-      auto sprites = piece->gameObject()->GetComponentsInChildren<Host::Sprite>(true);
-      Host::GameObject* host = sprites.empty() ? piece->gameObject() : sprites.front()->gameObject();
-      outline = host->AddComponent<Host::Outline>();
-    }
-    outline->SetEnabled(true);
-    outline->color = outlineColor;
+    BoardOutline::Enable(*piece->gameObject(), outlineColor);
     List().emplace_back(piece);
     Bus::Broadcast<IHighlightOverlayTiles, CellCoord, int>(piece->RootPos(), outlineColor);
   }
@@ -79,7 +52,7 @@ void GamePieceHighlights::Highlight(const std::vector<std::string>& names, const
 void GamePieceHighlights::Unhighlight(const std::vector<std::string>& names, const std::vector<IsoPolyomino*>& pieces) {
   for (IsoPolyomino* piece : pieces) {
     if (!piece || !piece->gameObject()->activeInHierarchy() || !Matches(piece->gameObject()->name, names)) continue;
-    Host::Outline* outline = OutlineOf(*piece->gameObject());
+    Host::Outline* outline = BoardOutline::Find(*piece->gameObject());
     if (!outline) continue;
     outline->SetEnabled(false);
     std::erase_if(List(), [piece](const Host::Handle<IsoPolyomino>& h) { return h.Get() == piece || !h; });
@@ -90,7 +63,7 @@ void GamePieceHighlights::Unhighlight(const std::vector<std::string>& names, con
 void GamePieceHighlights::MoveGamePiece(const std::vector<CellCoord>& oldPos) {
   Bus::Broadcast<IUnhighlightOverlayTiles, std::vector<CellCoord>>(oldPos);
   for (IsoPolyomino* piece : highlightedPieces())
-    if (Host::Outline* outline = OutlineOf(*piece->gameObject()))
+    if (Host::Outline* outline = BoardOutline::Find(*piece->gameObject()))
       Bus::Broadcast<IHighlightOverlayTiles, CellCoord, int>(piece->RootPos(), outline->color);
 }
 

@@ -25,8 +25,6 @@ class GamePieceHighlights {
   static void Unhighlight(const std::vector<std::string>& gamePieceNames, const std::vector<IsoPolyomino*>& gamePieceInsts);
   static void MoveGamePiece(const std::vector<CellCoord>& oldPos);
   static std::vector<IsoPolyomino*> highlightedPieces();
-  // The outline pulse every highlight starts: line intensity 0.5 to 2 in 1 s, in-quad, yoyo, endless.
-  static void PulseOutlineEffect(Host::Camera* camera);
   static bool Matches(const std::string& objectName, const std::vector<std::string>& names);
 };
 

@@ -1,5 +1,6 @@
 #include "board/drawing/GridOverlayController.h"
 
+#include "board/drawing/BoardOutline.h"
 #include "board/drawing/DrawingKeys.h"
 #include "board/drawing/PieceGraphicController.h"
 #include "board/drawing/PuzzlePiecePolyomino.h"
@@ -21,10 +22,8 @@
 #include "host/loop/ProjectSettings.h"
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
-#include "host/render/OutlineEffect.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/sprites/Sprite.h"
-#include "host/tween/Tweens.h"
 
 HOST_REGISTER_COMPONENT(Velmora::Logic::Iso::GridOverlayController)
 
@@ -91,6 +90,7 @@ void GridOverlayController::InternalInitialize() {
   }
   auto* puzzle = Bus::IsRequestRegistered<Puzzle::IIsoPuzzle>() ? Bus::Request<Puzzle::IIsoPuzzle>() : nullptr;
   if (!puzzle) return;
+  TakePuzzleOverlaySettings(puzzle);
   for (IsoGrid* grid : puzzle->FloorGrids()) {
     if (!_floorGrid) {
       Initialize(grid);
@@ -110,6 +110,7 @@ void GridOverlayController::ExternalInitialize(IsoGrid* grid) {
     Host::Log::Error("Incorrectly performing external initialization when external initialization callback has not been set, bailing out!");
     return;
   }
+  TakePuzzleOverlaySettings(Bus::IsRequestRegistered<Puzzle::IIsoPuzzle>() ? Bus::Request<Puzzle::IIsoPuzzle>() : nullptr);
   if (dynamic_cast<WallGrid*>(grid)) {
     Host::Log::WarningFormat("Wall Grids not implemented yet for Grid Overlay Controller: {0}", grid->Name());
   } else if (dynamic_cast<class FloorGrid*>(grid)) {
@@ -119,6 +120,12 @@ void GridOverlayController::ExternalInitialize(IsoGrid* grid) {
   } else {
     Host::Log::ErrorFormat("Unknown grid type: {0}", grid ? Host::TypeName<IsoGrid>() : std::string("null"));
   }
+}
+
+void GridOverlayController::TakePuzzleOverlaySettings(Puzzle::IIsoPuzzle* puzzle) {
+  // Without a loaded asset the settings stay as they are (the defaults, or what a level script set).
+  Puzzle::IMasterPuzzleData* data = puzzle ? puzzle->GetMasterPuzzleData() : nullptr;
+  if (data && data->Puzzle()) PuzzleOverlaySettings = data->Puzzle()->overlaySettings;
 }
 
 void GridOverlayController::Initialize(IsoGrid* grid) {
@@ -310,15 +317,7 @@ OverlayTile* GridOverlayController::GetOverlayTileFromGridpoint(CellCoord p) {
 }
 
 void GridOverlayController::HighlightGridOverlay(CellCoord target, int outlineColor) {
-  if (Host::Camera* camera = Host::Camera::main())
-    if (auto* effect = camera->GetComponent<Host::OutlineEffect>(); effect && !Host::Tweens::IsTweening(effect)) {
-      Host::Tweens::Kill(effect);
-      effect->lineIntensity = 0.5f;
-      Host::Tweens::To<float>([effect] { return effect->lineIntensity; }, [effect](const float& v) { effect->lineIntensity = v; }, 2.f, 1.f)
-          .SetEase(Host::Ease::InQuad)
-          .SetLoops(-1, Host::LoopType::Yoyo)
-          .SetTarget(effect);
-    }
+  BoardOutline::StartPulseUnlessRunning(Host::Camera::main());
   if (OverlayTile* tile = GetOverlayTileFromGridpoint(target)) tile->Highlight(outlineColor);
   else Host::Log::ErrorFormat("Target highlight position out of bounds: {0}", target.ToString());
 }

@@ -29,6 +29,10 @@ namespace Velmora {
 enum class GameState : std::int32_t;
 }
 
+namespace Velmora::Logic::Iso::Puzzle {
+class IIsoPuzzle;
+}
+
 namespace Velmora::Logic::Iso {
 
 class IsoGrid;
@@ -45,6 +49,7 @@ class GridOverlayController : public Host::Component {
   bool startDisabled = true;
   OverlayTarget targetTypeToTrack = OverlayTarget::ActiveObject;
   bool colorEachCellBeneathSelection = false;
+  // Taken from the board's puzzle asset at each initialization.
   GridOverlaySettings PuzzleOverlaySettings;
 
   void Awake() override;
@@ -77,6 +82,7 @@ class GridOverlayController : public Host::Component {
 
  private:
   void Initialize(IsoGrid* grid);
+  void TakePuzzleOverlaySettings(Puzzle::IIsoPuzzle* puzzle);
   void ColorForNoSelection();
   void ColorForSelection(IsoPolyomino* target);
   NoSelectionCellType NoSelectionTypeOf(CellCoord cell);

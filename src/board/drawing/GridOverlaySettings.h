@@ -1,6 +1,10 @@
 // The grid overlay's colours per puzzle: with nothing selected, and for cells not beneath and
-// beneath the selected piece. Colours are RGBA from 0 to 1.
+// beneath the selected piece. Colours are RGBA from 0 to 1. Authored as the puzzle asset's
+// "overlaySettings" (colours as [r, g, b] or [r, g, b, a] arrays, like the configuration's).
 #pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "host/math/Color.h"
 
@@ -40,6 +44,11 @@ struct GridOverlaySettings {
                                                   OverlayColors::Bytes(255, 255, 0), OverlayColors::Bytes(255, 0, 0),
                                                   1, 1, 1.5f};
 };
+
+// Reads an "overlaySettings" block over the defaults already in `settings`. Lenient: a missing field
+// keeps its value; a malformed one (wrong type, a colour that is not 3 or 4 numbers from 0 to 1) logs
+// an error naming `source` and the field, and keeps its value. Never throws.
+void ReadGridOverlaySettings(const nlohmann::json& j, const std::string& source, GridOverlaySettings& settings);
 
 enum class OverlayTarget : int { ActiveObject = 0, PersistentTarget = 1 };
 enum class NoSelectionCellType : int { LegalOpen = 0, LegalMovable = 1, Illegal = 2 };

@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "board/BoardKeys.h"
+#include "board/drawing/GamePieceHighlights.h"
+#include "board/drawing/IsoTileHighlights.h"
 #include "board/grid/BoardMessages.h"
 #include "board/grid/FloorGrid.h"
 #include "board/grid/IsoTile.h"
 #include "board/grid/WallGrid.h"
 #include "board/play/PlacementGamePieceTuple.h"
 #include "framework/GrandCentralDispatch.h"
+#include "host/camera/Camera.h"
 #include "host/core/Log.h"
 #include "host/loop/World.h"
 #include "host/resources/Resources.h"
@@ -19,6 +22,7 @@ namespace Velmora::Logic::Iso::Puzzle {
 namespace {
 
 using Bus = GrandCentralDispatch;
+using Names = std::vector<std::string>;
 
 // The object name inside a template file ({"object": {"name": ...}} or a one-entry "objects").
 std::string TemplateObjectName(const std::string& path) {
@@ -44,6 +48,11 @@ void PlayableIsoPuzzleController::Init() {
   Bus::RegisterRequest<IPerformPlayerAction, PlayerAction, IsoPolyomino*, bool>({this, &PlayableIsoPuzzleController::OnPieceAction});
   Bus::RegisterCommand<IPerformPlayerAction, PlayerAction>({this, &PlayableIsoPuzzleController::OnSelectionCommand});
   Bus::RegisterCommand<IPerformPlayerAction, PlayerAction, IsoPolyomino*>({this, &PlayableIsoPuzzleController::OnPieceCommand});
+  Bus::RegisterBroadcastListener<IHighlightGamePieces, Names>({this, &PlayableIsoPuzzleController::OnHighlightPieces});
+  Bus::RegisterBroadcastListener<IHighlightGamePieces, Names, int>({this, &PlayableIsoPuzzleController::OnHighlightPiecesWith});
+  Bus::RegisterBroadcastListener<IUnhighlightGamePieces, Names>({this, &PlayableIsoPuzzleController::OnUnhighlightPieces});
+  Bus::RegisterBroadcastListener<IHighlightIsoTiles, Names>({this, &PlayableIsoPuzzleController::OnHighlightTiles});
+  Bus::RegisterBroadcastListener<IUnhighlightIsoTiles, Names>({this, &PlayableIsoPuzzleController::OnUnhighlightTiles});
 }
 
 void PlayableIsoPuzzleController::Release() {
@@ -54,7 +63,24 @@ void PlayableIsoPuzzleController::Release() {
   Bus::DeregisterRequest<IPerformPlayerAction, PlayerAction, IsoPolyomino*, bool>();
   Bus::DeregisterCommand<IPerformPlayerAction, PlayerAction>();
   Bus::DeregisterCommand<IPerformPlayerAction, PlayerAction, IsoPolyomino*>();
+  Bus::DeregisterBroadcastListener<IHighlightGamePieces, Names>({this, &PlayableIsoPuzzleController::OnHighlightPieces});
+  Bus::DeregisterBroadcastListener<IHighlightGamePieces, Names, int>({this, &PlayableIsoPuzzleController::OnHighlightPiecesWith});
+  Bus::DeregisterBroadcastListener<IUnhighlightGamePieces, Names>({this, &PlayableIsoPuzzleController::OnUnhighlightPieces});
+  Bus::DeregisterBroadcastListener<IHighlightIsoTiles, Names>({this, &PlayableIsoPuzzleController::OnHighlightTiles});
+  Bus::DeregisterBroadcastListener<IUnhighlightIsoTiles, Names>({this, &PlayableIsoPuzzleController::OnUnhighlightTiles});
 }
+
+void PlayableIsoPuzzleController::OnHighlightPiecesWith(Names names, int outlineColor) {
+  GamePieceHighlights::Highlight(names, GamePiecePolys(), Host::Camera::main(), outlineColor);
+}
+
+void PlayableIsoPuzzleController::OnUnhighlightPieces(Names names) { GamePieceHighlights::Unhighlight(names, GamePiecePolys()); }
+
+void PlayableIsoPuzzleController::OnHighlightTiles(Names names) {
+  IsoTileHighlights::Highlight(names, IsoTiles(), Host::Camera::main(), 0);
+}
+
+void PlayableIsoPuzzleController::OnUnhighlightTiles(Names names) { IsoTileHighlights::Unhighlight(names, IsoTiles()); }
 
 void PlayableIsoPuzzleController::Unload() {
   BaseIsoPuzzleController::Unload();
@@ -157,7 +183,9 @@ void PlayableIsoPuzzleController::PlaceGamePieceInstances() {
 }
 
 std::vector<IsoTile*> PlayableIsoPuzzleController::IsoTiles() {
-  if (!isoTiles_) {
+  // Kept once built, but not while the board has no tiles yet: a highlight that comes before the
+  // board is up must not leave the cache empty for the rest of the run.
+  if (!isoTiles_ || isoTiles_->empty()) {
     isoTiles_.emplace();
     for (FloorGrid* g : FloorGrids())
       for (IsoTile* t : g->GridTiles()) isoTiles_->emplace_back(t);

@@ -80,6 +80,12 @@ class PlayableIsoPuzzleController : public BaseIsoPuzzleController, public IPlay
   bool OnPieceAction(PlayerAction action, IsoPolyomino* piece) { return PerformPlayerAction(action, piece); }
   void OnSelectionCommand(PlayerAction action) { PerformPlayerActionOnSelection(action); }
   void OnPieceCommand(PlayerAction action, IsoPolyomino* piece) { PerformPlayerAction(action, piece); }
+  // Highlights by name: pieces with palette index 0 or the given one, tiles with index 0.
+  void OnHighlightPieces(std::vector<std::string> names) { OnHighlightPiecesWith(std::move(names), 0); }
+  void OnHighlightPiecesWith(std::vector<std::string> names, int outlineColor);
+  void OnUnhighlightPieces(std::vector<std::string> names);
+  void OnHighlightTiles(std::vector<std::string> names);
+  void OnUnhighlightTiles(std::vector<std::string> names);
 
   std::unique_ptr<IsoPuzzleSolutionChecker> checker_;
   std::optional<std::vector<Host::Handle<IsoTile>>> isoTiles_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/drawing/GridOverlaySettings.h"
 #include "board/play/EnvironmentPiece.h"
 #include "board/play/GamePieceSettings.h"
 #include "board/play/PuzzlePiece.h"
@@ -18,7 +19,7 @@ struct PuzzleAsset {
   std::string sceneName;  // empty: "Puzzle Default"
   std::string gameBoard;  // board template path
   int nextPuzzlePieceID = 1;
-  // The overlay colours stay with the authored JSON until the overlay is built.
+  GridOverlaySettings overlaySettings;  // read leniently: a bad field is logged and keeps its default
   GamePieceSettings gamePieceSettings;
   std::vector<EnvironmentPiece> environmentPieces;
   std::vector<PuzzlePiece> puzzlePieces;

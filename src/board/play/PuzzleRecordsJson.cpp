@@ -1,9 +1,11 @@
 // JSON forms of the puzzle records. Missing keys keep their defaults; a key of the wrong type throws,
-// which the resource loader reports with the file name.
+// which the resource loader reports with the file name. The overlay settings alone are read leniently
+// (a look, not the puzzle: a bad colour is logged and the default drawn).
 #include <nlohmann/json.hpp>
 
 #include "board/DirectionFromText.h"
 #include "board/play/PuzzleAsset.h"
+#include "host/resources/Resources.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 
@@ -103,6 +105,11 @@ void from_json(const nlohmann::json& j, PuzzleAsset& a) {
   Read(j, "sceneName", a.sceneName);
   Read(j, "gameBoard", a.gameBoard);
   Read(j, "nextPuzzlePieceID", a.nextPuzzlePieceID);
+  if (j.contains("overlaySettings")) {
+    const std::string& path = Host::Resources::ReadingPath();
+    const std::string source = path.empty() ? "Puzzle '" + a.puzzleName + "'" : "Resource '" + path + "'";
+    ReadGridOverlaySettings(j.at("overlaySettings"), source, a.overlaySettings);
+  }
   Read(j, "gamePieceSettings", a.gamePieceSettings);
   Read(j, "environmentPieces", a.environmentPieces);
   Read(j, "puzzlePieces", a.puzzlePieces);
