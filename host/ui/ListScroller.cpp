@@ -241,20 +241,19 @@ void ListScroller::PlaceCell(ListScrollerCellView& view, int dataIndex) {
   if (view.transform().parent() != &into->transform()) view.transform().SetParent(&into->transform(), false);
   auto* rect = view.GetComponent<RectTransform>();
   if (!rect) rect = view.gameObject()->AddComponent<RectTransform>();
-  // Cells stretch across the list; their anchored position is measured from the content's leading edge.
+  // Cells stretch across the list and keep their own pivot (their children are placed around it);
+  // the leading edge sits `at` from the content's leading edge.
   const float size = CellSize(dataIndex), at = CellPosition(dataIndex);
   if (IsVertical()) {
     rect->anchorMin = {0, 1};
     rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
     rect->sizeDelta = {0, size};
-    rect->SetAnchoredPosition({0, -at});
+    rect->SetAnchoredPosition({0, -at - (1 - rect->pivot.y) * size});
   } else {
     rect->anchorMin = {0, 0};
     rect->anchorMax = {0, 1};
-    rect->pivot = {0, 0.5f};
     rect->sizeDelta = {size, 0};
-    rect->SetAnchoredPosition({at, 0});
+    rect->SetAnchoredPosition({at + rect->pivot.x * size, 0});
   }
 }
 

@@ -59,6 +59,10 @@ class ListScrollerTest : public Testing::WorldFixture {
     auto* cell = world->CreateObject("Cell", &canvasObject->transform());
     cell->AddComponent<RectTransform>();
     cell->AddComponent<Image>();
+    auto* label = world->CreateObject("Label", &cell->transform())->AddComponent<RectTransform>();
+    label->anchorMin = {0, 0};
+    label->anchorMax = {1, 1};
+    label->sizeDelta = {0, 0};
     source.cellTemplate = cell->AddComponent<ListScrollerCellView>();
     cell->SetActive(false);
     auto* list = world->CreateObject("List", &canvasObject->transform());
@@ -107,6 +111,8 @@ TEST_F(ListScrollerTest, OnlyEntriesOverlappingTheViewportHaveViewsPlacedAtTheir
   const auto corners = scroller->GetCellViewAtDataIndex(2)->GetComponent<RectTransform>()->GetWorldCorners();
   EXPECT_EQ(corners[1], Vector3(350, 335, 0)) << "top left";
   EXPECT_EQ(corners[3], Vector3(450, 305, 0)) << "bottom right";
+  const auto label = scroller->GetCellViewAtDataIndex(2)->transform().Find("Label")->gameObject()->GetComponent<RectTransform>();
+  EXPECT_EQ(label->GetWorldCorners(), corners) << "a child authored around the cell's pivot stays on the cell";
   EXPECT_EQ(scroller->GetCellViewAtDataIndex(0), nullptr);
 }
 
