@@ -77,6 +77,10 @@ ListScrollerCellView* ListScroller::GetCellView(ListScrollerCellView* cellTempla
   GameObject* copy = gameObject()->world().Instantiate(cellTemplate->gameObject(), into ? &into->transform() : nullptr);
   if (!copy) return nullptr;
   auto* view = copy->GetComponent<ListScrollerCellView>();
+  if (!view) {  // the view's type could not be copied (Instantiate logged it)
+    gameObject()->world().DestroyImmediate(copy);
+    return nullptr;
+  }
   view->template_ = Handle<ListScrollerCellView>(cellTemplate);
   made_.push_back(Handle<ListScrollerCellView>(view));
   copy->SetActive(true);

@@ -53,6 +53,8 @@ float LevelLoadScroller::GetCellViewSize(Host::ListScroller&, int) {
 }
 
 Host::ListScrollerCellView* LevelLoadScroller::GetCellView(Host::ListScroller& list, int dataIndex) {
+  // The entries are public: changed without a reload, the list may still ask for a row now gone.
+  if (dataIndex < 0 || dataIndex >= static_cast<int>(scrollData.size())) return nullptr;
   auto* view = dynamic_cast<LevelLoadCellView*>(list.GetCellView(cellView.Get()));
   if (!view) return nullptr;
   const auto* text = dynamic_cast<const UI::ScrollableTextData*>(scrollData[static_cast<std::size_t>(dataIndex)].get());

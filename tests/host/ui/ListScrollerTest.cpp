@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "host/core/Log.h"
 #include "host/input/Input.h"
 #include "host/input/Screen.h"
 #include "host/input/TouchSource.h"
@@ -13,9 +14,29 @@
 #include "host/ui/ListScroller.h"
 #include "host/ui/ListScrollerCellView.h"
 #include "host/ui/RectTransform.h"
+#include "host/scenes/ComponentRegistry.h"
 #include "support/WorldFixture.h"
 
 using namespace Host;
+
+namespace ListScrollerFixtures {
+
+// An authored data source: `count` cells of 30, copied from `cellTemplate`.
+class FixedRows : public Component, public IListScrollerDataSource {
+ public:
+  int count = 0;
+  Handle<ListScrollerCellView> cellTemplate;
+  static void Describe(ComponentSchema<FixedRows>& s) {
+    s.Field("count", &FixedRows::count).Field("cellTemplate", &FixedRows::cellTemplate);
+  }
+  int GetNumberOfCells(ListScroller&) override { return count; }
+  float GetCellViewSize(ListScroller&, int) override { return 30; }
+  ListScrollerCellView* GetCellView(ListScroller& scroller, int) override { return scroller.GetCellView(cellTemplate.Get()); }
+};
+
+}  // namespace ListScrollerFixtures
+
+HOST_REGISTER_COMPONENT(ListScrollerFixtures::FixedRows)
 
 namespace {
 
@@ -235,4 +256,24 @@ TEST_F(ListScrollerTest, AHorizontalListRunsLeftToRightAndDragsSideways) {
   EXPECT_EQ(scroller->ScrollPosition(), 85) << "a finger moving left shows later entries";
 }
 
+TEST(ListScrollerScene, AnAuthoredSourceFillsTheListWhenItStarts) {
+  Resources::AddRoot(VELMORA_FIXTURES_DIR);
+  World world;
+  Screen::SetSize(800, 600);
+  auto op = world.LoadSceneAsync("ListScroller");
+  world.Step(Testing::FrameStep);
+  ASSERT_TRUE(op->isDone() && !op->failed());
+  EXPECT_TRUE(Log::Contains("ListScroller 'Wrong List': its data source on 'Cell' does not supply list cells."));
+  auto* list = world.Find("Canvas/List")->GetComponent<ListScroller>();
+  world.Step(Testing::FrameStep);  // Start
+  EXPECT_EQ(list->scrollDirection, ScrollDirection::Horizontal);
+  EXPECT_EQ(list->NumberOfCells(), 5);
+  EXPECT_EQ(list->ContentSize(), 190);
+  EXPECT_EQ(list->ActiveCellViews().size(), 3u) << "0..30, 40..70 and 80..110 reach into the 100 wide viewport";
+  auto* wrong = world.Find("Canvas/Wrong List")->GetComponent<ListScroller>();
+  EXPECT_EQ(wrong->DataSource(), nullptr);
+  EXPECT_EQ(wrong->NumberOfCells(), 0);
+}
+
 }  // namespace
+
