@@ -1,0 +1,3 @@
+#include "board/devtools/LevelLoadCellView.h"
+
+HOST_REGISTER_COMPONENT(Velmora::Logic::Iso::LevelLoadCellView)
