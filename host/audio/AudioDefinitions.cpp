@@ -40,13 +40,15 @@ ToneDefinition ReadTone(const nlohmann::json& j, const AudioClipDefinition& clip
   const std::string what = "the tone of clip '" + clip.name + "'";
   if (!j.is_object()) throw std::invalid_argument(what + " is not an object");
   ToneDefinition tone;
-  if (!j.contains("frequency")) throw std::invalid_argument(what + " needs a \"frequency\" in Hz");
-  tone.frequency = ReadNumber(j, "frequency", 0, 20, 20000, what);
   if (j.contains("shape")) {
     const auto shape = j["shape"].is_string() ? ToneShapeFromText(j["shape"].get<std::string>()) : std::nullopt;
     if (!shape) throw std::invalid_argument(what + ": unknown \"shape\" " + j["shape"].dump());
     tone.shape = *shape;
   }
+  // Noise has no pitch of its own.
+  if (!j.contains("frequency") && tone.shape != ToneShape::Noise)
+    throw std::invalid_argument(what + " needs a \"frequency\" in Hz");
+  tone.frequency = ReadNumber(j, "frequency", tone.frequency, 20, 20000, what);
   // Long enough for any sound effect; a tone is rendered whole into memory.
   tone.duration = ReadNumber(j, "duration", clip.duration, 0, 30, what);
   if (!(tone.duration > 0)) throw std::invalid_argument(what + ": \"duration\" is not positive");

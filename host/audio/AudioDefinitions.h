@@ -8,7 +8,8 @@
 //                A clip with neither is silent; its length still paces playlists and sounds.
 //   tone:        { "frequency": 660, "shape": "sine", "duration": 0.08, "decay": 0.03,
 //                  "endFrequency": 440, "volume": 0.5 }
-//                frequency in Hz (20 to 20000); shape one of the ToneShape names; duration in
+//                frequency in Hz (20 to 20000, not needed for noise); shape one of the ToneShape
+//                names (default sine); duration in
 //                seconds (default: the clip's); decay: seconds for the level to fall to about a
 //                third (1/e), 0 or absent holds it; endFrequency: the pitch glides there over the
 //                tone (default: no glide); volume 0 to 1 (default 0.5).
