@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   if (!board.board.empty() && !Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::StartBoard(board.board)) return 1;
   if (drawing) {
     window.offscreen = headless;
+    // A headless run draws only for its screenshot and stays silent.
+    window.mute = window.mute || headless;
     Velmora::Logic::Iso::BoardArt::InstallFor(world);
     if (!Host::Window::Open(window)) return 1;
     while (Host::Window::RunFrame(world, 1.0f / 60.0f)) {

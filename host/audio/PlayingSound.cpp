@@ -19,12 +19,14 @@ float PlayingSound::EffectiveVolume() const {
 
 void PlayingSound::SetLoop(bool loop) {
   loop_ = loop;
+  voice_.SetLoop(loop);
   Record(Format("SetLoop {0}", loop));
 }
 
 void PlayingSound::Stop() {
   if (!playing_) return;
   playing_ = false;
+  voice_.Stop();
   Record("Stop");
   gameObject()->world().Destroy(gameObject());
 }
@@ -38,19 +40,26 @@ void PlayingSound::Update() {
     return;
   }
   playing_ = false;
+  voice_.Stop();
   Record("Ended");
   gameObject()->world().Destroy(gameObject());
 }
 
-void PlayingSound::Begin(std::string group, std::string clip, float duration, float volume, bool atPoint) {
+void PlayingSound::Begin(std::string group, const AudioClipDefinition& clip, float volume, bool loop, bool atPoint) {
   group_ = std::move(group);
-  clip_ = std::move(clip);
-  duration_ = duration;
+  clip_ = clip.name;
+  duration_ = clip.duration;
   volume_ = Mathf::Clamp01(volume);
+  loop_ = loop;
   atPoint_ = atPoint;
   time_ = 0;
   playing_ = true;
+  voice_.Start(clip, volume_, loop_);
 }
+
+// A sound on an inactive object does not advance, so its output voice holds too.
+void PlayingSound::OnEnable() { voice_.SetPaused(false); }
+void PlayingSound::OnDisable() { voice_.SetPaused(true); }
 
 void PlayingSound::Record(const std::string& text) const {
   AudioLog::Record("Sound '" + group_ + "' variation '" + clip_ + "': " + text);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "host/audio/AudioDefinitions.h"
+#include "host/audio/AudioVoice.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
 
@@ -25,11 +27,13 @@ class PlayingSound : public Component {
   void SetLoop(bool loop);
   void Stop();
 
+  void OnEnable() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   friend class SoundGroups;
-  void Begin(std::string group, std::string clip, float duration, float volume, bool atPoint);
+  void Begin(std::string group, const AudioClipDefinition& clip, float volume, bool loop, bool atPoint);
   void Record(const std::string& text) const;
 
   std::string group_;
@@ -40,6 +44,7 @@ class PlayingSound : public Component {
   bool loop_ = false;
   bool atPoint_ = false;
   bool playing_ = false;
+  AudioVoice voice_{AudioVoiceKind::SoundEffect};
 };
 
 }  // namespace Host

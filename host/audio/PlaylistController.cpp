@@ -59,6 +59,7 @@ bool PlaylistController::ChangePlaylist(const std::string& playlistName, bool pl
   paused_ = false;
   playing_ = playFirstClip && !playlist_->clips.empty();
   Record(Format("ChangePlaylist '{0}'{1}", playlistName, playFirstClip ? " and play" : ""));
+  StartClipVoice();
   return true;
 }
 
@@ -69,10 +70,12 @@ void PlaylistController::RestartPlaylist() {
   clipTime_ = 0;
   paused_ = false;
   playing_ = !playlist_->clips.empty();
+  StartClipVoice();
 }
 
 void PlaylistController::StopPlaylist() {
   Record("StopPlaylist");
+  voice_.Stop();
   playing_ = false;
   paused_ = false;
   clipIndex_ = 0;
@@ -82,16 +85,19 @@ void PlaylistController::StopPlaylist() {
 void PlaylistController::PausePlaylist() {
   Record("PausePlaylist");
   if (playing_) paused_ = true;
+  voice_.SetPaused(paused_ || !isActiveAndEnabled());
 }
 
 void PlaylistController::UnpausePlaylist() {
   Record("UnpausePlaylist");
   paused_ = false;
+  voice_.SetPaused(!isActiveAndEnabled());
 }
 
 void PlaylistController::SetPlaylistVolume(float volume) {
   volume_ = Mathf::Clamp01(volume);
   Record(Format("SetPlaylistVolume {0}", volume_));
+  SendVolume();
 }
 
 void PlaylistController::FadeToVolume(float targetVolume, float seconds, Action completed) {
@@ -100,6 +106,7 @@ void PlaylistController::FadeToVolume(float targetVolume, float seconds, Action 
   fade_.reset();  // a running fade and its callback are dropped
   if (!(seconds > 0)) {
     volume_ = targetVolume;
+    SendVolume();
     if (completed) completed();
     return;
   }
@@ -114,12 +121,16 @@ void PlaylistController::ClearFadeCallback() {
 void PlaylistController::ToggleMute() {
   muted_ = !muted_;
   Record(Format("ToggleMute -> {0}", muted_));
+  SendVolume();
 }
 
 void PlaylistController::Awake() {
   volume_ = Mathf::Clamp01(initialVolume);
   if (startPlaylistOnAwake && !startPlaylistName.empty()) StartPlaylist(startPlaylistName);
 }
+
+void PlaylistController::OnEnable() { voice_.SetPaused(paused_); }
+void PlaylistController::OnDisable() { voice_.SetPaused(true); }
 
 void PlaylistController::Update() {
   const float dt = Time::unscaledDeltaTime();
@@ -136,9 +147,11 @@ void PlaylistController::AdvanceFade(float dt) {
   fade_->elapsed += dt;
   if (fade_->elapsed < fade_->seconds - EndTolerance) {
     volume_ = Mathf::Lerp(fade_->from, fade_->to, fade_->elapsed / fade_->seconds);
+    SendVolume();
     return;
   }
   volume_ = fade_->to;
+  SendVolume();
   Action completed = std::move(fade_->completed);
   fade_.reset();
   Record(Format("Fade completed at {0}", volume_));
@@ -149,8 +162,11 @@ void PlaylistController::AdvanceFade(float dt) {
 void PlaylistController::AdvanceClips(float dt) {
   if (!playing_ || paused_ || !playlist_) return;
   clipTime_ += dt;
+  const std::size_t clipBefore = clipIndex_;
+  bool clipEnded = false;
   while (playing_ && clipIndex_ < playlist_->clips.size() && clipTime_ >= playlist_->clips[clipIndex_].duration - EndTolerance) {
     clipTime_ = std::max(0.0f, clipTime_ - playlist_->clips[clipIndex_].duration);
+    clipEnded = true;
     if (!isAutoAdvance) {
       EndPlaylist();
     } else if (clipIndex_ + 1 < playlist_->clips.size()) {
@@ -161,14 +177,26 @@ void PlaylistController::AdvanceClips(float dt) {
       EndPlaylist();
     }
   }
+  // A clip that ended gives way to the next one, also when a loop comes back to the same clip.
+  if (playing_ && (clipEnded || clipIndex_ != clipBefore)) StartClipVoice();
 }
 
 void PlaylistController::EndPlaylist() {
+  voice_.Stop();
   playing_ = false;
   clipTime_ = 0;
   clipIndex_ = 0;
   Record(Format("Playlist '{0}' ended", CurrentPlaylistName()));
   playlistEnded.Invoke(this);
+}
+
+void PlaylistController::StartClipVoice() {
+  if (!playing_ || !playlist_ || clipIndex_ >= playlist_->clips.size()) {
+    voice_.Stop();
+    return;
+  }
+  voice_.Start(playlist_->clips[clipIndex_], muted_ ? 0 : volume_, false);
+  if (paused_ || !isActiveAndEnabled()) voice_.SetPaused(true);
 }
 
 }  // namespace Host

@@ -3,7 +3,9 @@
 //
 // Time: the controller advances in its own Update by the frame's unscaled delta (music goes on
 // while the game's time scale is 0), so a headless run with a fixed step is repeatable. Only an
-// active, enabled controller advances. Clip lengths come from the catalogue; nothing is output.
+// active, enabled controller advances. Clip lengths come from the catalogue. Each clip sounds through
+// the installed AudioOutput, if any, from when it starts until the next one starts or the playlist
+// stops, pauses or ends; a disabled controller's clip holds.
 //
 // Fades: FadeToVolume moves the volume linearly to the target and then runs its callback once. A
 // new fade replaces a running one, whose callback is dropped; a fade of 0 s (or less) sets the
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "host/audio/AudioDefinitions.h"
+#include "host/audio/AudioVoice.h"
 #include "host/core/Delegate.h"
 #include "host/core/Event.h"
 #include "host/objects/Component.h"
@@ -70,7 +73,9 @@ class PlaylistController : public Component {
   void ToggleMute();
 
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
+  void OnDisable() override;
 
  protected:
   // "Controller 'name': text" in the audio log.
@@ -88,6 +93,9 @@ class PlaylistController : public Component {
   void AdvanceFade(float dt);
   void AdvanceClips(float dt);
   void EndPlaylist();
+  // The output voice follows the current clip, the volume and the pause.
+  void StartClipVoice();
+  void SendVolume() { voice_.SetVolume(muted_ ? 0 : volume_); }
 
   std::optional<PlaylistDefinition> playlist_;
   std::size_t clipIndex_ = 0;
@@ -97,6 +105,7 @@ class PlaylistController : public Component {
   bool muted_ = false;
   float volume_ = 1;
   std::optional<Fade> fade_;
+  AudioVoice voice_{AudioVoiceKind::Playlist};
 };
 
 }  // namespace Host

@@ -41,8 +41,7 @@ Handle<PlayingSound> SoundGroups::Start(std::string_view groupName, float volume
   world->DontDestroyOnLoad(object);
   if (point) object->transform().SetPosition(*point);
   auto* sound = object->AddComponent<PlayingSound>();
-  sound->Begin(group->groupName, clip.name, clip.duration, volume, point != nullptr);
-  sound->loop_ = loop;
+  sound->Begin(group->groupName, clip, volume, loop, point != nullptr);
   if (point)
     AudioLog::RecordFormat("SoundGroups: Play '{0}' variation '{1}' at {2} point {3}{4}", group->groupName, clip.name,
                            sound->volume(), *point, loop ? " looping" : "");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/audio/AudioOutput.h"
 #include "host/camera/Camera.h"
 #include "host/core/Log.h"
 #include "host/input/Input.h"
@@ -12,6 +13,7 @@
 #include "host/loop/World.h"
 #include "host/window/LibraryAllocations.h"
 #include "host/window/NullRenderer.h"
+#include "host/window/SdlAudioOutput.h"
 #include "host/window/SceneDrawList.h"
 #include "host/window/SdlRenderer.h"
 #include "host/window/SdlTouchSource.h"
@@ -25,6 +27,7 @@ struct WindowState {
   std::unique_ptr<SdlRenderer> sdl;
   NullRenderer null;
   std::shared_ptr<SdlTouchSource> touches;
+  std::shared_ptr<SdlAudioOutput> audio;
   int frames = 0;
   bool screenshotDone = false;
 };
@@ -47,6 +50,10 @@ bool Window::Open(const WindowOptions& options) {
   Screen::SetSize(s.sdl->width(), s.sdl->height());
   s.touches = std::make_shared<SdlTouchSource>();
   Input::SetSource(s.touches);
+  if (!options.mute) {
+    s.audio = SdlAudioOutput::Open();
+    if (s.audio) AudioOutput::Install(s.audio);
+  }
   Log::InfoFormat("Window open: {0}x{1}{2}", s.sdl->width(), s.sdl->height(), options.offscreen ? " (offscreen)" : "");
   return true;
 }
@@ -57,6 +64,8 @@ void Window::Close() {
   WindowState& s = State();
   if (s.touches && Input::source() == s.touches) Input::SetSource(nullptr);
   s.touches.reset();
+  if (s.audio && AudioOutput::Installed() == s.audio.get()) AudioOutput::Install(nullptr);
+  s.audio.reset();
   s.sdl.reset();
 }
 
@@ -66,6 +75,7 @@ FrameRenderer& Window::renderer() {
 }
 
 std::shared_ptr<SdlTouchSource> Window::touchSource() { return State().touches; }
+std::shared_ptr<SdlAudioOutput> Window::audioOutput() { return State().audio; }
 int Window::framesRun() { return State().frames; }
 
 void Window::Zoom(float steps) {

@@ -1,5 +1,7 @@
 // The game window: opens an SDL window (or an offscreen one without a display), feeds its mouse,
-// fingers, wheel and Escape key to the game, and draws every frame of the world into it.
+// fingers, wheel and Escape key to the game, and draws every frame of the world into it. While it is
+// open its SDL audio output is installed, so the audio stand-in is heard (not with `mute`, and not
+// when there is no audio device: a warning, and the game plays on silent).
 //
 //   Host::WindowOptions options;                 // or TakeOption() from the command line
 //   if (!Host::Window::Open(options)) ...        // logged; the run can go on headless
@@ -20,6 +22,7 @@ namespace Host {
 
 class World;
 class SdlTouchSource;
+class SdlAudioOutput;
 
 class Window {
  public:
@@ -34,6 +37,8 @@ class Window {
   static bool SaveScreenshot(const std::string& path);
   static FrameRenderer& renderer();
   static std::shared_ptr<SdlTouchSource> touchSource();
+  // The installed sound output; null while closed, muted or without an audio device.
+  static std::shared_ptr<SdlAudioOutput> audioOutput();
   static int framesRun();
   // Applies wheel steps to the main camera's half-height.
   static void Zoom(float steps);

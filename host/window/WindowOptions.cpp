@@ -26,6 +26,10 @@ bool Set(const char* name) {
 
 bool WindowOptions::TakeOption(int argc, char** argv, int& i) {
   const std::string_view arg = argv[i];
+  if (arg == "--mute") {
+    mute = true;
+    return true;
+  }
   if (arg != "--screenshot" && arg != "--screenshot-frames" && arg != "--window-size") return false;
   if (i + 1 >= argc) {
     Log::WarningFormat("Option {0} needs a value", arg);

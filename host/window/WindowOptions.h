@@ -15,9 +15,11 @@ struct WindowOptions {
   int screenshotFrames = 30;
   // No display: draw into an offscreen window (SDL's offscreen video driver).
   bool offscreen = false;
+  // No sound output: the audio stand-in runs as ever, nothing is heard (--mute).
+  bool mute = false;
 
   // Takes the option at argv[i] (and its value) when it is one of ours and advances i past it:
-  // --screenshot FILE, --screenshot-frames N, --window-size WxH. False for any other option.
+  // --screenshot FILE, --screenshot-frames N, --window-size WxH, --mute. False for any other option.
   // A bad value logs a warning and keeps the default.
   bool TakeOption(int argc, char** argv, int& i);
   // A display is present (DISPLAY or WAYLAND_DISPLAY set, or a driver is forced by SDL_VIDEODRIVER).

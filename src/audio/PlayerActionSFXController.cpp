@@ -4,6 +4,7 @@
 #include "board/BoardKeys.h"
 #include "board/grid/GridKeys.h"
 #include "board/play/IsoDragController.h"
+#include "board/play/IsoPuzzleEngine.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/audio/SoundGroups.h"
 #include "host/loop/Time.h"
@@ -21,6 +22,8 @@ void PlayerActionSFXController::Awake() {
       {this, &PlayerActionSFXController::OnPerformed});
   Bus::RegisterBroadcastListener<Logic::Iso::IsoDragController, GestureState>({this, &PlayerActionSFXController::OnDragState});
   Bus::RegisterBroadcastListener<Logic::Iso::IIsoGrid, IsoPolyomino*, IISoGridAction>({this, &PlayerActionSFXController::OnGridChanged});
+  Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IsoPuzzleEngine, GameState>(
+      {this, &PlayerActionSFXController::OnStandaloneBoardState});
   registered_ = true;
 }
 
@@ -31,6 +34,12 @@ void PlayerActionSFXController::OnDestroy() {
       {this, &PlayerActionSFXController::OnPerformed});
   Bus::DeregisterBroadcastListener<Logic::Iso::IsoDragController, GestureState>({this, &PlayerActionSFXController::OnDragState});
   Bus::DeregisterBroadcastListener<Logic::Iso::IIsoGrid, IsoPolyomino*, IISoGridAction>({this, &PlayerActionSFXController::OnGridChanged});
+  Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::IsoPuzzleEngine, GameState>(
+      {this, &PlayerActionSFXController::OnStandaloneBoardState});
+}
+
+void PlayerActionSFXController::OnStandaloneBoardState(GameState state) {
+  if (state == GameState::Init) BuildSoundTable(Puzzle::PuzzleBoardSurfaceType::HardBoard);
 }
 
 void PlayerActionSFXController::BuildSoundTable(Puzzle::PuzzleBoardSurfaceType surface) {

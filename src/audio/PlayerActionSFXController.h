@@ -1,6 +1,7 @@
 // The sounds of the player's work on the board: placing, lifting and turning pieces, and a slide
 // sound while a piece is dragged from tile to tile, by the board's surface. Each sound is a named
-// sound group played once.
+// sound group played once. The stand-alone board (no story element, so no authored surface) sounds
+// as a hard board from its engine's Init.
 #pragma once
 
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "board/grid/IISoGridAction.h"
 #include "board/play/PlayerAction.h"
+#include "framework/GameState.h"
 #include "host/audio/PlayingSound.h"
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
@@ -32,6 +34,7 @@ class PlayerActionSFXController : public Host::Component {
   void OnDestroy() override;
 
  private:
+  void OnStandaloneBoardState(GameState state);
   void OnPerformed(PlayerAction action, Logic::Iso::IsoPolyomino* piece);
   void OnDragState(Input::GestureState state);
   void OnGridChanged(Logic::Iso::IsoPolyomino* piece, Logic::Iso::IISoGridAction action);

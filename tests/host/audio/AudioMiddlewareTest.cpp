@@ -221,15 +221,18 @@ TEST_F(AudioMiddleware, SongObjectProvidesItsPlaylistsWhileItLives) {
 
 namespace {
 
-TEST(AudioAssets, GameCatalogueLoadsWithTheEmptyPlaylistAndTheBoardSounds) {
+TEST(AudioAssets, GameCatalogueLoadsWithTheEmptyPlaylistAndTheBoardSoundsAudible) {
   Host::Resources::SetRoots({VELMORA_ASSETS_DIR});
   ASSERT_TRUE(Host::AudioCatalogue::Load(Host::AudioCatalogue::DefaultPath));
   EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
   EXPECT_TRUE(Host::AudioCatalogue::HasPlaylist("Empty"));
   for (const char* group : {"Shell Tile Drop Onto Rock", "Sand Impact", "Shell Tile Pick Up", "Sand Pick Up",
                             "Tile Slide On Hard Surface Fast", "Object Move In Sand", "Slide Shell on Hard Surface",
-                            "Slide Object In Sand"})
-    EXPECT_TRUE(Host::AudioCatalogue::FindSoundGroup(group)) << "missing sound group '" << group << "'";
+                            "Slide Object In Sand"}) {
+    const auto found = Host::AudioCatalogue::FindSoundGroup(group);
+    ASSERT_TRUE(found) << "missing sound group '" << group << "'";
+    for (const auto& clip : found->variations) EXPECT_TRUE(clip.HasSound()) << group << ": '" << clip.name << "' is silent";
+  }
 }
 
 }  // namespace

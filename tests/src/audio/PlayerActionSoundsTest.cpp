@@ -5,6 +5,7 @@
 #include "board/BoardKeys.h"
 #include "board/grid/GridKeys.h"
 #include "board/play/IsoDragController.h"
+#include "board/play/IsoPuzzleEngine.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/audio/AudioCatalogue.h"
 #include "host/audio/AudioLog.h"
@@ -101,6 +102,17 @@ TEST_F(PlayerActionSounds, ADragPlaysTheSlideBackToBackAndTheDropStopsIt) {
   EXPECT_EQ(Host::SoundGroups::PlayingCount("Slide Shell on Hard Surface"), 0) << "the drop stops the slide at once";
   Moved();
   EXPECT_TRUE(Played().empty());
+}
+
+TEST_F(PlayerActionSounds, TheStandaloneBoardSoundsAsAHardBoardFromItsInit) {
+  Host::AudioLog::Clear();
+  Perform(PlayerAction::Place);
+  EXPECT_TRUE(Played().empty()) << "no table before the board's Init";
+  Bus::Broadcast<Iso::Puzzle::IsoPuzzleEngine, Velmora::GameState>(Velmora::GameState::Start);
+  EXPECT_TRUE(sfx->PlayerActionSounds().empty());
+  Bus::Broadcast<Iso::Puzzle::IsoPuzzleEngine, Velmora::GameState>(Velmora::GameState::Init);
+  Perform(PlayerAction::Remove);
+  EXPECT_EQ(Played(), (std::vector<std::string>{"Shell Tile Pick Up"}));
 }
 
 }  // namespace

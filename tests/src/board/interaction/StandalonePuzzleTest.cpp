@@ -12,6 +12,8 @@
 #include "framework/GameBoot.h"
 #include "framework/GameManager.h"
 #include "framework/GrandCentralDispatch.h"
+#include "host/audio/AudioCatalogue.h"
+#include "host/audio/AudioLog.h"
 #include "host/camera/Camera.h"
 #include "host/core/TypeName.h"
 #include "host/input/Input.h"
@@ -60,6 +62,7 @@ class StandalonePuzzle : public Testing::WorldFixture {
 };
 
 TEST_F(StandalonePuzzle, ScriptedDragsThroughTheRealInputSolveTheBoard) {
+  ASSERT_TRUE(Host::AudioCatalogue::Load("Audio/BoardSounds"));
   BootIntoBoard("Moving Day");
   EXPECT_EQ(lifecycle, (std::vector<std::string>{"board Init", "board Start", "engine Init", "engine Start"}));
   Play::PlayableIsoPuzzleController* board = Engine()->BoardEngine()->PuzzleController();
@@ -84,6 +87,9 @@ TEST_F(StandalonePuzzle, ScriptedDragsThroughTheRealInputSolveTheBoard) {
   EXPECT_TRUE(Host::Log::Contains("YOU WIN!!"));
   EXPECT_EQ(solved, 1);
   EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+  // The stand-alone board sounds as a hard board: slides while dragging, a drop at each set-down.
+  EXPECT_EQ(Host::AudioLog::Matching("SoundGroups: Play 'Shell Tile Drop Onto Rock'").size(), 2u);
+  EXPECT_FALSE(Host::AudioLog::Matching("SoundGroups: Play 'Slide Shell on Hard Surface'").empty());
 }
 
 TEST_F(StandalonePuzzle, AnEmptySceneNameRunsInTheDefaultSceneAndStoppingSavesThenReleases) {
