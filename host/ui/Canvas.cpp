@@ -2,7 +2,9 @@
 
 #include "host/camera/Camera.h"
 #include "host/input/Screen.h"
+#include "host/ui/InterfacePointerClicks.h"
 #include "host/ui/InterfaceRaycaster.h"
+#include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/RectTransform.h"
@@ -33,6 +35,7 @@ const Camera* Canvas::ConversionCamera() const {
 
 void Canvas::Awake() {
   InterfaceRaycaster::Install();
+  if (World* world = World::TryCurrent()) InterfacePointerClicks::InstallFor(*world);
   if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
   FitScreen();
 }

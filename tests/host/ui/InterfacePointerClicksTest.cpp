@@ -1,0 +1,133 @@
+// Fingers pressing interface buttons: down and up on the same button clicks it; a drag, a lift
+// elsewhere, a cancel or a covering element does not.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "host/input/EventSystem.h"
+#include "host/input/Input.h"
+#include "host/input/Screen.h"
+#include "host/input/TouchSource.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/UIButton.h"
+#include "support/WorldFixture.h"
+
+using namespace Host;
+
+namespace {
+
+// One frame of touches per queued entry; nothing once the queue is empty.
+class Script : public TouchSource {
+ public:
+  std::deque<std::vector<Touch>> frames;
+  void Add(std::vector<Touch> touches) { frames.push_back(std::move(touches)); }
+  InputFrame Sample(std::int64_t, double) override {
+    InputFrame frame;
+    if (!frames.empty()) {
+      frame.touches = frames.front();
+      frames.pop_front();
+    }
+    return frame;
+  }
+};
+
+Touch At(TouchPhase phase, Vector2 at, int finger = 0) { return Touch{finger, at, {}, phase}; }
+
+class InterfacePointerClicksTest : public Testing::WorldFixture {
+ protected:
+  // A 100 x 40 button in the middle of an 800 x 600 screen (x 350..450, y 280..320), its label a
+  // child image, so hits land on the label and reach the button above it.
+  InterfacePointerClicksTest() {
+    Screen::SetSize(800, 600);
+    canvasObject = world->CreateObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    auto* go = world->CreateObject("Button", &canvasObject->transform());
+    go->AddComponent<RectTransform>()->sizeDelta = {100, 40};
+    go->AddComponent<Image>();
+    button = go->AddComponent<UIButton>();
+    auto* label = world->CreateObject("Label", &go->transform());
+    label->AddComponent<RectTransform>()->sizeDelta = {60, 20};
+    label->AddComponent<Image>();
+    button->onClick.AddListener([this] { ++clicks; });
+    Input::SetSource(script);
+  }
+
+  int Run(std::initializer_list<std::vector<Touch>> frames) {
+    for (const auto& f : frames) script->Add(f);
+    Frames(static_cast<int>(frames.size()) + 1);
+    return clicks;
+  }
+
+  std::shared_ptr<Script> script = std::make_shared<Script>();
+  GameObject* canvasObject = nullptr;
+  UIButton* button = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(InterfacePointerClicksTest, TapsClickAndEverythingElseDoesNot) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<Touch>> frames;
+    int expected;
+  };
+  const Vector2 centre{400, 300}, edge{440, 310}, outside{600, 300};
+  const Case cases[] = {
+      {"tap on the label", {{At(TouchPhase::Began, centre)}, {At(TouchPhase::Ended, centre)}}, 1},
+      {"small wobble inside the slop",
+       {{At(TouchPhase::Began, centre)}, {At(TouchPhase::Moved, centre + Vector2{6, 0})}, {At(TouchPhase::Ended, centre)}},
+       1},
+      {"drag that comes back",
+       {{At(TouchPhase::Began, centre)}, {At(TouchPhase::Moved, edge)}, {At(TouchPhase::Ended, centre)}},
+       0},
+      {"lift outside", {{At(TouchPhase::Began, centre)}, {At(TouchPhase::Ended, outside)}}, 0},
+      {"down outside, up on it", {{At(TouchPhase::Began, outside)}, {At(TouchPhase::Ended, centre)}}, 0},
+      {"cancelled", {{At(TouchPhase::Began, centre)}, {At(TouchPhase::Canceled, centre)}}, 0},
+      {"two fingers tap together",
+       {{At(TouchPhase::Began, centre, 0), At(TouchPhase::Began, edge, 1)},
+        {At(TouchPhase::Ended, centre, 0), At(TouchPhase::Ended, edge, 1)}},
+       2},
+  };
+  for (const auto& c : cases) {
+    clicks = 0;
+    for (const auto& f : c.frames) script->Add(f);
+    Frames(static_cast<int>(c.frames.size()) + 1);
+    EXPECT_EQ(clicks, c.expected) << c.what;
+  }
+}
+
+TEST_F(InterfacePointerClicksTest, TheEventSystemsThresholdSetsTheSlop) {
+  world->CreateObject("Events")->AddComponent<EventSystem>()->pixelDragThreshold = 30;
+  EXPECT_EQ(Run({{At(TouchPhase::Began, {400, 300})}, {At(TouchPhase::Moved, {420, 300})}, {At(TouchPhase::Ended, {420, 300})}}), 1);
+}
+
+TEST_F(InterfacePointerClicksTest, ACoveringElementOrAnInactiveButtonTakesTheClickAway) {
+  auto* cover = world->CreateObject("Cover", &canvasObject->transform());
+  cover->AddComponent<RectTransform>()->sizeDelta = {800, 600};
+  cover->AddComponent<Image>();
+  EXPECT_EQ(Run({{At(TouchPhase::Began, {400, 300})}, {At(TouchPhase::Ended, {400, 300})}}), 0) << "drawn over the button";
+  cover->SetActive(false);
+  button->interactable = false;
+  EXPECT_EQ(Run({{At(TouchPhase::Began, {400, 300})}, {At(TouchPhase::Ended, {400, 300})}}), 0) << "not interactable";
+  button->interactable = true;
+  script->Add({At(TouchPhase::Began, {400, 300})});
+  Frame();
+  button->gameObject()->SetActive(false);
+  script->Add({At(TouchPhase::Ended, {400, 300})});
+  Frames(2);
+  EXPECT_EQ(clicks, 0) << "hidden while pressed";
+  button->gameObject()->SetActive(true);
+  EXPECT_EQ(Run({{At(TouchPhase::Began, {400, 300})}, {At(TouchPhase::Ended, {400, 300})}}), 1);
+}
+
+TEST_F(InterfacePointerClicksTest, AButtonDestroyedWhilePressedIsForgotten) {
+  script->Add({At(TouchPhase::Began, {400, 300})});
+  Frame();
+  world->DestroyImmediate(button->gameObject());
+  script->Add({At(TouchPhase::Ended, {400, 300})});
+  Frames(2);
+  EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
