@@ -108,18 +108,18 @@ std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const std::string& 
 std::shared_ptr<const SpriteCollection> SpriteCollection::Load(std::string_view collectionName) {
   auto& cache = Cache();
   if (auto it = cache.find(collectionName); it != cache.end()) return it->second;
+  // A name that fails is remembered as missing too, so drawing it every frame logs once.
+  std::shared_ptr<const SpriteCollection> collection;
   if (!IsSafeName(collectionName)) {
     Log::ErrorFormat("Sprite collection name '{0}' is not a plain name.", collectionName);
-    return nullptr;
+  } else {
+    const std::string path = "Sprites/" + std::string(collectionName);
+    if (auto json = Resources::LoadJson(path))
+      collection = FromJson(std::string(collectionName), path, &*json);
+    else
+      Log::ErrorFormat("Sprite collection '{0}' could not be loaded.", collectionName);
   }
-  const std::string path = "Sprites/" + std::string(collectionName);
-  auto json = Resources::LoadJson(path);
-  if (!json) {
-    Log::ErrorFormat("Sprite collection '{0}' could not be loaded.", collectionName);
-    return nullptr;
-  }
-  auto collection = FromJson(std::string(collectionName), path, &*json);
-  if (collection) cache.emplace(std::string(collectionName), collection);
+  cache.emplace(std::string(collectionName), collection);
   return collection;
 }
 

@@ -55,7 +55,7 @@ class SpriteCollection {
   const SpriteClip* GetClipByName(std::string_view clipName) const;
 
   // The collection "Sprites/<name>", loaded once. Bad entries are logged and left out (a clip naming
-  // an unknown frame, a second frame of one name); a missing collection logs and gives nothing.
+  // an unknown frame, a second frame of one name); a missing or broken collection logs once and gives nothing.
   static std::shared_ptr<const SpriteCollection> Load(std::string_view collectionName);
   // Builds a collection from JSON; errors go to the log with `source` as the place.
   static std::shared_ptr<SpriteCollection> FromJson(const std::string& name, const std::string& source,

@@ -139,6 +139,16 @@ void ScreenRect(const RectTransform& rect, const Canvas& canvas, const View& vie
   size = {std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
+// The flat frame an interface image names, or none (no sprite, an unknown one, or an iso shape,
+// which has no meaning on a screen rectangle): then it is a plain rectangle in its colour.
+const SpriteFrame* InterfaceFrame(const Image& image) {
+  if (!image.HasSprite()) return nullptr;
+  const auto collection = SpriteCollection::Load(image.spriteCollection);
+  if (!collection) return nullptr;
+  const SpriteFrame* frame = collection->Frame(collection->GetSpriteIdByName(image.sprite));
+  return frame && !ProceduralShapes::IsIso(frame->shape) ? frame : nullptr;
+}
+
 void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, DrawList& out) {
   const GameObject& object = *node.gameObject();
   if (!object.activeInHierarchy()) return;
@@ -147,13 +157,21 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
     const float alpha = CanvasGroup::EffectiveAlpha(*rect);
     if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
       ScreenRect(*rect, canvas, view, min, size);
-      Color c = image->color;
+      const SpriteFrame* frame = InterfaceFrame(*image);
+      Color c = frame ? Multiply(image->color, frame->color) : image->color;
       c.a *= alpha;
       if (c.a > 0 && size.x > 0 && size.y > 0) {
         DrawCommand command;
         command.source = "Image '" + object.name + "'";
         const Vector2 max = min + size;
-        command.vertices = {{min, c}, {{max.x, min.y}, c}, {max, c}, {min, c}, {max, c}, {{min.x, max.y}, c}};
+        if (frame) {
+          // Flat shapes fill the rectangle; screen pixels stand in for the world here.
+          const Vector2 centre = min + size * 0.5f;
+          for (const auto& v : ProceduralShapes::Build(*frame, c, {centre.x, centre.y, 0}, size, {}, Vector3::one(), false, false))
+            command.vertices.push_back({{v.world.x, v.world.y}, v.color});
+        } else {
+          command.vertices = {{min, c}, {{max.x, min.y}, c}, {max, c}, {min, c}, {max, c}, {{min.x, max.y}, c}};
+        }
         out.push_back(std::move(command));
       }
     }

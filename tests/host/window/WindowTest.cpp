@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/camera/Camera.h"
+#include "host/core/Log.h"
 #include "host/input/Input.h"
 #include "host/iso/IsoTransform.h"
 #include "host/objects/GameObject.h"
@@ -107,6 +108,61 @@ TEST_F(WindowTest, TouchSourceReportsEveryPhaseAndTheBackKey) {
   source.Wheel(2);
   EXPECT_EQ(source.TakeWheel(), 2);
   EXPECT_EQ(source.TakeWheel(), 0);
+}
+
+TEST_F(WindowTest, InterfaceImagesDrawTheirFramesShapeTintedByTheirColour) {
+  auto* canvasObject = world->CreateObject("Canvas");
+  canvasObject->AddComponent<Host::RectTransform>();
+  canvasObject->AddComponent<Host::Canvas>();
+  auto image = [&](const char* name, const char* collection, const char* frame) {
+    auto* object = world->CreateObject(name, &canvasObject->transform());
+    auto* rect = object->AddComponent<Host::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->sizeDelta = {20, 10};
+    rect->SetAnchoredPosition({0, 0});
+    auto* i = object->AddComponent<Host::Image>();
+    i->color = Host::Color(0, 1, 0, 1);
+    i->spriteCollection = collection;
+    i->sprite = frame;
+  };
+  image("Marker", "WindowTest", "marker");
+  image("Unknown frame", "WindowTest", "nothing");
+  image("Unknown collection", "NoSuchCollection", "marker");
+  Host::Log::ClearCaptured();
+  Host::SceneDrawList::Build(*world, 320, 200);
+  const auto list = Host::SceneDrawList::Build(*world, 320, 200);
+  auto command = [&](const std::string& source) -> const Host::DrawCommand& {
+    for (const auto& c : list)
+      if (c.source == source) return c;
+    ADD_FAILURE() << "nothing drawn for " << source;
+    return list.front();
+  };
+  const auto& marker = command("Image 'Marker'");
+  ASSERT_EQ(marker.vertices.size(), 6u) << "a diamond: two triangles";
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  for (const auto& v : marker.vertices) {
+    minX = std::min(minX, v.position.x);
+    maxX = std::max(maxX, v.position.x);
+    minY = std::min(minY, v.position.y);
+    maxY = std::max(maxY, v.position.y);
+    EXPECT_EQ(v.color.g, 1.f);
+    EXPECT_EQ(v.color.r, 0.f) << "frame white times image green";
+    EXPECT_NEAR(v.color.a, 128 / 255.f, 1e-3) << "the frame's alpha";
+  }
+  EXPECT_EQ(maxX - minX, 20.f) << "fills the rectangle";
+  EXPECT_EQ(maxY - minY, 10.f) << "fills the rectangle";
+  // A diamond touches the middle of each side and no corner.
+  for (const auto& v : marker.vertices)
+    EXPECT_TRUE(v.position.x == (minX + maxX) / 2 || v.position.y == (minY + maxY) / 2) << v.position.x << "," << v.position.y;
+  for (const char* plain : {"Image 'Unknown frame'", "Image 'Unknown collection'"}) {
+    const auto& c = command(plain);
+    EXPECT_EQ(c.vertices.size(), 6u) << plain;
+    EXPECT_EQ(c.vertices[0].color.a, 1.f) << plain << ": a plain rectangle in the image's colour";
+  }
+  int errors = 0;
+  for (const auto& line : Host::Log::Captured())
+    if (line.text.find("Sprite collection 'NoSuchCollection'") != std::string::npos) ++errors;
+  EXPECT_EQ(errors, 1) << "a missing collection is reported once, not every frame";
 }
 
 TEST_F(WindowTest, OffscreenScreenshotShowsWorldAndInterface) {

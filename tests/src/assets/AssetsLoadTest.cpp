@@ -8,6 +8,8 @@
 #include "host/core/Log.h"
 #include "host/loop/World.h"
 #include "host/resources/Resources.h"
+#include "host/sprites/SpriteCollection.h"
+#include "host/ui/Image.h"
 
 namespace {
 
@@ -39,6 +41,22 @@ TEST(Assets, EverySceneBuildsWithoutErrors) {
     world.Step(1.0f / 60.0f);
     EXPECT_TRUE(op->isDone() && !op->failed()) << name;
     EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u) << name;
+    // An interface image naming a frame that does not exist would quietly draw as a plain box.
+    for (const auto* image : world.FindObjectsOfType<Host::Image>(true)) {
+      if (!image->HasSprite()) continue;
+      const auto collection = Host::SpriteCollection::Load(image->spriteCollection);
+      EXPECT_TRUE(collection && collection->GetSpriteIdByName(image->sprite) >= 0)
+          << name << ": image '" << image->gameObject()->name << "' names " << image->spriteCollection << "/" << image->sprite;
+    }
+  }
+}
+
+TEST(Assets, EverySpriteCollectionLoadsWithoutErrors) {
+  for (const auto& file : AssetFiles(".json")) {
+    if (file.parent_path().filename() != "Sprites") continue;
+    Host::Log::ClearCaptured();
+    EXPECT_NE(Host::SpriteCollection::Load(file.stem().string()), nullptr) << file;
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u) << file;
   }
 }
 
