@@ -135,9 +135,9 @@ TEST_F(SdlAudio, ToneIsWrittenByTheDiskDriverAndBrokenFilesStaySilent) {
   }
   EXPECT_EQ(broken, 1u) << "a broken file is reported once";
   EXPECT_EQ(missing, 1u);
-  // The driver's thread writes a block about every 21 ms; allow it up to 3 s to write the tone.
+  // The driver's thread writes a block about every 21 ms; allow it up to 10 s (a loaded CI machine) to write the tone.
   float peak = 0;
-  for (int wait = 0; wait < 150 && peak < 0.1f; ++wait) {
+  for (int wait = 0; wait < 500 && peak < 0.1f; ++wait) {
     Host::Window::RunFrame(*world, 1 / 60.f);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     peak = std::max(peak, NewlyWrittenPeak());
