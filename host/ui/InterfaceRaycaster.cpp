@@ -7,6 +7,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/RectTransformUtility.h"
 
@@ -29,6 +30,7 @@ Graphic* InterfaceRaycaster::RaycastTop(Vector2 screenPoint) {
     RectTransform* rect = g->rectTransform();
     if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, canvas->ConversionCamera()))
       continue;
+    if (!RectMask2D::IsPointVisible(g->transform(), screenPoint, *canvas)) continue;
     // Later graphics draw over earlier ones on the same canvas order.
     if (!best || canvas->sortingOrder >= bestOrder) {
       best = g;

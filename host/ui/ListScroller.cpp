@@ -12,6 +12,7 @@
 #include "host/ui/IListScrollerDataSource.h"
 #include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/ListScrollerCellView.h"
+#include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/RectTransformUtility.h"
 
@@ -318,6 +319,8 @@ void ListScroller::Layout() {
 
 void ListScroller::Awake() {
   if (!Viewport()) gameObject()->AddComponent<RectTransform>();
+  // The viewport clips the cells: one cut by its edge shows only the part inside.
+  if (!GetComponent<RectMask2D>()) gameObject()->AddComponent<RectMask2D>();
   EnsureContent();
   if (dataSource && !dynamic_cast<IListScrollerDataSource*>(dataSource.Get()))
     Log::ErrorFormat("ListScroller '{0}': its data source on '{1}' does not supply list cells.", gameObject()->name,

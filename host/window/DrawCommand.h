@@ -31,6 +31,9 @@ struct DrawCommand {
   bool bold = false;
   // The box the text is laid out in (wrapping and clipping); zero size means no box.
   Vector2 boxMin, boxSize;
+  // Interface masks: when `clipped`, only the part inside this screen rectangle shows.
+  bool clipped = false;
+  Vector2 clipMin, clipSize;
   // What drew it, for tests and debugging ("Sprite 'Tile 0,0'").
   std::string source;
 };

@@ -20,6 +20,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/window/ProceduralShapes.h"
@@ -149,10 +150,29 @@ const SpriteFrame* InterfaceFrame(const Image& image) {
   return frame && !ProceduralShapes::IsIso(frame->shape) ? frame : nullptr;
 }
 
-void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, DrawList& out) {
+// The screen rectangle interface commands are clipped to; none while no mask is above.
+struct Clip {
+  bool on = false;
+  Vector2 min, size;
+};
+
+Clip Intersect(const Clip& clip, Vector2 min, Vector2 size) {
+  if (!clip.on) return {true, min, size};
+  const Vector2 lo{std::max(clip.min.x, min.x), std::max(clip.min.y, min.y)};
+  const Vector2 hi{std::min(clip.min.x + clip.size.x, min.x + size.x), std::min(clip.min.y + clip.size.y, min.y + size.y)};
+  return {true, lo, {std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)}};
+}
+
+void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, DrawList& out, Clip clip = {}) {
   const GameObject& object = *node.gameObject();
   if (!object.activeInHierarchy()) return;
+  const std::size_t first = out.size();
   if (const auto* rect = object.GetComponent<RectTransform>()) {
+    if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+      Vector2 min, size;
+      ScreenRect(*rect, canvas, view, min, size);
+      clip = Intersect(clip, min, size);
+    }
     Vector2 min, size;
     const float alpha = CanvasGroup::EffectiveAlpha(*rect);
     if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
@@ -194,7 +214,13 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
       if (command.color.a > 0) out.push_back(std::move(command));
     }
   }
-  for (const Transform* child : node.children()) InterfaceCommands(canvas, *child, view, out);
+  if (clip.on)
+    for (std::size_t i = first; i < out.size(); ++i) {
+      out[i].clipped = true;
+      out[i].clipMin = clip.min;
+      out[i].clipSize = clip.size;
+    }
+  for (const Transform* child : node.children()) InterfaceCommands(canvas, *child, view, out, clip);
 }
 
 void Quad(DrawCommand& c, Vector2 min, Vector2 max, Color color) {

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -129,7 +130,18 @@ void SdlRenderer::Draw(const DrawList& commands) {
   SDL_RenderClear(s.renderer);
   std::vector<SDL_Vertex> vertices;
   const float h = static_cast<float>(s.height);
+  bool clipping = false;
   for (const DrawCommand& c : commands) {
+    if (c.clipped) {
+      // Screen space is y-up; SDL's rectangles are y-down from the top.
+      const SDL_Rect clip{static_cast<int>(std::floor(c.clipMin.x)), static_cast<int>(std::floor(h - c.clipMin.y - c.clipSize.y)),
+                          static_cast<int>(std::ceil(c.clipSize.x)), static_cast<int>(std::ceil(c.clipSize.y))};
+      SDL_RenderSetClipRect(s.renderer, &clip);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(s.renderer, nullptr);
+      clipping = false;
+    }
     if (c.kind == DrawCommand::Kind::Triangles) {
       vertices.clear();
       for (const DrawVertex& v : c.vertices)
@@ -156,6 +168,7 @@ void SdlRenderer::Draw(const DrawList& commands) {
     }
     SDL_FreeSurface(surface);
   }
+  if (clipping) SDL_RenderSetClipRect(s.renderer, nullptr);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

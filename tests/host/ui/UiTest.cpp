@@ -11,6 +11,7 @@
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/RectTransformUtility.h"
 #include "host/ui/Text.h"
@@ -164,6 +165,20 @@ TEST_F(UiTest, PointerOverInterfaceFollowsTargetsGroupsAndActivity) {
   image->gameObject()->SetActive(true);
   EXPECT_TRUE(over({400, 300}));
   EXPECT_EQ(InterfaceRaycaster::RaycastTop({400, 300}), image);
+}
+
+TEST_F(UiTest, AMaskHidesTheCutOffPartOfAChildFromPointers) {
+  // A 100 x 100 viewport round the screen's centre (350..450, 250..350), and a child reaching 50
+  // pixels above it (y 300..400).
+  auto* viewport = Element<Image>("Viewport", {100, 100}, {0, 0});
+  viewport->raycastTarget = false;
+  auto* child = Element<Image>("Child", {100, 100}, {0, 50}, &viewport->transform());
+  EXPECT_EQ(InterfaceRaycaster::RaycastTop({400, 380}), child) << "no mask yet";
+  viewport->gameObject()->AddComponent<RectMask2D>();
+  EXPECT_EQ(InterfaceRaycaster::RaycastTop({400, 380}), nullptr) << "outside the viewport";
+  EXPECT_EQ(InterfaceRaycaster::RaycastTop({400, 340}), child) << "the part inside";
+  viewport->GetComponent<RectMask2D>()->SetEnabled(false);
+  EXPECT_EQ(InterfaceRaycaster::RaycastTop({400, 380}), child) << "a disabled mask clips nothing";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "host/sprites/Sprite.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/window/PngImage.h"
 #include "host/window/SceneDrawList.h"
@@ -163,6 +164,49 @@ TEST_F(WindowTest, InterfaceImagesDrawTheirFramesShapeTintedByTheirColour) {
   for (const auto& line : Host::Log::Captured())
     if (line.text.find("Sprite collection 'NoSuchCollection'") != std::string::npos) ++errors;
   EXPECT_EQ(errors, 1) << "a missing collection is reported once, not every frame";
+}
+
+TEST_F(WindowTest, MasksClipTheirChildrenToWhereTheirRectanglesOverlap) {
+  auto* canvasObject = world->CreateObject("Canvas");
+  canvasObject->AddComponent<Host::RectTransform>();
+  canvasObject->AddComponent<Host::Canvas>();
+  // Lower-left anchored boxes, so positions are screen pixels.
+  auto box = [&](const char* name, Host::Transform* parent, Host::Vector2 at, Host::Vector2 size) {
+    auto* object = world->CreateObject(name, parent);
+    auto* rect = object->AddComponent<Host::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(at);
+    object->AddComponent<Host::Image>();
+    return object;
+  };
+  auto* outer = box("Outer", &canvasObject->transform(), {10, 10}, {100, 50});
+  outer->AddComponent<Host::RectMask2D>();
+  // Positions are local to the parent's pivot (its lower left here).
+  auto* inner = box("Inner", &outer->transform(), {50, 20}, {100, 100});
+  inner->AddComponent<Host::RectMask2D>();
+  box("Cell", &inner->transform(), {0, 0}, {30, 30});
+  box("Beside", &canvasObject->transform(), {200, 10}, {10, 10});
+  const auto list = Host::SceneDrawList::Build(*world, 320, 200);
+  struct Case {
+    const char* source;
+    bool clipped;
+    Host::Vector2 min, size;
+  };
+  const Case cases[] = {
+      {"Image 'Outer'", true, {10, 10}, {100, 50}},  // a mask clips its own image too
+      {"Image 'Inner'", true, {60, 30}, {50, 30}},   // where both overlap
+      {"Image 'Cell'", true, {60, 30}, {50, 30}},
+      {"Image 'Beside'", false, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const auto it = std::find_if(list.begin(), list.end(), [&](const Host::DrawCommand& d) { return d.source == c.source; });
+    ASSERT_NE(it, list.end()) << c.source;
+    EXPECT_EQ(it->clipped, c.clipped) << c.source;
+    if (!c.clipped) continue;
+    EXPECT_EQ(it->clipMin, c.min) << c.source;
+    EXPECT_EQ(it->clipSize, c.size) << c.source;
+  }
 }
 
 TEST_F(WindowTest, OffscreenScreenshotShowsWorldAndInterface) {
