@@ -54,13 +54,7 @@ void CutscenePlayer::Stop() {
   playing_ = false;
   paused_ = false;
   time_ = 0;
-  for (const auto& handle : clips_) {
-    TimelineClip* clip = handle.Get();
-    if (!clip || !clip->inside_) continue;
-    clip->inside_ = false;
-    clip->OnExit();
-    if (!Unchanged(generation)) return;
-  }
+  ExitAllInside(generation);
 }
 
 void CutscenePlayer::Sample(float time) {
@@ -118,24 +112,10 @@ void CutscenePlayer::Seek(float time) {
       clip->OnEnter();
       if (!Unchanged(generation)) return;
     } else if (clip->duration <= 0 && clip->startTime == time) {
-      clip->inside_ = true;
-      clip->OnEnter();
-      if (!Unchanged(generation)) return;
-      clip->OnUpdate(0, 0);
-      if (!Unchanged(generation)) return;
-      clip->inside_ = false;
-      clip->OnExit();
-      if (!Unchanged(generation)) return;
+      if (!RunInstant(*clip, generation, false)) return;
     }
   }
-  for (const auto& handle : clips) {
-    TimelineClip* clip = handle.Get();
-    if (!clip || !clip->inside_) continue;
-    const float previous = clip->lastTime_;
-    clip->lastTime_ = time - clip->startTime;
-    clip->OnUpdate(clip->lastTime_, previous);
-    if (!Unchanged(generation)) return;
-  }
+  UpdateInside(clips, time, generation, false);
 }
 
 void CutscenePlayer::StepTo(float to) {
@@ -160,7 +140,7 @@ void CutscenePlayer::StepTo(float to) {
   });
   // After each call: a seek, stop or replay inside it ends this frame's work; a pause holds the
   // playhead at this event's time, and the events not yet run still come once play resumes.
-  auto interrupted = [&] { return !Unchanged(generation) || paused_ || !playing_; };
+  auto interrupted = [&] { return Interrupted(generation, true); };
   for (const ClipEvent& event : events) {
     TimelineClip* clip = clips[static_cast<std::size_t>(event.index)].Get();
     if (!clip) continue;
@@ -177,42 +157,62 @@ void CutscenePlayer::StepTo(float to) {
       continue;
     }
     clip->passed_ = true;
+    if (clip->duration <= 0) {
+      if (!RunInstant(*clip, generation, true)) return;
+      continue;
+    }
     clip->inside_ = true;
     clip->lastTime_ = 0;
     clip->OnEnter();
     if (interrupted()) return;
-    if (clip->duration <= 0) {
-      clip->OnUpdate(0, 0);
-      if (interrupted()) return;
-      clip->inside_ = false;
-      clip->OnExit();
-      if (interrupted()) return;
-    }
   }
   time_ = to;
-  for (const auto& handle : clips) {
-    TimelineClip* clip = handle.Get();
-    if (!clip || !clip->inside_) continue;
-    const float previous = clip->lastTime_;
-    clip->lastTime_ = to - clip->startTime;
-    clip->OnUpdate(clip->lastTime_, previous);
-    if (interrupted()) return;
-  }
+  UpdateInside(clips, to, generation, true);
 }
 
 void CutscenePlayer::Finish() {
   const unsigned generation = generation_;
   playing_ = false;
   paused_ = false;
+  if (ExitAllInside(generation)) finished.Invoke();
+}
+
+bool CutscenePlayer::ExitAllInside(unsigned generation) {
+  // The list is copied: a clip call may rebuild it through a nested play (and then we stop at once).
   const auto clips = clips_;
   for (const auto& handle : clips) {
     TimelineClip* clip = handle.Get();
     if (!clip || !clip->inside_) continue;
     clip->inside_ = false;
     clip->OnExit();
-    if (!Unchanged(generation)) return;
+    if (!Unchanged(generation)) return false;
   }
-  finished.Invoke();
+  return true;
+}
+
+bool CutscenePlayer::RunInstant(TimelineClip& clip, unsigned generation, bool byPause) {
+  clip.inside_ = true;
+  clip.lastTime_ = 0;
+  clip.OnEnter();
+  if (Interrupted(generation, byPause)) return false;
+  clip.OnUpdate(0, 0);
+  if (Interrupted(generation, byPause)) return false;
+  clip.inside_ = false;
+  clip.OnExit();
+  return !Interrupted(generation, byPause);
+}
+
+bool CutscenePlayer::UpdateInside(const std::vector<Handle<TimelineClip>>& clips, float time, unsigned generation,
+                                  bool byPause) {
+  for (const auto& handle : clips) {
+    TimelineClip* clip = handle.Get();
+    if (!clip || !clip->inside_) continue;
+    const float previous = clip->lastTime_;
+    clip->lastTime_ = time - clip->startTime;
+    clip->OnUpdate(clip->lastTime_, previous);
+    if (Interrupted(generation, byPause)) return false;
+  }
+  return true;
 }
 
 }  // namespace Host

@@ -81,6 +81,18 @@ class CutscenePlayer : public Component {
   void Finish();
   // Whether a clip call left the run as it was (no seek, stop or replay happened inside it).
   bool Unchanged(unsigned generation) const { return generation == generation_; }
+  // Whether the calls still to come must be dropped: the run changed, or (during play, `byPause`)
+  // the timeline was paused or stopped.
+  bool Interrupted(unsigned generation, bool byPause) const {
+    return !Unchanged(generation) || (byPause && (paused_ || !playing_));
+  }
+  // Each returns false when a clip call interrupted it (the rest is then left undone).
+  // Exits every clip inside, in clip order.
+  bool ExitAllInside(unsigned generation);
+  // A clip of no length: enter, update at 0, exit, all at once.
+  bool RunInstant(TimelineClip& clip, unsigned generation, bool byPause);
+  // Updates every clip of the list still inside at the timeline time `time`.
+  bool UpdateInside(const std::vector<Handle<TimelineClip>>& clips, float time, unsigned generation, bool byPause);
 
   std::vector<Handle<TimelineClip>> clips_;
   float time_ = 0;
