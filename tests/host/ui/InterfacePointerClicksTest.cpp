@@ -2,36 +2,20 @@
 // elsewhere, a cancel or a covering element does not.
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "host/input/EventSystem.h"
 #include "host/input/Input.h"
 #include "host/input/Screen.h"
-#include "host/input/TouchSource.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/UIButton.h"
+#include "support/QueuedTouchSource.h"
 #include "support/WorldFixture.h"
 
 using namespace Host;
 
 namespace {
 
-// One frame of touches per queued entry; nothing once the queue is empty.
-class Script : public TouchSource {
- public:
-  std::deque<std::vector<Touch>> frames;
-  void Add(std::vector<Touch> touches) { frames.push_back(std::move(touches)); }
-  InputFrame Sample(std::int64_t, double) override {
-    InputFrame frame;
-    if (!frames.empty()) {
-      frame.touches = frames.front();
-      frames.pop_front();
-    }
-    return frame;
-  }
-};
 
 Touch At(TouchPhase phase, Vector2 at, int finger = 0) { return Touch{finger, at, {}, phase}; }
 
@@ -60,7 +44,7 @@ class InterfacePointerClicksTest : public Testing::WorldFixture {
     return clicks;
   }
 
-  std::shared_ptr<Script> script = std::make_shared<Script>();
+  std::shared_ptr<Testing::QueuedTouchSource> script = std::make_shared<Testing::QueuedTouchSource>();
   GameObject* canvasObject = nullptr;
   UIButton* button = nullptr;
   int clicks = 0;

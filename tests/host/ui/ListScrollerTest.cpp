@@ -2,12 +2,9 @@
 // source and finger drags.
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "host/core/Log.h"
 #include "host/input/Input.h"
 #include "host/input/Screen.h"
-#include "host/input/TouchSource.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/IListScrollerDataSource.h"
 #include "host/ui/Image.h"
@@ -15,6 +12,7 @@
 #include "host/ui/ListScrollerCellView.h"
 #include "host/ui/RectTransform.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "support/QueuedTouchSource.h"
 #include "support/WorldFixture.h"
 
 using namespace Host;
@@ -55,20 +53,7 @@ class Source : public IListScrollerDataSource {
   }
 };
 
-// One touch per frame, as queued.
-class Fingers : public TouchSource {
- public:
-  std::deque<std::vector<Touch>> frames;
-  void Add(TouchPhase phase, Vector2 at) { frames.push_back({Touch{0, at, {}, phase}}); }
-  InputFrame Sample(std::int64_t, double) override {
-    InputFrame frame;
-    if (!frames.empty()) {
-      frame.touches = frames.front();
-      frames.pop_front();
-    }
-    return frame;
-  }
-};
+using Fingers = Testing::QueuedTouchSource;
 
 class ListScrollerTest : public Testing::WorldFixture {
  protected:
