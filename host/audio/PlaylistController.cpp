@@ -162,7 +162,6 @@ void PlaylistController::AdvanceFade(float dt) {
 void PlaylistController::AdvanceClips(float dt) {
   if (!playing_ || paused_ || !playlist_) return;
   clipTime_ += dt;
-  const std::size_t clipBefore = clipIndex_;
   bool clipEnded = false;
   while (playing_ && clipIndex_ < playlist_->clips.size() && clipTime_ >= playlist_->clips[clipIndex_].duration - EndTolerance) {
     clipTime_ = std::max(0.0f, clipTime_ - playlist_->clips[clipIndex_].duration);
@@ -178,7 +177,7 @@ void PlaylistController::AdvanceClips(float dt) {
     }
   }
   // A clip that ended gives way to the next one, also when a loop comes back to the same clip.
-  if (playing_ && (clipEnded || clipIndex_ != clipBefore)) StartClipVoice();
+  if (playing_ && clipEnded) StartClipVoice();
 }
 
 void PlaylistController::EndPlaylist() {

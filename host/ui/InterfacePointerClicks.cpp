@@ -44,10 +44,7 @@ const StaticReset resetRegistry([] { S().worlds.clear(); });
 
 UIButton* ButtonUnder(Vector2 screenPoint) {
   Graphic* hit = InterfaceRaycaster::RaycastTop(screenPoint);
-  if (!hit) return nullptr;
-  for (Transform* t = &hit->transform(); t; t = t->parent())
-    if (auto* button = t->gameObject()->GetComponent<UIButton>()) return button;
-  return nullptr;
+  return hit ? hit->GetComponentInParent<UIButton>() : nullptr;
 }
 
 void Route(Presses& presses) {
