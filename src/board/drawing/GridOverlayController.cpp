@@ -32,6 +32,13 @@ namespace Velmora::Logic::Iso {
 using Bus = GrandCentralDispatch;
 using Cells = std::vector<CellCoord>;
 
+namespace {
+// The board controller, or none while no board is up.
+Puzzle::IIsoPuzzle* CurrentPuzzle() {
+  return Bus::IsRequestRegistered<Puzzle::IIsoPuzzle>() ? Bus::Request<Puzzle::IIsoPuzzle>() : nullptr;
+}
+}  // namespace
+
 void GridOverlayController::Describe(Host::ComponentSchema<GridOverlayController>& s) {
   s.Field("gridLineRefSprite", &GridOverlayController::gridLineRefSprite);
   s.Field("gridHighlightRefSprite", &GridOverlayController::gridHighlightRefSprite);
@@ -88,7 +95,7 @@ void GridOverlayController::InternalInitialize() {
     Host::Log::Error("Incorrectly performing internal initialization when external initialization callback is set, bailing out!");
     return;
   }
-  auto* puzzle = Bus::IsRequestRegistered<Puzzle::IIsoPuzzle>() ? Bus::Request<Puzzle::IIsoPuzzle>() : nullptr;
+  auto* puzzle = CurrentPuzzle();
   if (!puzzle) return;
   TakePuzzleOverlaySettings(puzzle);
   for (IsoGrid* grid : puzzle->FloorGrids()) {
@@ -110,7 +117,7 @@ void GridOverlayController::ExternalInitialize(IsoGrid* grid) {
     Host::Log::Error("Incorrectly performing external initialization when external initialization callback has not been set, bailing out!");
     return;
   }
-  TakePuzzleOverlaySettings(Bus::IsRequestRegistered<Puzzle::IIsoPuzzle>() ? Bus::Request<Puzzle::IIsoPuzzle>() : nullptr);
+  TakePuzzleOverlaySettings(CurrentPuzzle());
   if (dynamic_cast<WallGrid*>(grid)) {
     Host::Log::WarningFormat("Wall Grids not implemented yet for Grid Overlay Controller: {0}", grid->Name());
   } else if (dynamic_cast<class FloorGrid*>(grid)) {
