@@ -63,7 +63,7 @@ void Sequencer::Stop() {
   running_.clear();
   for (Running& r : stopping) {
     SequencerCommand& command = *r.command;
-    Guarded(command, "(stopping)", where_, [&] { command.OnStopped(); });
+    Guarded(command, r.name, where_, [&] { command.OnStopped(); });
     retired_.push_back(std::move(r.command));
   }
 }
@@ -97,7 +97,8 @@ void Sequencer::Update(float dt) {
     for (std::size_t i = 0; i < running_.size(); ++i) {
       if (running_[i].stamp >= message.stamp || running_[i].command->IsStopped()) continue;
       SequencerCommand& command = *running_[i].command;
-      Guarded(command, "(message)", where_, [&] { command.OnMessage(message.message); });
+      const std::string name = running_[i].name;  // the list may be replaced during the call
+      Guarded(command, name, where_, [&] { command.OnMessage(message.message); });
       if (generation != generation_) return;
     }
     Reap();
@@ -117,7 +118,8 @@ void Sequencer::Update(float dt) {
   for (std::size_t i = 0; i < running_.size(); ++i) {
     SequencerCommand& command = *running_[i].command;
     if (command.IsStopped()) continue;
-    Guarded(command, "(update)", where_, [&] { command.Update(dt); });
+    const std::string name = running_[i].name;
+    Guarded(command, name, where_, [&] { command.Update(dt); });
     if (generation != generation_) return;
   }
   Reap();
@@ -133,7 +135,7 @@ void Sequencer::StartStep(SequenceStep step) {
   command->Setup(std::move(step.parameters), manager_, where_);
   SequencerCommand& started = *command;
   // Kept in the list before Start so a Stop from inside Start finds and retires it.
-  running_.push_back({std::move(command), std::move(step.sendMessage), ++stamp_});
+  running_.push_back({step.name, std::move(command), std::move(step.sendMessage), ++stamp_});
   Guarded(started, step.name, where_, [&] { started.Start(); });
   if (generation != generation_) return;
   Reap();

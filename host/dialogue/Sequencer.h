@@ -43,6 +43,7 @@ class Sequencer {
 
  private:
   struct Running {
+    std::string name;
     std::unique_ptr<SequencerCommand> command;
     std::string sendMessage;
     std::uint64_t stamp = 0;

@@ -171,4 +171,29 @@ TEST_F(ConversationWalkTest, BadCommandsAndUnknownTitlesNeverStopAConversation) 
   EXPECT_FALSE(manager.StartConversation("Faults"));
 }
 
+TEST_F(ConversationWalkTest, ContinuesFromInsideALineWaitForTheNextUpdateSoALoopCannotRecurse) {
+  auto loop = Host::DialogueDatabase::Parse(R"json({"conversations": [{"id": 5, "title": "Loop", "entries": [
+      {"id": 0, "text": "ping", "sequence": "Continue()", "links": [1]},
+      {"id": 1, "text": "pong", "sequence": "Continue()", "links": [0]},
+      {"id": 2, "text": "halt", "sequence": "StopHere(); StayActive(never)"}]}]})json",
+                                            "inline");
+  ASSERT_TRUE(loop);
+  manager.AddDatabase(loop);
+  ASSERT_TRUE(manager.StartConversation("Loop"));
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_EQ(manager.CurrentConversationState()->subtitle.dialogueEntry->id, frame % 2);
+    manager.Update(Testing::FrameStep);
+  }
+  TakeEvents();
+  // A command that ends the conversation from its own start: the sequence stops there.
+  ASSERT_TRUE(manager.StartConversation("Loop", {}, {}, 2));
+  EXPECT_FALSE(manager.IsConversationActive());
+  const std::vector<std::string> events = TakeEvents();
+  EXPECT_EQ(std::vector<std::string>(events.end() - 3, events.end()),
+            (std::vector<std::string>{"close", "end Loop", "after stop"}));
+  EXPECT_EQ(manager.sequencer().RunningCount(), 0u);
+  manager.Update(Testing::FrameStep);
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+}
+
 }  // namespace

@@ -5,3 +5,4 @@
 HOST_REGISTER_SEQUENCER_COMMAND(Testing::SequencerCommandStayActive)
 HOST_REGISTER_SEQUENCER_COMMAND(Testing::SequencerCommandThrow)
 HOST_REGISTER_SEQUENCER_COMMAND(Testing::SequencerCommandPost)
+HOST_REGISTER_SEQUENCER_COMMAND(Testing::SequencerCommandStopHere)

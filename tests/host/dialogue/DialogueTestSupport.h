@@ -53,4 +53,13 @@ class SequencerCommandPost : public Host::SequencerCommand {
   }
 };
 
+// StopHere() ends the conversation from inside its own line's sequence.
+class SequencerCommandStopHere : public Host::SequencerCommand {
+ public:
+  void Start() override {
+    if (Manager()) Manager()->StopConversation();
+    DialogueEvents().push_back("after stop");
+  }
+};
+
 }  // namespace Testing
