@@ -1,6 +1,7 @@
 #include "host/dialogue/SequenceParser.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "host/core/Format.h"
@@ -30,8 +31,9 @@ bool ReadSeconds(std::string_view text, float& out) {
     else return false;
   }
   if (digits == 0 || dots > 1) return false;
+  // Enough digits overflow to infinity; such a time would never come.
   out = std::strtof(std::string(text).c_str(), nullptr);
-  return true;
+  return std::isfinite(out);
 }
 
 // Reads "Message(X)" at the front of `rest`; X is trimmed and must not be empty.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace Host {
@@ -45,7 +46,8 @@ float SequencerCommand::GetParameterAsFloat(int i, float defaultValue) const {
   if (!HasParameter(i)) return defaultValue;
   const std::string& text = parameters_[static_cast<std::size_t>(i)];
   if (!IsDecimal(text, true)) return defaultValue;
-  return std::strtof(text.c_str(), nullptr);
+  const float value = std::strtof(text.c_str(), nullptr);
+  return std::isfinite(value) ? value : defaultValue;  // too many digits overflow to infinity
 }
 
 bool SequencerCommand::GetParameterAsBool(int i, bool defaultValue) const {

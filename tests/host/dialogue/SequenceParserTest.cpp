@@ -20,7 +20,7 @@ std::string Describe(const Host::SequenceStep& step) {
 }
 
 struct Case {
-  const char* text;
+  std::string text;
   std::vector<std::string> steps;
   std::size_t errors;
 };
@@ -48,6 +48,7 @@ TEST(SequenceParserTest, StepsParametersTimingsAndMessages) {
       {"NoParens; B()", {"B[]"}, 1},
       {"9Lives(); _ok()", {"_ok[]"}, 1},
       {"A()@soon; B()@-1; C()@1e3", {}, 3},
+      {"A()@1" + std::string(60, '8') + ".5; B()", {"B[]"}, 1},  // overflows to infinity
       {"A()@Message(); B()->Message(); C()->Signal(X)", {}, 3},
       {"A() trailing; B()@1@2", {}, 2},
       {")(", {}, 1},

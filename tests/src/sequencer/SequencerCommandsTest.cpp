@@ -102,11 +102,12 @@ class SequencerCommandProbe : public DravoSequencerCommand {
 
 TEST_F(SequencerCommandsTest, ParameterConvertersFallBackToTheirDefaults) {
   SequencerCommandProbe probe;
-  probe.Setup({"x", "1", "-7", "+3", "2.5", "TrUe", "false", "", "1.2.3", "99999999999"}, &manager, "test");
+  probe.Setup({"x", "1", "-7", "+3", "2.5", "TrUe", "false", "", "1.2.3", "99999999999", std::string(60, '9')},
+              &manager, "test");
   struct IntCase {
     int index, expected;
   };
-  for (auto [i, expected] : std::vector<IntCase>{{0, -1}, {2, -7}, {3, 3}, {4, -1}, {7, -1}, {9, -1}, {10, -1}})
+  for (auto [i, expected] : std::vector<IntCase>{{0, -1}, {2, -7}, {3, 3}, {4, -1}, {7, -1}, {9, -1}, {11, -1}})
     EXPECT_EQ(probe.GetParameterAsInt(i, -1), expected) << "parameter " << i;
   EXPECT_EQ(probe.GetParameterAsBool(1, false), false) << "1 is not a flag";
   EXPECT_EQ(probe.GetParameterAsBool(1, true), true);
@@ -114,8 +115,9 @@ TEST_F(SequencerCommandsTest, ParameterConvertersFallBackToTheirDefaults) {
   EXPECT_EQ(probe.GetParameterAsBool(6, true), false);
   EXPECT_FLOAT_EQ(probe.GetParameterAsFloat(4, 0), 2.5f);
   EXPECT_FLOAT_EQ(probe.GetParameterAsFloat(8, -1), -1);
-  EXPECT_EQ(probe.GetParameter(10, "none"), "none");
-  EXPECT_EQ(probe.GetParameters(), "x,1,-7,+3,2.5,TrUe,false,,1.2.3,99999999999");
+  EXPECT_FLOAT_EQ(probe.GetParameterAsFloat(10, -1), -1) << "overflows to infinity";
+  EXPECT_EQ(probe.GetParameter(11, "none"), "none");
+  EXPECT_EQ(probe.GetParameters(), "x,1,-7,+3,2.5,TrUe,false,,1.2.3,99999999999," + std::string(60, '9'));
   probe.LogWarning("no {0} placeholders filled");
   EXPECT_TRUE(Host::Log::Contains("[Intro][12][Probe]: no {0} placeholders filled"));
   manager.StopConversation();
