@@ -41,7 +41,8 @@ class LuaState {
   LuaValue GetVariable(std::string_view name) const;
   void SetVariable(std::string_view name, const LuaValue& value);
 
-  // Registers `name` as a Lua global function. While `isAlive` answers false a call logs
+  // Registers `name` as a Lua global function; an empty `isAlive` means it has no owner to outlive.
+  // While `isAlive` answers false a call logs
   // "Lua function {0} was called after its owner was destroyed." and returns nil. Registering a name
   // again replaces the earlier binding.
   void RegisterFunction(std::string name, std::function<bool()> isAlive, Function function);
