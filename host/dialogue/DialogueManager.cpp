@@ -174,6 +174,8 @@ void DialogueManager::ShowEntry(const DialogueEntry& entry) {
   // Commands that stay active belong to the line that is left.
   sequencer_.Stop();
   if (generation != generation_) return;
+  HideCurrentSubtitle();
+  if (generation != generation_) return;
 
   auto state = std::make_shared<ConversationState>();
   state->database = state_->database;
@@ -207,6 +209,13 @@ void DialogueManager::ShowEntry(const DialogueEntry& entry) {
   sequencer_.Play(entry.sequence, DescribeCurrentLine());
 }
 
+void DialogueManager::HideCurrentSubtitle() {
+  const std::shared_ptr<ConversationState> shown = state_;
+  DialogueUI* ui = ui_.Get();
+  if (!ui || !shown || !shown->subtitle.dialogueEntry) return;
+  Guard("the dialogue UI's HideSubtitle", [&] { ui->HideSubtitle(shown->subtitle); });
+}
+
 void DialogueManager::Advance() {
   if (!active_) return;
   const std::shared_ptr<ConversationState> state = state_;
@@ -228,6 +237,7 @@ void DialogueManager::EndConversation() {
   sequencer_.Stop();
   showingResponses_ = false;
   continuePending_ = false;
+  HideCurrentSubtitle();
   if (DialogueUI* ui = ui_.Get()) Guard("the dialogue UI's Close", [&] { ui->Close(); });
   active_ = false;
   state_.reset();

@@ -2,8 +2,9 @@
 // the game's Lua interpreter for conditions and scripts and a sequencer for each line.
 //
 // Order of events. StartConversation: conversationStarted, the UI's Open, then the first line. Each
-// line: the conditions of the entries it links to (which responses are open), the entry's script,
-// conversationLine, the UI's ShowSubtitle, then the entry's sequence. When the conversation ends
+// line: the previous line's sequence stops and the UI hides it (HideSubtitle), then the conditions of
+// the entries the line links to (which responses are open), the entry's script, conversationLine, the
+// UI's ShowSubtitle, then the entry's sequence. When the conversation ends
 // (no way on, StopConversation, or a new start while it runs): the sequence is stopped, the UI
 // closes, and conversationEnded carries the title; IsConversationActive is already false then, so a
 // listener may start the next conversation.
@@ -91,6 +92,8 @@ class DialogueManager {
   void ShowEntry(const DialogueEntry& entry);
   void Advance();
   void EndConversation();
+  // The UI's HideSubtitle for the line being left.
+  void HideCurrentSubtitle();
   CharacterInfo MakeCharacterInfo(int actorId) const;
   template <class F>
   void Guard(std::string_view what, F&& call);

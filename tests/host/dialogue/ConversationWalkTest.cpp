@@ -57,23 +57,23 @@ TEST_F(ConversationWalkTest, EventsComeInOrderAndConditionsChooseTheBranch) {
     std::vector<std::string> fromSecondLine;
   };
   const std::vector<Branch> branches = {
-      {false, {"first stopped", "line 21", "subtitle 21"}},
-      {true, {"first stopped", "line 20", "subtitle 20", "second started"}},
+      {false, {"first stopped", "hide 12", "line 21", "subtitle 21"}},
+      {true, {"first stopped", "hide 12", "line 20", "subtitle 20", "second started"}},
   };
   for (const Branch& branch : branches) {
     manager.Lua().SetVariable("hasKey", branch.hasKey);
     ASSERT_TRUE(manager.StartConversation("Intro"));
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"start", "open", "line 0", "subtitle 0"}));
     manager.ContinueConversation();
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"conditions 20", "conditions 21", "script 12", "line 12",
-                                                       "subtitle 12", "first started"}));
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"hide 0", "conditions 20", "conditions 21", "script 12",
+                                                       "line 12", "subtitle 12", "first started"}));
     EXPECT_EQ(manager.Lua().GetVariable("asked"), Host::LuaValue(true));
     manager.ContinueConversation();
     EXPECT_EQ(TakeEvents(), branch.fromSecondLine) << "hasKey " << branch.hasKey;
     manager.ContinueConversation();
     const std::vector<std::string> third = TakeEvents();
     EXPECT_EQ(third.back(), "subtitle 30");
-    EXPECT_EQ(third.front(), branch.hasKey ? "second stopped" : "line 30") << "stay-active commands end at the line change";
+    EXPECT_EQ(third.front(), branch.hasKey ? "second stopped" : "hide 21") << "stay-active commands end at the line change";
 
     // WaitForMessage holds the line: neither the player nor frames move it on.
     manager.ContinueConversation();
@@ -85,7 +85,7 @@ TEST_F(ConversationWalkTest, EventsComeInOrderAndConditionsChooseTheBranch) {
     EXPECT_EQ(manager.CurrentConversationState()->subtitle.dialogueEntry->id, 30) << "released at the next update";
     manager.Update(Testing::FrameStep);
     manager.ContinueConversation();
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"close", "end Intro"}));
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"hide 30", "close", "end Intro"}));
     EXPECT_FALSE(manager.IsConversationActive());
     EXPECT_EQ(manager.CurrentConversationState(), nullptr);
   }
@@ -104,12 +104,12 @@ TEST_F(ConversationWalkTest, SecondStartEndsTheFirstUnderItsTitleAndAnEndListene
   manager.ContinueConversation();
   TakeEvents();
   ASSERT_TRUE(manager.StartConversation("Outro"));
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"first stopped", "close", "end Intro", "start", "open", "line 0",
-                                                     "subtitle 0"}));
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"first stopped", "hide 12", "close", "end Intro", "start", "open",
+                                                     "line 0", "subtitle 0"}));
   EXPECT_EQ(manager.LastConversationStarted(), "Outro");
 
   manager.ContinueConversation();  // Outro has one line: it ends, and its end listener starts Choice
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"close", "end Outro", "start", "open", "line 0", "subtitle 0"}));
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"hide 0", "close", "end Outro", "start", "open", "line 0", "subtitle 0"}));
   EXPECT_TRUE(manager.IsConversationActive());
   EXPECT_EQ(manager.LastConversationStarted(), "Choice");
 
@@ -121,10 +121,10 @@ TEST_F(ConversationWalkTest, SecondStartEndsTheFirstUnderItsTitleAndAnEndListene
   manager.ChooseResponse(3);
   EXPECT_TRUE(LogHas("there is no response 3"));
   ui->OnResponseSelected(0);
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"hide responses", "line 1", "subtitle 1"}));
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"hide responses", "hide 0", "line 1", "subtitle 1"}));
   ui->OnContinue();
   ui->OnContinue();
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"line 3", "subtitle 3", "close", "end Choice"}));
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"hide 1", "line 3", "subtitle 3", "hide 3", "close", "end Choice"}));
 }
 
 TEST_F(ConversationWalkTest, BadCommandsAndUnknownTitlesNeverStopAConversation) {

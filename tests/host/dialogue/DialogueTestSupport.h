@@ -25,6 +25,9 @@ class RecordingDialogueUI : public Host::DialogueUI {
   void ShowSubtitle(const Host::Subtitle* s) override {
     DialogueEvents().push_back(s && s->dialogueEntry ? Host::Format("subtitle {0}", s->dialogueEntry->id) : "subtitle none");
   }
+  void HideSubtitle(const Host::Subtitle& s) override {
+    DialogueEvents().push_back(Host::Format("hide {0}", s.dialogueEntry->id));
+  }
   void ShowResponses(const Host::Subtitle&, const std::vector<Host::Response>& responses, float) override {
     std::string text = "responses";
     for (const auto& r : responses) text += " " + r.formattedText;
