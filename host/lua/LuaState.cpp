@@ -74,7 +74,12 @@ struct LuaState::Impl {
     return grown;
   }
 
-  static void CountHook(lua_State* L, lua_Debug*) { luaL_error(L, "the script ran too long and was stopped"); }
+  // A script's pcall can catch this error, so once the budget is spent every further instruction
+  // raises it again: whatever catches it errs at its next step, until the error leaves the script.
+  static void CountHook(lua_State* L, lua_Debug*) {
+    lua_sethook(L, &CountHook, LUA_MASKCOUNT, 1);
+    luaL_error(L, "the script ran too long and was stopped");
+  }
 
   // Calls the function below `nargs` arguments on the stack; leaves `nresults` values, or the error
   // message, on the stack. Returns whether it succeeded.

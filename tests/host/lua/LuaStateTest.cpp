@@ -51,8 +51,11 @@ TEST_F(LuaStateTest, RunawayScriptStopsWithOneErrorAndTheStateGoesOn) {
       << Host::Log::Captured().back().text;
   EXPECT_FALSE(lua.IsTrue("(function() while true do end end)()", "condition")) << "a runaway condition is false";
   EXPECT_EQ(Errors(), 2u);
-  EXPECT_FALSE(lua.Run("local s = string.rep('x', 200000000)", "greedy script")) << "past the memory budget";
+  EXPECT_FALSE(lua.Run("while true do pcall(function() while true do end end) end", "script that catches"))
+      << "catching the stop does not keep a script running";
   EXPECT_EQ(Errors(), 3u);
+  EXPECT_FALSE(lua.Run("local s = string.rep('x', 200000000)", "greedy script")) << "past the memory budget";
+  EXPECT_EQ(Errors(), 4u);
   EXPECT_TRUE(lua.Run("Variable['after'] = 1", "test"));
   EXPECT_EQ(lua.GetVariable("after"), Host::LuaValue(1));
 }
