@@ -5,8 +5,8 @@
 #include <set>
 
 #include "board/BoardKeys.h"
-#include "board/Direction.h"
-#include "board/DirectionFromText.h"
+#include "framework/Direction.h"
+#include "framework/DirectionFromText.h"
 #include "board/play/PlayerAction.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
