@@ -1,13 +1,17 @@
 #include "commands/SequencerCommandPerformPlayerAction.h"
 
 #include "board/BoardKeys.h"
+#include "board/grid/IsoPolyomino.h"
+#include "board/play/PlayKeys.h"
 #include "board/play/PlayerAction.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
 
 using Velmora::GrandCentralDispatch;
 using Velmora::PlayerAction;
+using Velmora::Logic::Iso::IsoPolyomino;
 using Velmora::Logic::Iso::Puzzle::IPerformPlayerAction;
+using Velmora::Logic::Iso::Puzzle::IPuzzlePieces;
 
 void SequencerCommandPerformPlayerAction::Start() {
   Stop();
@@ -28,9 +32,20 @@ void SequencerCommandPerformPlayerAction::Start() {
     GrandCentralDispatch::Command<IPerformPlayerAction, PlayerAction>(*action);
     return;
   }
-  // The named-piece form needs the board's piece list on the bus, which the board does not offer
-  // yet; until then it reports the piece as not found rather than acting on the wrong one.
-  LogError("Unknown puzzle piece in Parameter 1: {0}", GetParameter(1));
+  // The board's puzzle pieces, environment pieces excluded; the last of that exact name wins.
+  const std::string pieceName = GetParameter(1);
+  if (!GrandCentralDispatch::IsRequestRegistered<IPuzzlePieces, std::vector<IsoPolyomino*>>()) {
+    LogError("No board answers for its puzzle pieces; {0}({1}) does nothing.", SequencerCommandName(), GetParameters());
+    return;
+  }
+  IsoPolyomino* piece = nullptr;
+  for (IsoPolyomino* candidate : GrandCentralDispatch::Request<IPuzzlePieces, std::vector<IsoPolyomino*>>())
+    if (candidate && candidate->name() == pieceName) piece = candidate;
+  if (!piece) {
+    LogError("Unknown puzzle piece in Parameter 1: {0}", pieceName);
+    return;
+  }
+  GrandCentralDispatch::Command<IPerformPlayerAction, PlayerAction, IsoPolyomino*>(*action, piece);
 }
 
 HOST_REGISTER_SEQUENCER_COMMAND(SequencerCommandPerformPlayerAction)

@@ -1,4 +1,5 @@
-// PerformPlayerAction(actionToPerform[, puzzlePiece]): performs a board action on the selection.
+// PerformPlayerAction(actionToPerform[, puzzlePiece]): performs a board action on the selection or on
+// the named puzzle piece.
 // Stops at once.
 #pragma once
 

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "board/BoardKeys.h"
+#include "board/grid/IsoPolyomino.h"
+#include "board/play/PlayKeys.h"
 #include "framework/Direction.h"
 #include "framework/DirectionFromText.h"
 #include "board/play/PlayerAction.h"
@@ -88,9 +90,39 @@ TEST_F(SequencerCommandsTest, EnumerationNamesAreExactAndPlayerActionsAreChecked
   EXPECT_EQ(performed, (std::vector<Velmora::PlayerAction>{Velmora::PlayerAction::Rotate}));
   GrandCentralDispatch::DeregisterCommand<Velmora::Logic::Iso::Puzzle::IPerformPlayerAction, Velmora::PlayerAction>();
 
-  // A command whose bus message has no receiver only gets the bus's warning; one that throws is ended.
+  // A command whose bus message has no receiver only gets the bus's warning.
   EXPECT_TRUE(Run("PerformPlayerAction(Rotate)").empty());
   EXPECT_EQ(manager.sequencer().RunningCount(), 0u);
+}
+
+TEST_F(SequencerCommandsTest, PerformPlayerActionOnANamedPieceTakesTheLastOfThatName) {
+  using Velmora::Logic::Iso::IsoPolyomino;
+  namespace Puzzle = Velmora::Logic::Iso::Puzzle;
+  const std::string prefix = "[Intro][12][PerformPlayerAction]: ";
+  EXPECT_EQ(Run("PerformPlayerAction(Rotate, PieceB)"),
+            (std::vector<std::string>{prefix + "No board answers for its puzzle pieces; "
+                                               "PerformPlayerAction(Rotate,PieceB) does nothing."}))
+      << "the missing board is asked about first, nothing throws";
+
+  std::vector<IsoPolyomino*> pieces;
+  for (const char* name : {"PieceA", "PieceB", "PieceB"})
+    pieces.push_back(world->CreateObject(name)->AddComponent<IsoPolyomino>());
+  GrandCentralDispatch::RegisterRequest<Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>(
+      Host::Delegate<std::vector<IsoPolyomino*>()>([&] { return pieces; }));
+  std::vector<std::pair<Velmora::PlayerAction, IsoPolyomino*>> performed;
+  GrandCentralDispatch::RegisterCommand<Puzzle::IPerformPlayerAction, Velmora::PlayerAction, IsoPolyomino*>(
+      Host::Delegate<void(Velmora::PlayerAction, IsoPolyomino*)>(
+          [&](Velmora::PlayerAction a, IsoPolyomino* p) { performed.emplace_back(a, p); }));
+  EXPECT_TRUE(Run("PerformPlayerAction(Rotate, PieceB)").empty());
+  EXPECT_EQ(Run("PerformPlayerAction(Rotate, pieceb)"),
+            (std::vector<std::string>{prefix + "Unknown puzzle piece in Parameter 1: pieceb"}));
+  EXPECT_EQ(Run("PerformPlayerAction(Rotate, PieceA, extra)"),
+            (std::vector<std::string>{prefix + "Too many parameters. Expected: PerformPlayerAction(string "
+                                               "actionToPerform, string puzzlePiece = null)"}));
+  ASSERT_EQ(performed.size(), 1u);
+  EXPECT_EQ(performed[0].second, pieces[2]);
+  GrandCentralDispatch::DeregisterCommand<Puzzle::IPerformPlayerAction, Velmora::PlayerAction, IsoPolyomino*>();
+  GrandCentralDispatch::DeregisterRequest<Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>();
 }
 
 // Reads parameters the way the game's commands do.
