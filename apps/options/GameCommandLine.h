@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "board/play/StandalonePuzzleLauncher.h"
+#include "game/StandalonePuzzleLauncher.h"
 #include "host/window/WindowOptions.h"
 
 namespace Velmora::Apps {

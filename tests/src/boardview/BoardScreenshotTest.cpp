@@ -21,7 +21,11 @@
 #include "host/window/ProceduralShapes.h"
 #include "host/objects/GameObject.h"
 #include "host/ui/Image.h"
+#include "board/play/ControlCalloutButton.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "host/window/PngImage.h"
+#include "host/window/SdlRenderer.h"
 #include "host/window/Window.h"
 #include "src/board/PuzzleFixture.h"
 #include "src/board/interaction/PlayFixture.h"
@@ -266,6 +270,28 @@ TEST_F(BoardArtScreenshotTest, AVaseDroppedOnTheTableRestsOnItsTopAndShows) {
   const float tableTop = table->IsoCells()[0]->IsoPosition().y;
   ExpectColor(*image, {1.0f, tableTop, 1.9f}, tableArt->color, "the table's top where its cells meet");
   ExpectColor(*image, {1.9f, tableTop, 1.0f}, tableArt->color, "the table's top where its cells meet");
+}
+
+// The callout's round buttons carry their name under the icon: as the window's font draws it, each
+// name is no wider than its button's icon.
+TEST_F(BoardArtScreenshotTest, CalloutLabelsFitTheirRoundButtons) {
+  SetUpBoard("Moving Day");
+  ASSERT_TRUE(OpenWindow(1));
+  auto* renderer = dynamic_cast<Host::SdlRenderer*>(&Host::Window::renderer());
+  ASSERT_NE(renderer, nullptr);
+  int checked = 0;
+  for (auto* button : world->FindObjectsOfType<Iso::Puzzle::ControlCalloutButton>(true)) {
+    for (auto* text : button->gameObject()->GetComponentsInChildren<Host::Text>(true)) {
+      const auto* icon = text->transform().parent()->gameObject()->GetComponent<Host::RectTransform>();
+      ASSERT_NE(icon, nullptr);
+      int w = 0, h = 0;
+      ASSERT_TRUE(renderer->MeasureText(text->text, text->fontSize, w, h));
+      EXPECT_LE(static_cast<float>(w), icon->sizeDelta.x) << "'" << text->text << "' is " << w << " px wide";
+      EXPECT_LE(text->GetComponent<Host::RectTransform>()->sizeDelta.x, icon->sizeDelta.x) << "the label box of '" << text->text << "'";
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 4) << "Remove, Rotate, Stack and Unstack";
 }
 
 TEST_F(BoardArtScreenshotTest, WallGridsDrawTheirWallAndThePaintingHangsOnIt) {
