@@ -1,10 +1,9 @@
 #include "host/imgui/ImmediateGui.h"
 
-#include <map>
-
 #include "host/core/Event.h"
 #include "host/core/Statics.h"
 #include "host/input/Input.h"
+#include "host/input/PointerTaps.h"
 #include "host/input/Screen.h"
 #include "host/loop/World.h"
 #include "host/ui/InterfacePointerClicks.h"
@@ -12,12 +11,6 @@
 namespace Host {
 
 namespace {
-
-struct Press {
-  int button = -1;  // index in the last pass's record
-  Vector2 start;
-  bool dragged = false;
-};
 
 struct State {
   Event<> drawers;
@@ -29,7 +22,7 @@ struct State {
   // the pass, so two buttons of one label stay apart).
   int pendingButton = -1;
   int buttonsThisPass = 0;
-  std::map<int, Press> presses;  // by finger id
+  PointerTaps<int> taps;  // of buttons by their index in the last pass's record
   World* attached = nullptr;
 };
 
@@ -52,35 +45,15 @@ int ButtonOrdinal(int index) {
 }
 
 void RoutePointers() {
-  auto& s = S();
-  const float slop = InterfacePointerClicks::ClickSlop();
-  for (const Touch& touch : Input::touches()) {
-    auto found = s.presses.find(touch.fingerId);
-    switch (touch.phase) {
-      case TouchPhase::Began:
-        if (const int button = ImmediateGui::ButtonAt(touch.position.x, touch.position.y); button >= 0)
-          s.presses[touch.fingerId] = Press{button, touch.position, false};
-        else if (found != s.presses.end())
-          s.presses.erase(found);
-        break;
-      case TouchPhase::Moved:
-      case TouchPhase::Stationary:
-        if (found != s.presses.end() && (touch.position - found->second.start).magnitude() > slop) found->second.dragged = true;
-        break;
-      case TouchPhase::Ended: {
-        if (found == s.presses.end()) break;
-        const Press press = found->second;
-        s.presses.erase(found);
-        const bool dragged = press.dragged || (touch.position - press.start).magnitude() > slop;
-        if (!dragged && ImmediateGui::ButtonAt(touch.position.x, touch.position.y) == press.button)
-          s.pendingButton = ButtonOrdinal(press.button);
-        break;
-      }
-      case TouchPhase::Canceled:
-        if (found != s.presses.end()) s.presses.erase(found);
-        break;
-    }
-  }
+  S().taps.Route(
+      Input::touches(), InterfacePointerClicks::ClickSlop(),
+      [](Vector2 at) -> std::optional<int> {
+        const int button = ImmediateGui::ButtonAt(at.x, at.y);
+        return button >= 0 ? std::optional<int>(button) : std::nullopt;
+      },
+      [](int button, Vector2 at) {
+        if (ImmediateGui::ButtonAt(at.x, at.y) == button) S().pendingButton = ButtonOrdinal(button);
+      });
 }
 
 }  // namespace

@@ -45,6 +45,19 @@ ArtState& S() {
 void OnGridAction(IsoPolyomino*, IISoGridAction) { BoardArt::MarkChanged(); }
 void OnPieceChanged(IsoPolyomino*) { BoardArt::MarkChanged(); }
 
+// Listening again whenever a board appears: the game manager resets the bus when it wakes, which
+// would silently leave the art deaf to the next board's changes. Removing first keeps it one each.
+void Listen() {
+  const Host::Delegate<void(IsoPolyomino*, IISoGridAction)> action(&OnGridAction);
+  const Host::Delegate<void(IsoPolyomino*)> piece(&OnPieceChanged);
+  Bus::DeregisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>(action);
+  Bus::DeregisterBroadcastListener<IActiveObjectManager, IsoPolyomino*>(piece);
+  Bus::DeregisterBroadcastListener<Puzzle::IPersistentTargetManager, IsoPolyomino*>(piece);
+  Bus::RegisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>(action);
+  Bus::RegisterBroadcastListener<IActiveObjectManager, IsoPolyomino*>(piece);
+  Bus::RegisterBroadcastListener<Puzzle::IPersistentTargetManager, IsoPolyomino*>(piece);
+}
+
 const WallGrid* WallOf(const IsoPolyomino& piece) { return dynamic_cast<const WallGrid*>(piece.TargetGrid()); }
 
 // Walls facing the viewer across x (east) or across z (every other wall).
@@ -176,9 +189,7 @@ void BoardArt::StagePiece(IsoPolyomino& piece) {
 
 void BoardArt::InstallFor(Host::World& world) {
   world.AddPhaseHook(Host::FramePhase::Render, Host::Action(&BoardArt::DressAll));
-  Bus::RegisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>(Host::Delegate<void(IsoPolyomino*, IISoGridAction)>(&OnGridAction));
-  Bus::RegisterBroadcastListener<IActiveObjectManager, IsoPolyomino*>(Host::Delegate<void(IsoPolyomino*)>(&OnPieceChanged));
-  Bus::RegisterBroadcastListener<Puzzle::IPersistentTargetManager, IsoPolyomino*>(Host::Delegate<void(IsoPolyomino*)>(&OnPieceChanged));
+  Listen();
   MarkChanged();
 }
 
@@ -188,7 +199,10 @@ void BoardArt::DressAll() {
   ArtState& s = S();
   const auto& floors = InstancesTracker<FloorGrid>::Instances();
   const auto& walls = InstancesTracker<WallGrid>::Instances();
-  if (floors.size() != s.floorGrids || walls.size() != s.wallGrids) s.changed = true;
+  if (floors.size() != s.floorGrids || walls.size() != s.wallGrids) {
+    s.changed = true;
+    Listen();
+  }
   if (!s.changed) return;
   s.floorGrids = floors.size();
   s.wallGrids = walls.size();

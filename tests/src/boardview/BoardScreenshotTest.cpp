@@ -21,6 +21,8 @@
 #include "host/window/ProceduralShapes.h"
 #include "host/objects/GameObject.h"
 #include "host/ui/Image.h"
+#include "board/grid/GridKeys.h"
+#include "board/grid/IISoGridAction.h"
 #include "board/play/ControlCalloutButton.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -270,6 +272,26 @@ TEST_F(BoardArtScreenshotTest, AVaseDroppedOnTheTableRestsOnItsTopAndShows) {
   const float tableTop = table->IsoCells()[0]->IsoPosition().y;
   ExpectColor(*image, {1.0f, tableTop, 1.9f}, tableArt->color, "the table's top where its cells meet");
   ExpectColor(*image, {1.9f, tableTop, 1.0f}, tableArt->color, "the table's top where its cells meet");
+}
+
+// Dressing and staging run when the board changes, not in every frame: a frame without a change
+// touches nothing, and the next change puts everything right again.
+TEST_F(BoardArtScreenshotTest, TheArtStagesOnlyWhenTheBoardChanges) {
+  SetUpBoard("Moving Day");
+  Frames(2);
+  Iso::IsoPolyomino* ottoman = Piece("Ottoman");
+  ASSERT_NE(ottoman, nullptr);
+  Host::Sprite* art = Iso::BoardArt::CellArt(*ottoman, 0);
+  ASSERT_NE(art, nullptr) << "dressed once the board was there";
+  auto* iso = art->gameObject()->GetComponent<Host::IsoTransform>();
+  const Host::Vector3 staged = iso->position;
+  EXPECT_EQ(staged, ottoman->IsoCells()[0]->IsoPosition());
+  iso->SetPosition({9, 9, 9});
+  Frames(3);
+  EXPECT_EQ(iso->position, (Host::Vector3{9, 9, 9})) << "no change on the board, no staging";
+  Bus::Broadcast<Iso::IIsoGrid, Iso::IsoPolyomino*, Iso::IISoGridAction>(ottoman, Iso::IISoGridAction::Stable);
+  Frame();
+  EXPECT_EQ(iso->position, staged) << "a board change stages again";
 }
 
 // The callout's round buttons carry their name under the icon: as the window's font draws it, each
