@@ -1,18 +1,15 @@
 #include "persistence/InstallInfoFile.h"
 
-#include <limits>
-
 #include "host/core/Log.h"
 #include "persistence/InstallInfo.h"
+#include "persistence/SaveJsonReader.h"
 
 namespace Velmora {
 
 namespace {
 bool IsInt(const nlohmann::json& value) {
-  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
-  if (!value.is_number_integer()) return false;
-  const auto wide = value.get<std::int64_t>();
-  return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max();
+  int ignored = 0;
+  return SaveJsonReader::Read(value, ignored);
 }
 }  // namespace
 

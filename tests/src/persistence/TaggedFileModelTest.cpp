@@ -330,7 +330,8 @@ TEST_F(TaggedFileModelTest, PieceStateValuesInFieldOrder) {
 
   const char* broken[] = {R"([12,"Lamp",true,"Floor",3,-1,5])", R"([12,"Lamp",1,"Floor",3,-1,5,2])",
                           R"([12,"Lamp",true,"Floor",3,-1,10,2])", R"({"id":12})",
-                          R"([12,"Lamp",true,"Floor",3,-1,5,4294967296])"};
+                          R"([12,"Lamp",true,"Floor",3,-1,5,4294967296])",
+                          R"([12,"Lamp",true,"Floor",18446744073709551615,-1,5,2])"};  // once wrapped to -1
   for (const char* text : broken) {
     Logic::Iso::Puzzle::PieceState given = *read;
     EXPECT_FALSE(PieceStateSaveType::Read(nlohmann::json::parse(text), given)) << text;
