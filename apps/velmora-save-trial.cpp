@@ -17,7 +17,7 @@
 #include "host/storage/FileSafety.h"
 #include "host/storage/InstanceLock.h"
 #include "persistence/PersistentStateManager.h"
-#include "persistence/TaggedModel.h"
+#include "services/TaggedModel.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 
 namespace {

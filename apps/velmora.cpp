@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "board/drawing/BoardArt.h"
-#include "board/play/StandalonePuzzleLauncher.h"
-#include "framework/GameBoot.h"
+#include "game/GameBoot.h"
+#include "game/StandalonePuzzleLauncher.h"
 #include "host/analytics/Analytics.h"
 #include "host/analytics/LocalFileAnalytics.h"
 #include "host/core/Log.h"
@@ -12,7 +12,7 @@
 #include "host/storage/FileSafety.h"
 #include "host/storage/InstanceLock.h"
 #include "host/window/Window.h"
-#include "persistence/TaggedModel.h"
+#include "services/TaggedModel.h"
 
 int main(int argc, char** argv) {
   // Nothing reads the log back in a normal run; keeping every line would only grow memory.
