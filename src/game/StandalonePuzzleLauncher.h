@@ -1,0 +1,42 @@
+// Starts a stand-alone board puzzle from the command line: boots the game, switches to the board
+// engine with the named puzzle asset ("Puzzles/NAME"), and, given a touch script, plays it and leaves;
+// headless, it prints the log of the run.
+//
+//   velmora --board "Moving Day" --touches run.json --headless
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Host {
+class World;
+}
+
+namespace Velmora::Logic::Iso::Puzzle {
+
+class StandalonePuzzleLauncher {
+ public:
+  struct Options {
+    std::string board;    // puzzle asset name; empty: no stand-alone puzzle
+    std::string touches;  // touch script file (JSON, see Host::ScriptedTouchSource); empty: none
+    bool headless = false;
+  };
+  // A script may run this many frames at most (an hour at 60 frames a second), so a stray frame
+  // number cannot keep a run going for ever.
+  static constexpr std::int64_t MaxScriptFrames = 60 * 60 * 60;
+
+  // Boots, starts the puzzle and plays the script. Exit code: with a script, 0 when the board ends
+  // solved and 1 when it does not; without one, 0 once the puzzle started. 1 whenever the game did
+  // not boot, the puzzle is unknown, or the script is missing, unreadable, not JSON or has a fault.
+  static int Run(Host::World& world, const Options& options);
+  // Switches the running game to the board engine for the puzzle; false (logged, with the names
+  // there are) for an unknown name.
+  static bool StartBoard(const std::string& name);
+  // Whether the current engine is the stand-alone board and has finished starting.
+  static bool BoardRunning();
+  // The names of the puzzles in every asset folder ("Puzzles/NAME.json"), sorted, each once.
+  static std::vector<std::string> BoardNames();
+};
+
+}  // namespace Velmora::Logic::Iso::Puzzle
