@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/play/PuzzleAsset.h"
-#include "story/StoryElement.h"
+#include "framework/StoryElement.h"
 
 namespace Velmora::Transition {
 class LoadingSceneData;
