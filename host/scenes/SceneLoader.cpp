@@ -16,6 +16,8 @@ Component* CloneMapComponent(const CloneMap& map, Component* original) { return 
 namespace {
 
 constexpr int MaxTemplateDepth = 16;
+// Deeper hierarchies are refused rather than built: every walk of a hierarchy recurses.
+constexpr int MaxChildDepth = 100;
 
 class Builder {
  public:
@@ -62,8 +64,13 @@ class Builder {
       if (!children.is_array()) {
         ctx_.place = here;
         ctx_.Error("\"children\" must be a list");
+      } else if (nesting_ >= MaxChildDepth) {
+        ctx_.place = here;
+        ctx_.Error("objects nest more than " + std::to_string(MaxChildDepth) + " deep");
       } else {
+        ++nesting_;
         for (const auto& child : children) BuildNode(child, &object->transform(), here, depth);
+        --nesting_;
       }
     }
     return object;
@@ -201,6 +208,7 @@ class Builder {
   World& world_;
   LoadContext& ctx_;
   std::vector<GameObject*>& built_;
+  int nesting_ = 0;  // children levels below the current root
 };
 
 void RemoveBuilt(World& world, const std::vector<GameObject*>& built) {

@@ -100,7 +100,8 @@ void IsoGrid::BasePlaceItem(IsoPolyomino* item, IsoTile* tile) {
 // --- Moving and turning the lifted selection.
 
 bool IsoGrid::Move(IsoPolyomino* isoPoly, CellCoord translationVector) {
-  if (!isoPoly || !isoPoly->GetPolyomino()) return false;
+  // A move farther than any board reaches would overflow the cells before the on-grid check.
+  if (!isoPoly || !isoPoly->GetPolyomino() || !IsWithinCellReach(translationVector)) return false;
   auto moved = isoPoly->GetPolyomino()->TranslateClone(translationVector);
   if (!IsPolyominoEntirelyOnGrid(moved.get())) return false;
   const PolyList selection = Selection();

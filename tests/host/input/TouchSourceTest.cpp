@@ -123,6 +123,32 @@ TEST(ScriptedTouchSource, WrongTypedFingerOrEndOrFarFrameIsLoggedAndTheRestPlays
   EXPECT_EQ(moved[0].position, Vector2(40, 40));
 }
 
+TEST(ScriptedTouchSource, MangledScriptsFromTheFuzzerKeepWhatIsWhole) {
+  Host::Resources::AddRoot(VELMORA_FIXTURES_DIR);
+  struct Case {
+    const char* path;
+    std::vector<std::string> faults;
+    std::int64_t lastFrame;
+  };
+  const Case cases[] = {
+      {"Input/FuzzZeroRate",
+       {"Touch script 'Input/FuzzZeroRate', frameRate: expected a number above 0 and at most 1000; using 60",
+        "Touch script 'Input/FuzzZeroRate', stroke 0, point 0: \"at\" is a screen position [x, y] in pixels",
+        "Touch script 'Input/FuzzZeroRate', stroke 2: expected an object with a non-empty \"points\" list"},
+       70},
+      {"Input/FuzzMissingAt",
+       {"Touch script 'Input/FuzzMissingAt', stroke 0, point 3: \"at\" is a screen position [x, y] in pixels"},
+       0},
+  };
+  for (const auto& c : cases) {
+    Host::Log::ClearCaptured();
+    auto source = ScriptedTouchSource::Load(c.path);
+    for (const auto& fault : c.faults) EXPECT_TRUE(Host::Log::Contains(fault)) << "missing: " << fault;
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), c.faults.size()) << c.path;
+    EXPECT_EQ(source->LastFrame(), c.lastFrame) << c.path;
+  }
+}
+
 TEST(ScriptedTouchSource, MissingScriptGivesAnEmptyTimeline) {
   Host::Resources::AddRoot(VELMORA_FIXTURES_DIR);
   auto source = ScriptedTouchSource::Load("Input/NoSuchScript");

@@ -99,6 +99,17 @@ TEST_F(SceneLoading, WrongTypedFieldIsOneErrorNamingFileAndFieldAndLeavesNothing
   }
 }
 
+TEST_F(SceneLoading, ObjectsNestedTooDeeplyAreRefusedNotRecursedInto) {
+  for (const int levels : {100, 101}) {
+    Host::Log::ClearCaptured();
+    nlohmann::json node = {{"name", "Leaf"}};
+    for (int i = 0; i < levels; ++i) node = {{"name", "N"}, {"children", nlohmann::json::array({node})}};
+    const auto roots = Host::SceneLoader::BuildObjects(*world, {{"objects", {node}}}, nullptr, "Scenes/Deep");
+    EXPECT_EQ(roots.has_value(), levels == 100) << levels << " levels";
+    EXPECT_EQ(LogHas("objects nest more than 100 deep"), levels == 101) << levels << " levels";
+  }
+}
+
 TEST_F(SceneLoading, SceneWithWrongTypedNameFailsAndIsNotLeftLoaded) {
   auto op = world->LoadSceneAsync("BadName", Host::LoadSceneMode::Additive);
   Frame();

@@ -68,6 +68,9 @@ TEST_F(GridMovesTest, PlacementAtAnExtremeCellIsRefusedNotOverflowed) {
   grid->PlaceItem(near, {3, 3}, Direction::UP);
   EXPECT_TRUE(near->IsPlaced());
   EXPECT_EQ(Cells(near), "(3, 2)(3, 3)");
+  EXPECT_FALSE(grid->Move(near, {INT_MIN, 0}));
+  EXPECT_FALSE(grid->Move(near, {0, INT_MAX}));
+  EXPECT_EQ(Cells(near), "(3, 2)(3, 3)");
 }
 
 TEST_F(GridMovesTest, SmartStackingSetsALonePieceDownUnderTheStack) {
