@@ -1,6 +1,10 @@
 // The geometry of sprite frames that have no art: flat screen shapes (rectangle, diamond, ellipse)
 // and the iso shapes, all as coloured triangles in world space (x right, y up).
 //
+// isoBlock is a solid on the whole tile hanging isoHeight below the origin (a piece cell sits at its
+// top face); isoBox is a solid from the origin over isoSize (each extent times the sprite's scale on
+// that axis), drawn by its visible faces, so a box of extent 0 on one axis is an upright wall face.
+//
 // Iso shapes are laid out in iso space from an origin (the owner's iso position plus the frame's
 // isoOffset) and projected with IsoProjection. Tiles span [0, 1] on iso x and z from the origin,
 // scaled by the sprite's scale. The gradient strips are a quarter tile wide and fade outwards; the

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "host/camera/Camera.h"
+#include "host/cameracontrol/CameraPanAndZoom.h"
+#include "host/input/Screen.h"
 #include "host/core/Log.h"
 #include "host/input/Input.h"
 #include "host/iso/IsoTransform.h"
@@ -76,6 +78,34 @@ TEST_F(WindowTest, WorldDrawsByLayerThenOrderThenDepth) {
   const std::vector<std::string> expected = {"Sprite 'far'", "Sprite 'near'", "Sprite 'board -3'", "Sprite 'board 5'",
                                              "Sprite 'active'"};
   EXPECT_EQ(order, expected);
+}
+
+// The wheel: the world point under the pointer stays under it, and the view never leaves the camera's
+// pan-and-zoom limits (so the board cannot shrink to a speck); a camera that may not zoom stays put.
+TEST_F(WindowTest, WheelZoomsAboutThePointerWithinTheCameraLimits) {
+  Host::Screen::SetSize(800, 600);
+  Host::Camera* camera = MakeCamera(5);
+  auto* limits = camera->gameObject()->AddComponent<Host::CameraPanAndZoom>();
+  limits->minSize = 2;
+  limits->maxSize = 8;
+  const Host::Vector3 pointer{600, 450, 0};
+  const Host::Vector3 before = camera->ScreenToWorldPoint(pointer);
+  Host::Window::Zoom(3, {pointer.x, pointer.y});
+  EXPECT_LT(camera->orthographicSize, 5.f);
+  const Host::Vector3 after = camera->ScreenToWorldPoint(pointer);
+  EXPECT_NEAR(after.x, before.x, 1e-3f);
+  EXPECT_NEAR(after.y, before.y, 1e-3f);
+
+  Host::Window::Zoom(100, {pointer.x, pointer.y});
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 2.f) << "zoomed in no further than minSize";
+  Host::Window::Zoom(-100, {pointer.x, pointer.y});
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 8.f) << "zoomed out no further than maxSize";
+
+  limits->allowZoom = false;
+  const Host::Vector3 position = camera->gameObject()->transform().position();
+  Host::Window::Zoom(5, {pointer.x, pointer.y});
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 8.f);
+  EXPECT_EQ(camera->gameObject()->transform().position(), position);
 }
 
 TEST_F(WindowTest, TouchSourceReportsEveryPhaseAndTheBackKey) {
