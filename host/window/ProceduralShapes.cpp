@@ -94,10 +94,8 @@ bool ProceduralShapes::IsIso(SpriteShape shape) {
   }
 }
 
-std::vector<ProceduralShapes::WorldVertex> ProceduralShapes::Build(const SpriteFrame& frame, Color color, Vector3 center,
-                                                                  Vector2 size, Vector3 isoOrigin, Vector3 scale,
-                                                                  bool flipX, bool flipY) {
-  std::vector<V> out;
+void ProceduralShapes::Build(const SpriteFrame& frame, Color color, Vector3 center, Vector2 size, Vector3 isoOrigin,
+                             Vector3 scale, bool flipX, bool flipY, std::vector<WorldVertex>& out) {
   const Vector3 o = isoOrigin + frame.isoOffset;
   const float sx = std::fabs(scale.x), sz = std::fabs(scale.z == 0 ? scale.x : scale.z);
   const float hx = size.x / 2, hy = size.y / 2;
@@ -143,7 +141,6 @@ std::vector<ProceduralShapes::WorldVertex> ProceduralShapes::Build(const SpriteF
       break;
     }
   }
-  return out;
 }
 
 }  // namespace Host

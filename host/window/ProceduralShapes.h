@@ -29,10 +29,11 @@ class ProceduralShapes {
     Vector3 world;
     Color color;
   };
-  // Triangles in world space (three vertices each). `center` is the world position of a flat shape;
-  // `isoOrigin` the iso origin of an iso shape; `size` the flat shape's world size.
-  static std::vector<WorldVertex> Build(const SpriteFrame& frame, Color color, Vector3 center, Vector2 size,
-                                        Vector3 isoOrigin, Vector3 scale, bool flipX, bool flipY);
+  // Appends the triangles in world space (three vertices each) to `out`, whose storage the caller
+  // keeps from frame to frame. `center` is the world position of a flat shape; `isoOrigin` the iso
+  // origin of an iso shape; `size` the flat shape's world size.
+  static void Build(const SpriteFrame& frame, Color color, Vector3 center, Vector2 size, Vector3 isoOrigin,
+                    Vector3 scale, bool flipX, bool flipY, std::vector<WorldVertex>& out);
   static bool IsIso(SpriteShape shape);
   // Face shades of raised blocks: the top is the colour itself, the two visible sides darker.
   static constexpr float LeftShade = 0.78f;

@@ -31,6 +31,7 @@ struct WindowState {
   NullRenderer null;
   std::shared_ptr<SdlTouchSource> touches;
   std::shared_ptr<SdlAudioOutput> audio;
+  SceneDrawList drawList;  // refilled every frame; the renderer draws it again for a screenshot
   int frames = 0;
   bool screenshotDone = false;
   bool screenshotSaved = false;
@@ -122,7 +123,7 @@ bool Window::RunFrame(World& world, float dt) {
   world.Step(dt);
   ++s.frames;
   if (s.sdl) {
-    s.sdl->Present(SceneDrawList::Build(world, s.sdl->width(), s.sdl->height()));
+    s.sdl->Present(s.drawList.Build(world, s.sdl->width(), s.sdl->height()));
     if (!s.options.screenshotPath.empty() && !s.screenshotDone && s.frames >= s.options.screenshotFrames) {
       s.screenshotDone = true;
       s.screenshotSaved = SaveScreenshot(s.options.screenshotPath);
