@@ -1,18 +1,17 @@
 #include "persistence/PieceStateSaveType.h"
 
-#include <climits>
-
 #include "host/core/Log.h"
+#include "persistence/SaveJsonReader.h"
 
 namespace Velmora {
 
 using Logic::Iso::Puzzle::PieceState;
 
 namespace {
+// Mended: a huge unsigned value (2^64 - 1) used to wrap to -1 here and pass as an int.
 bool IsInt(const nlohmann::json& value) {
-  if (!value.is_number_integer()) return false;
-  const auto number = value.get<long long>();
-  return number >= INT_MIN && number <= INT_MAX;
+  int ignored = 0;
+  return SaveJsonReader::Read(value, ignored);
 }
 }  // namespace
 
