@@ -3,6 +3,7 @@
 
 #include "board/drawing/BoardArt.h"
 #include "game/GameBoot.h"
+#include "game/GameManager.h"
 #include "game/StandalonePuzzleLauncher.h"
 #include "host/analytics/Analytics.h"
 #include "host/analytics/LocalFileAnalytics.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::ParseOption(argc, argv, i, board)) {
       headless = board.headless;
+    } else if (arg == "--developer") {
+      // The developer menu instead of the main menu, as a developer build of the configuration would.
+      Velmora::GameManager::ForceDeveloperMode(true);
     } else if (window.TakeOption(argc, argv, i)) {
     } else {
       // Unknown options are not fatal, so a launcher passing newer flags still starts the game.

@@ -21,6 +21,7 @@ void AnimatedButton::Describe(ComponentSchema<AnimatedButton>& s) {
   s.Field<UIAnimation>("animation", &AnimatedButton::animation);
   s.Field<float>("duration", &AnimatedButton::duration);
   s.Field<Vector2>("slideOffset", &AnimatedButton::slideOffset);
+  s.Field<bool>("deactivateWhenHidden", &AnimatedButton::deactivateWhenHidden);
   s.Method("Show", static_cast<void (AnimatedButton::*)()>(&AnimatedButton::Show));
   s.Method("Hide", static_cast<void (AnimatedButton::*)()>(&AnimatedButton::Hide));
   s.Method("EnableButton", &AnimatedButton::EnableButton);

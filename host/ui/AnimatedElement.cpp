@@ -43,6 +43,7 @@ void AnimatedElement::Show(bool instantly) {
   visible_ = true;
   if (instantly || AnimationDuration() <= 0) progress_ = 1;
   Apply();
+  Conceal(false);
   gameObject()->SetActive(true);
 }
 
@@ -52,8 +53,21 @@ void AnimatedElement::Hide(bool instantly) {
   if (instantly || AnimationDuration() <= 0 || !gameObject()->activeInHierarchy()) {
     progress_ = 0;
     Apply();
-    gameObject()->SetActive(false);
+    Conceal(true);
   }
+}
+
+void AnimatedElement::Conceal(bool concealed) {
+  if (deactivateWhenHidden) {
+    if (concealed) gameObject()->SetActive(false);
+    return;
+  }
+  auto* group = gameObject()->GetComponent<CanvasGroup>();
+  if (!group) group = gameObject()->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = !concealed;
+  group->interactable = !concealed;
+  if (concealed) group->alpha = 0;
+  else if (animation != UIAnimation::Fade) group->alpha = 1;
 }
 
 void AnimatedElement::Update() {
@@ -62,7 +76,7 @@ void AnimatedElement::Update() {
   const float step = AnimationDuration() > 0 ? Time::unscaledDeltaTime() / AnimationDuration() : 1.0f;
   progress_ = visible_ ? std::min(1.0f, progress_ + step) : std::max(0.0f, progress_ - step);
   Apply();
-  if (!visible_ && progress_ == 0) gameObject()->SetActive(false);
+  if (!visible_ && progress_ == 0) Conceal(true);
 }
 
 void AnimatedElement::Apply() {
@@ -89,6 +103,7 @@ void AnimatedElement::Describe(ComponentSchema<AnimatedElement>& s) {
   s.Field("animation", &AnimatedElement::animation);
   s.Field("duration", &AnimatedElement::duration);
   s.Field("slideOffset", &AnimatedElement::slideOffset);
+  s.Field("deactivateWhenHidden", &AnimatedElement::deactivateWhenHidden);
   s.Method("Show", static_cast<void (AnimatedElement::*)()>(&AnimatedElement::Show));
   s.Method("Hide", static_cast<void (AnimatedElement::*)()>(&AnimatedElement::Hide));
 }

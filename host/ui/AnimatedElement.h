@@ -1,7 +1,9 @@
 // An interface element shown and hidden with its authored animation (fade, slide, scale) or at once.
 // IsVisible flips at the call, so callers may ask right after Show or Hide; the animation plays on in
 // Update by the unscaled frame time (menus animate while the game is paused). A hidden element ends
-// inactive; Show activates it first.
+// inactive (Show activates it first), unless deactivateWhenHidden is off: then it stays active but
+// transparent and lets touches through, for an element whose object must keep running (a screen's
+// controller that hides its own column).
 #pragma once
 
 #include <string_view>
@@ -24,6 +26,7 @@ class AnimatedElement : public Component {
   float duration = 0.25f;  // seconds of one show or hide
   // Slide: where the element comes from and goes to, in its parent's units, relative to its rest place.
   Vector2 slideOffset{0, -200};
+  bool deactivateWhenHidden = true;
 
   bool IsVisible() const { return visible_; }
   // Seconds a Show or Hide takes: 0 for UIAnimation::None.
@@ -46,6 +49,7 @@ class AnimatedElement : public Component {
  private:
   void CaptureRest();
   void Apply();
+  void Conceal(bool concealed);
 
   bool visible_ = false;
   float progress_ = 0;

@@ -82,6 +82,32 @@ TEST_F(InterfaceControlsTest, AnimatedElementFlipsVisibleAtTheCallAndEndsInactiv
   }
 }
 
+TEST_F(InterfaceControlsTest, ElementThatStaysActiveWhenHiddenKeepsItsRoutinesAndLetsTouchesThrough) {
+  auto* go = Box("Column", {100, 100});
+  auto* element = go->AddComponent<AnimatedElement>();
+  element->animation = UIAnimation::Slide;
+  element->deactivateWhenHidden = false;
+  int steps = 0;
+  Frames(1);
+  go->GetComponent<Image>()->StartCoroutine([](int& n) -> Routine {
+    for (;;) {
+      ++n;
+      co_yield nullptr;
+    }
+  }(steps));
+  element->Hide();
+  Frames(30);
+  EXPECT_TRUE(go->activeInHierarchy());
+  EXPECT_GE(steps, 30);
+  auto* group = go->GetComponent<CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+  EXPECT_FALSE(group->blocksRaycasts);
+  element->Show();
+  EXPECT_TRUE(group->blocksRaycasts);
+  EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+}
+
 TEST_F(InterfaceControlsTest, AnimatedButtonEnablesAndDisablesItsButton) {
   auto* go = Box("Button", {100, 40});
   auto* button = go->AddComponent<UIButton>();
