@@ -130,7 +130,8 @@ int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options) {
     if (options.headless)
       for (const auto& line : Host::Log::Captured()) {
         // Lines of the engine switch carry their frame in their own text already.
-        const std::string frame = "[" + std::to_string(line.frame) + "]";
+        // Built with fmt: g++ 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::to_string(...).
+        const std::string frame = fmt::format("[{}]", line.frame);
         std::cout << (line.text.starts_with(frame) ? "" : frame + " ") << line.text << "\n";
       }
     return code;
