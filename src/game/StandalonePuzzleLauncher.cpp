@@ -130,7 +130,10 @@ int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options) {
     if (options.headless)
       for (const auto& line : Host::Log::Captured()) {
         // Lines of the engine switch carry their frame in their own text already.
-        const std::string frame = "[" + std::to_string(line.frame) + "]";
+        // Appended rather than "[" + ...: g++ 12 at -O3 reports a false overlap there (-Werror=restrict).
+        std::string frame = "[";
+        frame += std::to_string(line.frame);
+        frame += ']';
         std::cout << (line.text.starts_with(frame) ? "" : frame + " ") << line.text << "\n";
       }
     return code;
