@@ -117,6 +117,13 @@ class Delegate<R(A...)> : public DelegateBase {
     invoke_ = reinterpret_cast<ErasedInvoke>(static_cast<Invoke>(&CallMember<T, M>));
   }
 
+  // GCC at -O2 follows the virtual-call branch of a member pointer call into a small object with no
+  // vtable and calls it out of bounds (-Warray-bounds); the pointer was bound to a member of T, so
+  // the branch is never taken. Silenced here only, where the warning is known to be wrong.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
   template <class T, class M>
   static R CallMember(const DelegateBase& base, A... args) {
     const DelegateBase& self = base;
@@ -125,6 +132,9 @@ class Delegate<R(A...)> : public DelegateBase {
     auto* object = const_cast<T*>(static_cast<const T*>(self.target_));
     return (object->*method)(std::forward<A>(args)...);
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
   static R CallFunction(const DelegateBase& base, A... args) {
     const DelegateBase& self = base;

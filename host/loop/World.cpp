@@ -137,6 +137,15 @@ void World::Step(float dt) {
   // 11. Destruction.
   RemoveDestroyed();
   inStep_ = false;
+  if (quitRequested_) Quit();
+}
+
+void World::RequestQuit() {
+  if (inStep_) {
+    quitRequested_ = true;
+    return;
+  }
+  Quit();
 }
 
 void World::StepFrames(int frames, float dt) {

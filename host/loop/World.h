@@ -147,6 +147,11 @@ class World {
   void SetFocused(bool focused);
   void Quit();
   bool IsQuitting() const { return quitting_; }
+  // The application's quit as game code asks for it (a menu's exit button): inside a frame the world
+  // finishes the frame first and quits after its last step, so no callback sees its objects vanish
+  // mid-walk; outside a frame it quits at once.
+  void RequestQuit();
+  bool IsQuitRequested() const { return quitRequested_ || quitting_; }
 
   // Building blocks of the scene loader: an object that stays dormant (no callbacks) until its
   // whole hierarchy exists, and the activation pass that then wakes it.
@@ -238,6 +243,7 @@ class World {
   std::uint64_t serial_ = 0;
   Event<> hooks_[3];
   bool quitting_ = false;
+  bool quitRequested_ = false;
   bool inStep_ = false;
 };
 

@@ -42,7 +42,8 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent) {
       if (c->IsDestroyed()) continue;
       const ComponentType* type = c->type_ ? c->type_ : ComponentRegistry::FindByRuntimeType(*c);
       if (!type || !type->create) {
-        Log::ErrorFormat("Component {0} on '{1}' cannot be copied.", typeid(*c).name(), source.name);
+        const Component& uncopied = *c;  // a plain reference, so typeid evaluates nothing
+        Log::ErrorFormat("Component {0} on '{1}' cannot be copied.", typeid(uncopied).name(), source.name);
         continue;
       }
       auto made = type->create();

@@ -109,6 +109,12 @@ class GrandCentralDispatch {
     Host::Delegate<void(P...)>::CallErased(handler, std::forward<P>(params)...);
   }
 
+  // Whether a handler serves the key now; for senders whose handler may be absent by design.
+  template <class T, class... P>
+  static bool IsCommandRegistered() {
+    return State()._commands.contains(KeyOf<T, P...>());
+  }
+
   // --- Requests: one provider per key; zero to two parameters, then the result type.
 
   template <class T, class... Rest>
