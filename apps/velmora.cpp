@@ -3,6 +3,7 @@
 
 #include "board/drawing/BoardArt.h"
 #include "game/GameBoot.h"
+#include "game/GameManager.h"
 #include "game/StandalonePuzzleLauncher.h"
 #include "host/analytics/Analytics.h"
 #include "host/analytics/LocalFileAnalytics.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   Velmora::Apps::GameCommandLine options;
   options.boardNames = &Launcher::BoardNames;
   if (auto code = options.Parse(argc, argv, std::cout, std::cerr)) return *code;
+  if (options.developer) Velmora::GameManager::ForceDeveloperMode(true);
 
   // Nothing reads the log back in a normal run; keeping every line would only grow memory.
   Host::Log::SetCapture(false);

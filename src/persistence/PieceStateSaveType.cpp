@@ -30,6 +30,10 @@ bool PieceStateSaveType::Read(const nlohmann::json& values, PieceState& state) {
     Host::Log::ErrorFormat("A saved piece state is not {0} values of the expected kinds; it is ignored", FieldCount);
     return false;
   }
+  if (const Logic::Iso::Puzzle::CellLocation cell{values[4].get<int>(), values[5].get<int>()}; !cell.IsWithinBoardRange()) {
+    Host::Log::ErrorFormat("A saved piece state names cell ({0}, {1}), beyond any board; it is ignored", cell.x, cell.y);
+    return false;
+  }
   state.id = values[0].get<int>();
   state.debugName = values[1].get<std::string>();
   state.placed = values[2].get<bool>();
