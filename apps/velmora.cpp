@@ -4,6 +4,7 @@
 #include "board/drawing/BoardArt.h"
 #include "board/play/StandalonePuzzleLauncher.h"
 #include "framework/GameBoot.h"
+#include "story/StoryLauncher.h"
 #include "host/analytics/Analytics.h"
 #include "host/analytics/LocalFileAnalytics.h"
 #include "host/core/Log.h"
@@ -49,8 +50,14 @@ int main(int argc, char** argv) {
   // --board NAME [--touches FILE]: a stand-alone board puzzle, played by the script when one is given.
   if (!board.board.empty() && (!board.touches.empty() || !drawing))
     return Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::Run(world, board);
+  // --story NAME [--touches FILE]: the storyline from that element (resumed when the save stands there).
+  if (!board.story.empty() && (!board.touches.empty() || !drawing))
+    return Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::Run(
+        world, board, {board.story, [&] { return Velmora::Story::StoryLauncher::StartStory(board.story); },
+                       [] { return Velmora::Story::StoryLauncher::StoryRunning(); }});
   if (!Velmora::GameBoot::RunUntilFirstEngineStarted(world, 30.0f)) return 1;
   if (!board.board.empty() && !Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher::StartBoard(board.board)) return 1;
+  if (!board.story.empty() && !Velmora::Story::StoryLauncher::StartStory(board.story)) return 1;
   if (drawing) {
     window.offscreen = headless;
     // A headless run draws only for its screenshot and stays silent.

@@ -37,6 +37,9 @@ class CameraPanAndZoom : public Component {
   bool resetPrevPanPoint = false;
   float minSize = 1;
   float maxSize = 20;
+  // How far a pinch may take the size below (in) or above (out) the size code last set.
+  float maxZoomInAmount = 2;
+  float maxZoomOutAmount = 2;
 
  private:
   std::optional<Vector2> prevPanPoint_;

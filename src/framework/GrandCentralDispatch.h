@@ -96,6 +96,12 @@ class GrandCentralDispatch {
     State()._commands.erase(KeyOf<T, P...>());
   }
 
+  // For senders whose handler may be missing (a screen that is not built yet): ask first, stay quiet.
+  template <class T, class... P>
+  static bool IsCommandRegistered() {
+    return State()._commands.count(KeyOf<T, P...>()) != 0;
+  }
+
   // Without a handler: a warning, and the sender goes on.
   template <class T, class... P>
   static void Command(std::type_identity_t<P>... params) {

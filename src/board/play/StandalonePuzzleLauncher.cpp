@@ -31,12 +31,12 @@ bool StandalonePuzzleLauncher::ParseOption(int argc, char** argv, int& i, Option
     options.headless = true;
     return true;
   }
-  if (arg != "--board" && arg != "--touches") return false;
+  if (arg != "--board" && arg != "--touches" && arg != "--story") return false;
   if (i + 1 >= argc) {
     Host::Log::ErrorFormat("Option {0} needs a value.", arg);
     return true;
   }
-  (arg == "--board" ? options.board : options.touches) = argv[++i];
+  (arg == "--board" ? options.board : arg == "--story" ? options.story : options.touches) = argv[++i];
   return true;
 }
 
@@ -56,6 +56,11 @@ bool StandalonePuzzleLauncher::BoardRunning() {
 }
 
 int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options) {
+  if (options.board.empty()) return Run(world, options, Target{});
+  return Run(world, options, Target{options.board, [name = options.board] { return StartBoard(name); }, [] { return BoardRunning(); }});
+}
+
+int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options, const Target& target) {
   if (options.headless) Host::Log::SetCapture(true);
   auto finish = [&](int code) {
     if (options.headless)
@@ -73,11 +78,11 @@ int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options) {
     script = Host::ScriptedTouchSource::FromJson(json, options.touches);
   }
   if (!GameBoot::RunUntilFirstEngineStarted(world, BootSeconds)) return finish(1);
-  if (options.board.empty()) return finish(0);
-  if (!StartBoard(options.board)) return finish(1);
+  if (!target.start) return finish(0);
+  if (!target.start()) return finish(1);
   const int frames = static_cast<int>(BoardStartSeconds / GameBoot::FrameStep);
-  if (!world.StepUntil([] { return BoardRunning(); }, frames, GameBoot::FrameStep)) {
-    Host::Log::ErrorFormat("The puzzle '{0}' did not start within {1} seconds.", options.board, BoardStartSeconds);
+  if (!world.StepUntil(target.running, frames, GameBoot::FrameStep)) {
+    Host::Log::ErrorFormat("The puzzle '{0}' did not start within {1} seconds.", target.name, BoardStartSeconds);
     return finish(1);
   }
   if (script) {

@@ -3,8 +3,12 @@
 // headless, it prints the log of the run.
 //
 //   velmora --board "Moving Day" --touches run.json --headless
+//
+// The same run can start something else than a board (a storyline element, `--story NAME`): the
+// caller hands over how to start it and how to tell that it runs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +23,14 @@ class StandalonePuzzleLauncher {
   struct Options {
     std::string board;    // puzzle asset name; empty: no stand-alone puzzle
     std::string touches;  // touch script file (JSON, see Host::ScriptedTouchSource); empty: none
+    std::string story;    // storyline element id to start instead of a board; empty: none
     bool headless = false;
+  };
+  // What a run starts: its name for the log, the start (false: it could not) and the running test.
+  struct Target {
+    std::string name;
+    std::function<bool()> start;
+    std::function<bool()> running;
   };
 
   // Reads one option at argv[i] (and its value at argv[i + 1]); false when it is none of ours. A
@@ -28,6 +39,8 @@ class StandalonePuzzleLauncher {
   // Boots, starts the puzzle and plays the script. Exit code: 0 when the puzzle ran, 1 when the game
   // did not boot, the puzzle is unknown, or the script could not be read.
   static int Run(Host::World& world, const Options& options);
+  // The same for another target than the named board.
+  static int Run(Host::World& world, const Options& options, const Target& target);
   // Switches the running game to the board engine for the puzzle; false (logged) for an unknown name.
   static bool StartBoard(const std::string& name);
   // Whether the current engine is the stand-alone board and has finished starting.
