@@ -6,7 +6,7 @@
 
 namespace Velmora::Puzzle {
 
-class DummyCustomPuzzleController final : public ICustomPuzzleController {
+class DummyCustomPuzzleController : public ICustomPuzzleController {
  public:
   static DummyCustomPuzzleController Inst;
 

@@ -141,6 +141,12 @@ Host::Routine PuzzleEngine::StartEngine(std::shared_ptr<IEngine> currentEngine, 
       return !b || b->IsAvailable();
     });
     co_yield boardReady;
+    // The board puts its pieces on their cells a frame after it starts; the record is built from them.
+    const auto piecesPlaced = Host::Wait::Until([board] {
+      auto b = board.lock();
+      return !b || !b->PuzzleController() || b->PuzzleController()->PuzzleSolutionChecker() != nullptr;
+    });
+    co_yield piecesPlaced;
     ApplyRainSetting();
   }
   InitGame();
@@ -181,8 +187,11 @@ void PuzzleEngine::InitGame() {
 void PuzzleEngine::StartGame() {
   PrimaryEngine::StartGame();
   SetAvailable(true);
+  // Taken first: a flow resumed past its end moves the story on, and a soft transition inside that
+  // call replaces the specs with the next puzzle's.
+  const PuzzleLoadMode loadMode = _specs->LoadMode;
   ExecuteFlow(_initialCommand);
-  Bus::Broadcast<IStartCustomPuzzleController, PuzzleLoadMode, FlowState>(_specs->LoadMode, CurrentFlowState());
+  Bus::Broadcast<IStartCustomPuzzleController, PuzzleLoadMode, FlowState>(loadMode, CurrentFlowState());
 }
 
 void PuzzleEngine::StopGame() {

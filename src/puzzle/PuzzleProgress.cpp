@@ -44,11 +44,13 @@ void PuzzleEngine::InitializePuzzlePieceStates() {
   auto placement = std::make_shared<PuzzleState>();
   // Mended: a puzzle without a board (an element with no puzzle asset) used to ask a bus request
   // nobody provides and throw; its record simply holds no pieces.
+  if (!CurrentPuzzle() || !CurrentPuzzle()->HasValidPuzzle()) {
+    Host::Log::WarningFormat("Puzzle {0} has no puzzle asset; it plays without a board.", CurrentPuzzle() ? CurrentPuzzle()->nameId : "");
+    record->puzzleState = placement;
+    return;
+  }
   if (!Bus::IsRequestRegistered<IPuzzlePieces, std::vector<IsoPolyomino*>>()) {
-    if (CurrentPuzzle() && CurrentPuzzle()->HasValidPuzzle())
-      Host::Log::Warning("The puzzle's board serves no pieces; its record holds no piece states.");
-    else
-      Host::Log::WarningFormat("Puzzle {0} has no puzzle asset; it plays without a board.", CurrentPuzzle() ? CurrentPuzzle()->nameId : "");
+    Host::Log::Warning("The puzzle's board serves no pieces; its record holds no piece states.");
     record->puzzleState = placement;
     return;
   }
