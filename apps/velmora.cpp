@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "board/drawing/BoardArt.h"
-#include "board/play/StandalonePuzzleLauncher.h"
-#include "framework/GameBoot.h"
+#include "game/GameBoot.h"
+#include "game/StandalonePuzzleLauncher.h"
 #include "story/StoryLauncher.h"
 #include "host/analytics/Analytics.h"
 #include "host/analytics/LocalFileAnalytics.h"

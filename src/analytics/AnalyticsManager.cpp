@@ -6,6 +6,7 @@
 #include "cutscene/Cutscene.h"
 #include "dialogue/DialogueStats.h"
 #include "framework/GrandCentralDispatch.h"
+#include "framework/StoryElement.h"
 #include "host/analytics/Analytics.h"
 #include "host/application/Application.h"
 #include "host/core/Log.h"
@@ -14,7 +15,6 @@
 #include "persistence/PuzzleStats.h"
 #include "puzzle/PuzzleKeys.h"
 #include "puzzle/PuzzleStoryElement.h"
-#include "story/StoryElement.h"
 
 namespace Velmora {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "story/StoryElement.h"
+#include "framework/StoryElement.h"
 
 namespace Velmora::Transition {
 class LoadingSceneData;

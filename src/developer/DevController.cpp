@@ -1,7 +1,7 @@
 #include "developer/DevController.h"
 
 #include "developer/DeveloperEngine.h"
-#include "framework/GameManager.h"
+#include "framework/EngineSwitcher.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/MenuEngineSpecs.h"
 #include "host/scenes/SceneLoader.h"
@@ -26,6 +26,6 @@ void DevController::OnDeveloperEngine(GameState state) {
   Host::InstantiateTemplate(MenuResourcePath, &transform());
 }
 
-void DevController::ReturnToMenu() { GameManager::SwitchEngines(std::make_shared<MenuEngineSpecs>(nullptr)); }
+void DevController::ReturnToMenu() { EngineSwitcher::SwitchEngines(std::make_shared<MenuEngineSpecs>(nullptr)); }
 
 }  // namespace Velmora::Developer

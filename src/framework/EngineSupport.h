@@ -1,7 +1,13 @@
 // The non-template steps of the engines' start sequences: transitions, the minimum loading time,
 // audio and scene loads. Kept out of the engine templates so those need not see every area.
+//
+// The transitions and the music live in folders above this one, so those steps go through
+// `Bindings()`, which the transition manager's and the engine audio's own files fill in when the
+// game's library loads. Unbound, covering does nothing, uncovering calls back at once, there is no
+// minimum loading time of the data's own and no music.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +34,19 @@ void FinishTransition(const std::string& transitionType, Host::Action callback);
 float DetermineTransitionWaitTime(const Transition::LoadingSceneData* data, float baseSeconds);
 // Loads a scene additively and waits for it.
 Host::Routine LoadSceneAdditive(std::string sceneName);
+// The engine's ambience and songs to load, and its music start.
+void InitAudio(const Audio::AudioConfig& config);
+void StartMusic(const Audio::AudioConfig& config);
+
+struct Hooks {
+  std::function<std::string(const Transition::LoadingSceneData*)> transitionTypeOf;
+  std::function<float(const Transition::LoadingSceneData*)> loadingWaitTimeInSeconds;
+  std::function<Host::Routine(std::string, std::shared_ptr<IEngine>)> transitionFromCurrentEngineOrScene;
+  std::function<void(const std::string&, Host::Action)> finishTransition;
+  std::function<void(const Audio::AudioConfig&)> initAudio;
+  std::function<void(const Audio::AudioConfig&)> startMusic;
+};
+Hooks& Bindings();
 
 }  // namespace EngineSupport
 

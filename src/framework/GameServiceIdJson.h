@@ -4,7 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
-#include "services/GameServiceId.h"
+#include "framework/GameServiceId.h"
 
 namespace Velmora {
 

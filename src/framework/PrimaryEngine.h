@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "framework/Engine.h"
-#include "framework/EngineAudio.h"
 #include "framework/EngineSupport.h"
 #include "framework/WaitTimer.h"
 #include "host/loop/World.h"
@@ -36,10 +35,10 @@ class PrimaryEngine : public Engine<T> {
   virtual Host::Routine LoadDefaultScene();
   virtual void SceneLoaded(Host::Scene scene, Host::LoadSceneMode mode);
   virtual void InitAudio() {
-    if (this->audioConfig) EngineAudio::InitAudio(*this->audioConfig);
+    if (this->audioConfig) EngineSupport::InitAudio(*this->audioConfig);
   }
   virtual void StartMusic() {
-    if (this->audioConfig) EngineAudio::StartMusic(*this->audioConfig);
+    if (this->audioConfig) EngineSupport::StartMusic(*this->audioConfig);
   }
   // Starts the secondary engines of the standard sequence, each waited for; none by default.
   virtual Host::Routine StartSecondaryEngines() { co_return; }

@@ -3,7 +3,7 @@
 // at that moment.
 #pragma once
 
-#include "board/Direction.h"
+#include "framework/Direction.h"
 #include "input/GestureRecognizer2.h"
 
 namespace Velmora::Input {

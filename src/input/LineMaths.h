@@ -3,8 +3,8 @@
 // Angles are degrees measured clockwise from screen up: right 90, down 180, left 270.
 #pragma once
 
+#include "framework/Direction.h"
 #include "host/math/Vector.h"
-#include "board/Direction.h"
 
 namespace Velmora::Input {
 

@@ -2,7 +2,7 @@
 // average speed since then of at least minVelocity pixels per second.
 #pragma once
 
-#include "board/Direction.h"
+#include "framework/Direction.h"
 #include "input/GestureRecognizer2.h"
 
 namespace Velmora::Input {

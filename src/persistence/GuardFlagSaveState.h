@@ -1,7 +1,7 @@
 // One saved guard-flag mark: the flag's cell and its mark.
 #pragma once
 
-#include "board/play/CellLocation.h"
+#include "persistence/CellLocation.h"
 #include "persistence/GuardFlagState.h"
 
 namespace Velmora {

@@ -1,7 +1,7 @@
 // The compression stage of the save pipeline.
 #pragma once
 
-#include "persistence/GameSaveBytes.h"
+#include "services/GameSaveBytes.h"
 
 namespace Velmora {
 

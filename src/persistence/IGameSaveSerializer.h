@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "persistence/GameSave.h"
-#include "persistence/GameSaveBytes.h"
+#include "services/GameSaveBytes.h"
 
 namespace Velmora {
 

@@ -1,8 +1,8 @@
 // The start and stop of the save pipeline, as the game's start-up sees it.
 #pragma once
 
+#include "framework/GameServiceId.h"
 #include "host/core/Delegate.h"
-#include "services/GameServiceId.h"
 
 namespace Velmora {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/GameServiceId.h"
 #include "persistence/IVersioned.h"
-#include "persistence/SlotId.h"
-#include "services/GameServiceId.h"
+#include "services/SlotId.h"
 
 namespace Velmora {
 

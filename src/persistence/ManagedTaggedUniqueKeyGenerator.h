@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "persistence/TaggedFileModel.h"
+#include "services/TaggedFileModel.h"
 
 namespace Velmora {
 

@@ -10,15 +10,15 @@
 
 #include "framework/SceneSingleton.h"
 #include "persistence/GameSave.h"
+#include "persistence/IGameReloader.h"
 #include "persistence/IGameSaveCompressor.h"
 #include "persistence/IGameSaveEncrypter.h"
 #include "persistence/IGameSaveSerializer.h"
-#include "persistence/IGameReloader.h"
 #include "persistence/IPersistentStateManager.h"
 #include "persistence/PersistenceSettings.h"
-#include "persistence/SlotId.h"
 #include "services/IGameService.h"
 #include "services/IGameServiceStatusHandler.h"
+#include "services/SlotId.h"
 
 namespace Velmora {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "board/play/PieceState.h"
+#include "persistence/PieceState.h"
 
 namespace Velmora {
 

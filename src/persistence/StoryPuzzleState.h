@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "board/play/PuzzleState.h"
 #include "persistence/FlowState.h"
 #include "persistence/HintsState.h"
-#include "persistence/PuzzleStats.h"
 #include "persistence/Puzzle5_2State.h"
-#include "tutorial/TutorialState.h"
+#include "persistence/PuzzleState.h"
+#include "persistence/PuzzleStats.h"
+#include "persistence/TutorialState.h"
 
 namespace Velmora {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "persistence/TaggedModel.h"
+#include "services/TaggedModel.h"
 
 namespace Velmora {
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "persistence/TaggedFileModel.h"
 #include "persistence/VersionedTaggedFileError.h"
+#include "services/TaggedFileModel.h"
 
 namespace Velmora {
 

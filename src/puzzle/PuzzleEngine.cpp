@@ -12,7 +12,7 @@
 #include "board/play/PuzzleCameraController.h"
 #include "dialogue/DialogueKeys.h"
 #include "framework/AsyncManager.h"
-#include "framework/EngineFactory.h"
+#include "framework/EngineRegistry.h"
 #include "framework/GameConfig.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/audio/AudioMixer.h"
@@ -305,8 +305,13 @@ Host::Routine PuzzleEngine::_SoftTransitionTo(std::shared_ptr<const PuzzleStoryE
   Bus::Broadcast<ICompletedSoftTransition>();
 }
 
+PuzzleEngine::Hooks& PuzzleEngine::Bindings() {
+  static Hooks hooks;
+  return hooks;
+}
+
 bool PuzzleEngine::RegisterWithFactory() {
-  EngineFactory::RegisterEngine(EngineType::PrequelPuzzle, [](const std::shared_ptr<EngineSpecs>& specs) -> std::shared_ptr<IEngine> {
+  EngineRegistry::RegisterEngine(EngineType::PrequelPuzzle, [](const std::shared_ptr<EngineSpecs>& specs) -> std::shared_ptr<IEngine> {
     auto puzzle = std::dynamic_pointer_cast<PuzzleEngineSpecs>(specs);
     if (!puzzle || !puzzle->Puzzle) return nullptr;
     return std::make_shared<PuzzleEngine>(puzzle);

@@ -119,6 +119,14 @@ class PuzzleEngine : public PrimaryEngine<PuzzleEngine> {
   // When true, entering the working phase does not show the hints and instructions buttons.
   bool SuppressNormalUIShow = false;
 
+  // What the engine asks of areas above it, bound by them: the storyline manager moves the story past
+  // a finished puzzle; the developer tools place every piece correctly.
+  struct Hooks {
+    std::function<void()> advanceStory;
+    std::function<void()> autoSolveBoard;
+  };
+  static Hooks& Bindings();
+
   // Registers the builder for engine type PrequelPuzzle with the engine factory (done once at load time).
   static bool RegisterWithFactory();
 

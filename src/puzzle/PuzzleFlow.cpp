@@ -4,14 +4,13 @@
 
 #include "achievements/AchievementLoader.h"
 #include "achievements/AchievementsKeys.h"
-#include "analytics/AnalyticsKeys.h"
 #include "board/BoardKeys.h"
 #include "board/play/PlayKeys.h"
 #include "board/play/PuzzleCameraController.h"
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/DialogueStats.h"
 #include "framework/AsyncManager.h"
-#include "framework/GameManager.h"
+#include "framework/EngineSwitcher.h"
 #include "framework/GrandCentralDispatch.h"
 #include "hints/HintsKeys.h"
 #include "host/core/Log.h"
@@ -24,9 +23,9 @@
 #include "puzzle/PuzzleCameraSettings.h"
 #include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleKeys.h"
+#include "puzzle/PuzzleReportKeys.h"
 #include "puzzle/PuzzleDialogueType.h"
 #include "puzzle/winscreen/WinScreenKeys.h"
-#include "story/StorylineManager.h"
 #include "transition/MainMenuEngineSpecs.h"
 #include "ui/config/PrequelGameConfig.h"
 #include "ui/extras/UnlocksEngineSpecs.h"
@@ -400,20 +399,23 @@ void PuzzleEngine::ProgressPastPuzzle() {
       ReturnToMainMenu();
       break;
     case UI::PuzzleProgression::Unlocks:
-      GameManager::SwitchEngines(std::make_shared<UI::UnlocksEngineSpecs>(
+      EngineSwitcher::SwitchEngines(std::make_shared<UI::UnlocksEngineSpecs>(
           _gameConfig->gameFlowConfigs.unlocksSceneName, nullptr, UI::UnlockType::Story));
       break;
     default:
-      if (auto* story = Story::StorylineManager::Instance()) story->AdvanceToNextStoryElement();
+      if (Bindings().advanceStory)
+        Bindings().advanceStory();
+      else
+        Host::Log::Warning("No storyline to continue after the puzzle.");
       break;
   }
 }
 
 void PuzzleEngine::ResetAndReloadPuzzle() {
   if (StoryPuzzleState* record = CurrentPuzzleState()) record->puzzleState = std::make_shared<Logic::Iso::Puzzle::PuzzleState>();
-  GameManager::SwitchEngines(_specs);
+  EngineSwitcher::SwitchEngines(_specs);
 }
 
-void PuzzleEngine::ReturnToMainMenu() { GameManager::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(_transitionToMenuData)); }
+void PuzzleEngine::ReturnToMainMenu() { EngineSwitcher::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(_transitionToMenuData)); }
 
 }  // namespace Velmora::Puzzle

@@ -9,7 +9,6 @@
 #include "board/play/MasterPuzzleData.h"
 #include "board/play/PlayKeys.h"
 #include "board/play/PlayerAction.h"
-#include "developer/DebugUtils.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Format.h"
 #include "host/core/Log.h"
@@ -254,7 +253,11 @@ void PuzzleEngine::AutoSolve() {
   }
   bool handled = false;
   CustomPuzzleController()->AutoSolve(handled);
-  if (!handled) Debugging::DebugUtils::CorrectlyPlacePuzzlePieces();
+  if (handled) return;
+  if (Bindings().autoSolveBoard)
+    Bindings().autoSolveBoard();
+  else
+    Host::Log::Warning("No auto-solver is built into this game.");
 }
 
 void PuzzleEngine::DrawDebugGUI() {

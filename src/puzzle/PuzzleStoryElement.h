@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "board/play/PuzzleAsset.h"
+#include "framework/StoryElement.h"
 #include "puzzle/Clue.h"
-#include "puzzle/PuzzleBoardSurfaceType.h"
+#include "board/PuzzleBoardSurfaceType.h"
 #include "puzzle/ShelfConfig.h"
 #include "puzzle/WinScreenConfig.h"
-#include "story/StoryElement.h"
 
 namespace Velmora::Transition {
 class LoadingSceneData;

@@ -2,7 +2,7 @@
 
 #include "host/core/Log.h"
 #include "host/storage/DataFolder.h"
-#include "persistence/GameSaveFile.h"
+#include "services/GameSaveFile.h"
 
 namespace Velmora {
 

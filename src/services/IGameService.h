@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "persistence/GameSaveBytes.h"
-#include "persistence/SlotId.h"
+#include "framework/GameServiceId.h"
 #include "services/GSError.h"
-#include "services/GameServiceId.h"
+#include "services/GameSaveBytes.h"
 #include "services/IGameServiceStatusHandler.h"
 #include "services/PlatformAchievement.h"
+#include "services/SlotId.h"
 
 namespace Velmora {
 

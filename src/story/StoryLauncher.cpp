@@ -1,6 +1,6 @@
 #include "story/StoryLauncher.h"
 
-#include "framework/GameManager.h"
+#include "framework/EngineSwitcher.h"
 #include "host/core/Log.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
@@ -34,8 +34,7 @@ bool StoryLauncher::StartStory(const std::string& storyElementId) {
 }
 
 bool StoryLauncher::StoryRunning() {
-  if (GameManager::IsNull()) return false;
-  const auto engine = GameManager::CurrentEngine();
+  const auto engine = EngineSwitcher::CurrentEngine();
   return engine && engine->IsAvailable() && engine->EngineName() != "DeveloperEngine";
 }
 

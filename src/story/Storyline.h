@@ -22,4 +22,9 @@ class Storyline {
 
 void from_json(const nlohmann::json& j, Storyline& storyline);
 
+// Reads an element of a chapter by its "kind" ("Puzzle", "Cutscene", "Transition"), or the puzzle
+// element a resource path names ({"puzzle": "Story/Puzzles/1-1"}, shared with every other reader of
+// that path). Throws std::invalid_argument on a fault.
+std::shared_ptr<const StoryElement> StoryElementFromJson(const nlohmann::json& j);
+
 }  // namespace Velmora::Story

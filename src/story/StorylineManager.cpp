@@ -1,11 +1,12 @@
 #include "story/StorylineManager.h"
 
 #include "cutscene/Cutscene.h"
+#include "framework/EngineSwitcher.h"
 #include "framework/FrameworkKeys.h"
-#include "framework/GameManager.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/resources/Resources.h"
+#include "host/scenes/ComponentRegistry.h"
 #include "persistence/PersistenceKeys.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
@@ -24,18 +25,23 @@ namespace Velmora::Story {
 namespace {
 // The current engine by its class name, for engines that join the game later.
 bool CurrentEngineIs(const char* name) {
-  const auto engine = GameManager::CurrentEngine();
+  const auto engine = EngineSwitcher::CurrentEngine();
   return engine && engine->EngineName() == name;
 }
 }  // namespace
 
 void StorylineManager::Awake() {
   BindInstance();
+  // The puzzle engine sits below the story; it moves the story on through this binding.
+  Puzzle::PuzzleEngine::Bindings().advanceStory = [] {
+    if (auto* story = StorylineManager::Instance()) story->AdvanceToNextStoryElement();
+  };
   GrandCentralDispatch::RegisterRequest<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>(
       {this, &StorylineManager::ComparablePositionOf});
 }
 
 void StorylineManager::OnDestroy() {
+  Puzzle::PuzzleEngine::Bindings().advanceStory = nullptr;
   GrandCentralDispatch::DeregisterRequest<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>();
   HandleDestroy();
 }
@@ -128,7 +134,7 @@ void StorylineManager::SaveStoryPosition() {
 
 void StorylineManager::FallBackToMainMenu() {
   if (CurrentEngineIs("MainMenuEngine")) return;
-  GameManager::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(nullptr));
+  EngineSwitcher::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(nullptr));
 }
 
 void StorylineManager::ContinueAtCurrentStoryElement(StoryContinueMode continueMode) {
@@ -146,22 +152,22 @@ void StorylineManager::ContinueAtCurrentStoryElement(StoryContinueMode continueM
   const auto storyline = ActiveStoryline();
   const auto shared = storyline->chapters[_currChapterIdx]->storyElements[_currStoryElementIdx];
   if (auto cutscene = std::dynamic_pointer_cast<const Cutscene::Cutscene>(shared)) {
-    GameManager::SwitchEngines(std::make_shared<Transition::CutsceneEngineSpecs>(cutscene));
+    EngineSwitcher::SwitchEngines(std::make_shared<Transition::CutsceneEngineSpecs>(cutscene));
   } else if (auto puzzle = std::dynamic_pointer_cast<const Puzzle::PuzzleStoryElement>(shared)) {
-    GameManager::SwitchEngines(std::make_shared<Puzzle::PuzzleEngineSpecs>(
+    EngineSwitcher::SwitchEngines(std::make_shared<Puzzle::PuzzleEngineSpecs>(
         puzzle, continueMode == StoryContinueMode::FromSave ? Puzzle::PuzzleLoadMode::FromSave : Puzzle::PuzzleLoadMode::Normal));
   }
 }
 
 void StorylineManager::AdvanceToNextStoryElement() {
-  if (const auto engine = GameManager::CurrentEngine(); engine && !engine->IsAvailable()) {
+  if (const auto engine = EngineSwitcher::CurrentEngine(); engine && !engine->IsAvailable()) {
     Host::Log::Warning("Current engine is unavailable, please hold...");
     return;
   }
   if (AtEndOfStoryline()) {
     if (auto save = ActiveSave()) ++save->crossStoryState->numPlaythroughs;
     AdvanceStoryPosition();
-    GameManager::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(nullptr));
+    EngineSwitcher::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(nullptr));
     return;
   }
   AdvanceStoryPosition();
@@ -183,9 +189,9 @@ void StorylineManager::TransitionToNextStoryElement(const TransitionStoryElement
   } else if (dynamic_cast<const Cutscene::Cutscene*>(next)) {
     Host::Log::Warning("Soft transitions not yet supported for Cutscenes. Falling back to normal Continue Storyline.");
   } else if (auto puzzle = std::dynamic_pointer_cast<const Puzzle::PuzzleStoryElement>(SharedElementAt(_currChapterIdx, _currStoryElementIdx));
-             puzzle && GameManager::GetCurrentEngine<Puzzle::PuzzleEngine>()) {
+             puzzle && EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>()) {
     // The running puzzle engine changes to the next puzzle in place: no engine switch, no loading screen.
-    GameManager::GetCurrentEngine<Puzzle::PuzzleEngine>()->SoftTransitionTo(std::move(puzzle));
+    EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>()->SoftTransitionTo(std::move(puzzle));
     return;
   } else {
     Host::Log::Error(

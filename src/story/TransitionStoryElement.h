@@ -1,7 +1,7 @@
 // A step between two story elements; a soft one changes the puzzle inside the running puzzle engine.
 #pragma once
 
-#include "story/StoryElement.h"
+#include "framework/StoryElement.h"
 
 namespace Velmora::Story {
 

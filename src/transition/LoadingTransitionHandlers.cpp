@@ -1,6 +1,6 @@
 #include "transition/LoadingTransitionHandlers.h"
 
-#include "framework/EngineAudio.h"
+#include "audio/EngineAudio.h"
 #include "framework/IEngine.h"
 #include "transition/TransitionManager.h"
 

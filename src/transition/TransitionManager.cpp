@@ -1,15 +1,46 @@
 #include "transition/TransitionManager.h"
 
+#include "framework/EngineSupport.h"
 #include "framework/IEngine.h"
 #include "host/camera/Camera.h"
 #include "host/core/Log.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "transition/LoadingSceneData.h"
 #include "transition/LoadingTransitionHandlers.h"
 #include "transition/TransitionOverlayController.h"
 
 HOST_REGISTER_COMPONENT(Velmora::Transition::TransitionManager)
 
 namespace Velmora::Transition {
+
+namespace {
+Host::Routine TransitionFromCurrentEngineOrScene(std::string transitionType, std::shared_ptr<IEngine> currentEngine) {
+  if (currentEngine) {
+    co_yield TransitionManager::BeginTransition(transitionType, std::move(currentEngine));
+  } else {
+    // The first engine of the run replaces the start-up scene, the one active now.
+    std::vector<Host::Scene> scenes;
+    if (auto* world = Host::World::TryCurrent()) scenes.push_back(world->GetActiveScene());
+    co_yield TransitionManager::BeginTransition(transitionType, std::move(scenes));
+  }
+}
+
+void FinishEngineTransition(const std::string& transitionType, Host::Action callback) {
+  const auto handle = TransitionManager::FinishTransition(transitionType, callback);
+  // Without a transition manager nothing would ever start the engine.
+  if (!handle && TransitionManager::IsNull() && callback) callback();
+}
+
+// The engine templates sit below this folder; they reach the loading screens through these.
+const bool engineStepsBound = [] {
+  auto& hooks = EngineSupport::Bindings();
+  hooks.transitionTypeOf = [](const LoadingSceneData* data) { return data->TransitionType(); };
+  hooks.loadingWaitTimeInSeconds = [](const LoadingSceneData* data) { return data->LoadingWaitTimeInSeconds(); };
+  hooks.transitionFromCurrentEngineOrScene = &TransitionFromCurrentEngineOrScene;
+  hooks.finishTransition = &FinishEngineTransition;
+  return true;
+}();
+}  // namespace
 
 Host::RoutineHandle TransitionManager::BeginTransition(const std::string& transitionType,
                                                        std::shared_ptr<IEngine> engineToUnload) {

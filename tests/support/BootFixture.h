@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "framework/GameManager.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/PrimaryEngine.h"
 #include "framework/SecondaryEngine.h"
+#include "game/GameManager.h"
 #include "host/loop/Time.h"
 #include "host/render/VideoPlayer.h"
 #include "support/WorldFixture.h"

@@ -5,7 +5,6 @@
 
 #include "board/devtools/LevelLoadCellView.h"
 #include "board/devtools/Species.h"
-#include "developer/DeveloperEngine.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
@@ -13,6 +12,11 @@
 #include "ui/lists/ScrollableTextData.h"
 
 HOST_REGISTER_COMPONENT(Velmora::Logic::Iso::LevelLoadScroller)
+
+// Only the bus key: the developer tools sit above the board and include it.
+namespace Velmora::Developer {
+class DeveloperEngine;
+}
 
 namespace Velmora::Logic::Iso {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "board/Direction.h"
 #include "board/drawing/CellGraphicInfo.h"
+#include "framework/Direction.h"
 
 namespace Velmora::Logic::Iso {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "board/Direction.h"
 #include "board/drawing/CellGraphic.h"
 #include "board/drawing/PieceGraphicConfiguration.h"
+#include "framework/Direction.h"
 #include "host/math/Color.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"

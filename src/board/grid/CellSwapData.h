@@ -1,8 +1,8 @@
 // A piece to put back after two grids swapped their contents.
 #pragma once
 
-#include "board/Direction.h"
 #include "board/shapes/Polyomino.h"
+#include "framework/Direction.h"
 #include "host/objects/Handle.h"
 
 namespace Velmora::Logic::Iso {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "board/Direction.h"
 #include "board/shapes/RotationDirection.h"
+#include "framework/Direction.h"
 
 namespace Velmora::Logic::Iso {
 

@@ -1,11 +1,11 @@
 // Board pieces.
 #include "board/grid/IsoPolyomino.h"
 
-#include "board/DirectionFromText.h"
 #include "board/grid/IsoCell.h"
 #include "board/grid/IsoGrid.h"
 #include "board/grid/IsoStackDataExtensions.h"
 #include "board/shapes/PolyominoFactory.h"
+#include "framework/DirectionFromText.h"
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
 #include "host/physics/PolygonCollider2D.h"

@@ -10,8 +10,8 @@
 #include "board/grid/FacingMachine.h"
 #include "board/grid/IActiveObject.h"
 #include "board/grid/IsoStackData.h"
-#include "board/Direction.h"
 #include "board/shapes/Polyomino.h"
+#include "framework/Direction.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
 

@@ -1,7 +1,7 @@
 // Registration of the small piece and grid kinds.
 #include "board/grid/PieceKinds.h"
 
-#include "board/DirectionFromText.h"
+#include "framework/DirectionFromText.h"
 #include "host/grid/GridJson.h"
 #include "host/scenes/ComponentRegistry.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "board/play/IIsoPuzzle.h"
-#include "board/play/PlacementData.h"
 #include "framework/GameState.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Handle.h"
+#include "persistence/PlacementData.h"
 
 namespace Velmora::Logic::Iso {
 class IsoPolyomino;

@@ -4,7 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "board/play/PlacementData.h"
+#include "persistence/PlacementData.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/play/MasterPuzzleData.h"
-#include "board/play/PuzzleState.h"
+#include "persistence/PuzzleState.h"
 
 namespace Velmora::Logic::Iso {
 class FloorGrid;

@@ -6,8 +6,8 @@
 // before an image follows them.
 #pragma once
 
-#include "board/Direction.h"
 #include "board/play/ArrowSet.h"
+#include "framework/Direction.h"
 #include "host/math/Color.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"

@@ -1,7 +1,7 @@
 // The stand-alone board engine's start and its registration with the engine factory.
 #include "board/play/IsoPuzzleEngine.h"
 
-#include "framework/EngineFactory.h"
+#include "framework/EngineRegistry.h"
 #include "framework/EngineSupport.h"
 #include "host/routines/YieldInstruction.h"
 
@@ -58,7 +58,7 @@ Host::Routine IsoPuzzleEngine::FinishStartEngineTransition() {
 }
 
 bool IsoPuzzleEngine::RegisterWithFactory() {
-  EngineFactory::RegisterEngine(EngineType::Puzzle, [](const std::shared_ptr<EngineSpecs>& specs) -> std::shared_ptr<IEngine> {
+  EngineRegistry::RegisterEngine(EngineType::Puzzle, [](const std::shared_ptr<EngineSpecs>& specs) -> std::shared_ptr<IEngine> {
     auto board = std::dynamic_pointer_cast<PuzzleEngineSpecs>(specs);
     if (!board) return nullptr;  // a story puzzle's specs: not a stand-alone board
     return std::make_shared<IsoPuzzleEngine>(board);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "board/play/PuzzleAsset.h"
-#include "board/play/PuzzleState.h"
 #include "framework/EngineSpecs.h"
+#include "persistence/PuzzleState.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 

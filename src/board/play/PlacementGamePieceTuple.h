@@ -2,9 +2,9 @@
 #pragma once
 
 #include "board/grid/IsoPolyomino.h"
-#include "board/play/PlacementData.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Handle.h"
+#include "persistence/PlacementData.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/play/PlacementData.h"
+#include "persistence/PlacementData.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 

@@ -3,8 +3,8 @@
 // (a look, not the puzzle: a bad colour is logged and the default drawn).
 #include <nlohmann/json.hpp>
 
-#include "board/DirectionFromText.h"
 #include "board/play/PuzzleAsset.h"
+#include "framework/DirectionFromText.h"
 #include "host/resources/Resources.h"
 
 namespace Velmora::Logic::Iso::Puzzle {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "board/play/CellLocation.h"
-#include "board/Direction.h"
+#include "framework/Direction.h"
+#include "persistence/CellLocation.h"
 
 namespace Velmora::Logic::Iso::Puzzle {
 

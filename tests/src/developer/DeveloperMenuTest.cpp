@@ -6,7 +6,8 @@
 #include "developer/DevStorylineController.h"
 #include "developer/DeveloperEngine.h"
 #include "developer/ImmediateGuiDrawer.h"
-#include "framework/EngineFactory.h"
+#include "framework/EngineRegistry.h"
+#include "game/EngineFactory.h"
 #include "host/core/Log.h"
 #include "host/imgui/ImmediateGui.h"
 #include "story/StorylineManager.h"
@@ -49,7 +50,7 @@ TEST_F(DeveloperMenu, ListsChaptersAndElementsOfTheResourceStorylineWhenTheConfi
 }
 
 TEST_F(DeveloperMenu, AnEmptyChapterLogsItsErrorAndAnElementJumpsTheStory) {
-  EngineFactory::RegisterEngine(EngineType::PrequelPuzzle, [](const std::shared_ptr<EngineSpecs>&) {
+  EngineRegistry::RegisterEngine(EngineType::PrequelPuzzle, [](const std::shared_ptr<EngineSpecs>&) {
     return std::make_shared<Testing::RecordingEngine<3>>();
   });
   Start("Story/TestStoryline");
@@ -65,7 +66,7 @@ TEST_F(DeveloperMenu, AnEmptyChapterLogsItsErrorAndAnElementJumpsTheStory) {
   EXPECT_EQ(story->CurrentStoryElementIndex(), 0);
   EXPECT_TRUE(Host::Log::Contains(
       Host::Format("[{0}] Starting primary engine: RecordingEngine<3>", Host::Time::frameCount())));
-  EngineFactory::RegisterEngine(EngineType::PrequelPuzzle, {});
+  EngineRegistry::RegisterEngine(EngineType::PrequelPuzzle, {});
 }
 
 TEST_F(DeveloperMenu, ImmediateGuiDrawerDrawsEachPassWhileEnabled) {

@@ -10,10 +10,10 @@
 #include "persistence/InstallInfo.h"
 #include "persistence/ManagedTaggedUniqueKeyGenerator.h"
 #include "persistence/PieceStateSaveType.h"
-#include "persistence/TaggedFileModel.h"
 #include "persistence/TaggedResourcesModel.h"
 #include "persistence/TaggedUniqueKeyGenerator.h"
 #include "persistence/VersionedTaggedFileModel.h"
+#include "services/TaggedFileModel.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -9,8 +9,9 @@
 #include "board/grid/IsoGrid.h"
 #include "board/grid/IsoPolyomino.h"
 #include "board/play/IsoPuzzleSecondaryEngine.h"
-#include "framework/EngineFactory.h"
-#include "framework/GameManager.h"
+#include "developer/DevStorylineController.h"
+#include "framework/EngineRegistry.h"
+#include "game/GameManager.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/imgui/ImmediateGui.h"
@@ -61,7 +62,7 @@ class PuzzleFlow : public Testing::BootFixture {
     config->gameFlowConfigs.storyline = "Story/FlowStoryline";
     // No splash end: no engine runs until a test starts a puzzle.
     config->productivitySettings.skipSplashScreen = false;
-    EngineFactory::RegisterEngine(EngineType::MainMenu, [](const std::shared_ptr<EngineSpecs>&) -> std::shared_ptr<IEngine> {
+    EngineRegistry::RegisterEngine(EngineType::MainMenu, [](const std::shared_ptr<EngineSpecs>&) -> std::shared_ptr<IEngine> {
       return std::make_shared<PuzzleFlowTests::MenuStub>();
     });
     Boot(config, false);
@@ -71,7 +72,7 @@ class PuzzleFlow : public Testing::BootFixture {
     Bus::RegisterBroadcastListener<ISaveCustomPuzzleData, FlowState>({this, &PuzzleFlow::OnSave});
   }
   ~PuzzleFlow() override {
-    EngineFactory::RegisterEngine(EngineType::MainMenu, {});
+    EngineRegistry::RegisterEngine(EngineType::MainMenu, {});
     Bus::DeregisterBroadcastListener<PuzzleEngine, GameState>({this, &PuzzleFlow::OnState});
     Bus::DeregisterBroadcastListener<IInitializeCustomPuzzleController, PuzzleLoadMode, FlowState>({this, &PuzzleFlow::OnInitialize});
     Bus::DeregisterBroadcastListener<IStartCustomPuzzleController, PuzzleLoadMode, FlowState>({this, &PuzzleFlow::OnStart});
@@ -374,6 +375,29 @@ TEST_F(PuzzleFlow, RelevanceFollowsTheSetTheBoardChecks) {
   const auto extraneous = engine->GetExtraneousPuzzlePieces();
   ASSERT_EQ(extraneous.size(), 1u);
   EXPECT_EQ(extraneous[0]->Name(), "Ottoman");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Velmora;
+using namespace Velmora::Puzzle;
+
+TEST_F(PuzzleFlow, DeveloperMenuStartsTheStoryPuzzle) {
+  auto* menu = world->CreateObject("Developer Menu")->AddComponent<Velmora::Developer::DevStorylineController>();
+  const auto& entries = menu->Entries();
+  const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.element && e.element->nameId == "Flow Plain"; });
+  ASSERT_NE(entry, entries.end());
+  menu->OnButtonClick(*entry->element);
+  ASSERT_TRUE(world->StepUntil(
+      [] {
+        auto engine = GameManager::GetCurrentEngine<PuzzleEngine>();
+        return engine && engine->IsAvailable();
+      },
+      60 * 20, Testing::FrameStep));
+  EXPECT_EQ(events, (std::vector<std::string>{"Init", "Initialize(Normal, Initial)", "Start", "Start(Normal, PuzzleWorking)"}));
+  EXPECT_EQ(Save()->storyState->currentStoryElement, "Flow Plain");
 }
 
 }  // namespace

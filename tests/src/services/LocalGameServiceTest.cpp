@@ -1,9 +1,9 @@
 // The local-file and in-memory backends.
 #include <gtest/gtest.h>
 
-#include "persistence/GameSaveFile.h"
 #include "services/DeviceGameService.h"
 #include "services/DummyGameService.h"
+#include "services/GameSaveFile.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/Engine.h"
-#include "framework/EngineFactory.h"
+#include "framework/EngineRegistry.h"
+#include "game/EngineFactory.h"
 #include "host/core/Log.h"
 #include "host/resources/Resources.h"
 #include "persistence/PersistentStateManager.h"
@@ -38,13 +39,13 @@ using StoryTests::StubEngine;
 class Storyline : public Testing::BootFixture {
  protected:
   Storyline() {
-    EngineFactory::RegisterEngine(EngineType::MainMenu, [this](const std::shared_ptr<EngineSpecs>&) {
+    EngineRegistry::RegisterEngine(EngineType::MainMenu, [this](const std::shared_ptr<EngineSpecs>&) {
       return Switched("MainMenu");
     });
-    EngineFactory::RegisterEngine(EngineType::Cutscene, [this](const std::shared_ptr<EngineSpecs>& s) {
+    EngineRegistry::RegisterEngine(EngineType::Cutscene, [this](const std::shared_ptr<EngineSpecs>& s) {
       return Switched("Cutscene:" + std::static_pointer_cast<Transition::CutsceneEngineSpecs>(s)->Cutscene->nameId);
     });
-    EngineFactory::RegisterEngine(EngineType::PrequelPuzzle, [this](const std::shared_ptr<EngineSpecs>& s) {
+    EngineRegistry::RegisterEngine(EngineType::PrequelPuzzle, [this](const std::shared_ptr<EngineSpecs>& s) {
       auto puzzle = std::static_pointer_cast<Puzzle::PuzzleEngineSpecs>(s);
       return Switched("Puzzle:" + puzzle->Puzzle->nameId +
                       (puzzle->LoadMode == Puzzle::PuzzleLoadMode::FromSave ? " FromSave" : ""));
@@ -60,7 +61,7 @@ class Storyline : public Testing::BootFixture {
     Host::Log::ClearCaptured();
   }
   ~Storyline() override {
-    for (auto type : {EngineType::MainMenu, EngineType::Cutscene, EngineType::PrequelPuzzle}) EngineFactory::RegisterEngine(type, {});
+    for (auto type : {EngineType::MainMenu, EngineType::Cutscene, EngineType::PrequelPuzzle}) EngineRegistry::RegisterEngine(type, {});
   }
 
   std::shared_ptr<IEngine> Switched(std::string what) {

@@ -1,0 +1,91 @@
+// The bundled game boots headless in developer mode into the developer menu.
+#include <gtest/gtest.h>
+
+#include "developer/DevController.h"
+#include "developer/DevStorylineController.h"
+#include "developer/DeveloperEngine.h"
+#include "framework/GrandCentralDispatch.h"
+#include "game/GameBoot.h"
+#include "game/GameManager.h"
+#include "game/GameManagerReloader.h"
+#include "host/core/Log.h"
+#include "host/imgui/ImmediateGui.h"
+#include "host/loop/Time.h"
+#include "persistence/PersistenceKeys.h"
+#include "persistence/PersistentStateManager.h"
+#include "persistence/TolvennsPuzzleGameSave.h"
+#include "story/StorylineManager.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using namespace Velmora;
+
+class Boot : public Testing::WorldFixture {};
+
+TEST_F(Boot, BundledGameStartsTheDeveloperMenuAboutTwoSecondsAfterTheEngineBecomesCurrent) {
+  std::int64_t menuLoaded = -1;
+  std::int64_t becameCurrent = -1;
+  world->sceneLoaded.AddListener(Host::Delegate<void(Host::Scene, Host::LoadSceneMode)>([&](Host::Scene s, Host::LoadSceneMode) {
+    if (s.name() == "Developer Menu") menuLoaded = Host::Time::frameCount();
+  }));
+  GameBoot::LoadFirstScene(*world);
+  ASSERT_TRUE(world->StepUntil(
+      [&] {
+        if (becameCurrent < 0 && GameManager::GetCurrentEngine<Developer::DeveloperEngine>())
+          becameCurrent = Host::Time::frameCount();
+        return GameBoot::FirstEngineStarted();
+      },
+      60 * 15, Testing::FrameStep));
+
+  std::int64_t logged = -1;
+  for (const auto& line : Host::Log::Captured())
+    if (line.text == Host::Format("[{0}] Starting primary engine: DeveloperEngine", line.frame)) logged = line.frame;
+  ASSERT_GE(logged, 0) << "the switch is logged with its frame number";
+  ASSERT_GE(menuLoaded, 0) << "\"Developer Menu\" loaded";
+  // The covering fade (1 s) comes first; the developer engine then waits 2 s before its scene.
+  EXPECT_NEAR(static_cast<double>(menuLoaded - becameCurrent), 120.0, 3.0);
+  EXPECT_NEAR(static_cast<double>(menuLoaded - logged), 183.0, 6.0);
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+  EXPECT_TRUE(GameManager::DeveloperMode());
+  EXPECT_FALSE(world->GetSceneByName("Start").isLoaded()) << "the first engine's transition unloads the start-up scene";
+  EXPECT_FALSE(world->GetSceneByName("Loading - Pendant").isLoaded());
+
+  Frame();
+  const auto labels = Host::ImmediateGui::ButtonLabels();
+  ASSERT_FALSE(labels.empty()) << "the developer menu lists the storyline";
+  EXPECT_EQ(labels.front(), " Chapter 1");
+
+  // The menu's way back asks for the menu again: in developer mode a fresh developer menu.
+  const auto first = GameManager::CurrentEngine();
+  auto* controller = world->FindObjectOfType<Developer::DevController>();
+  ASSERT_NE(controller, nullptr);
+  controller->ReturnToMenu();
+  ASSERT_TRUE(world->StepUntil(
+      [&] { return GameManager::CurrentEngine() != first && GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
+  EXPECT_NE(GameManager::GetCurrentEngine<Developer::DeveloperEngine>(), nullptr);
+  EXPECT_EQ(world->FindObjectsOfType<Developer::DevStorylineController>().size(), 1u) << "one menu, the new one";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Velmora;
+
+class BootWiring : public Testing::WorldFixture {};
+
+// The save pipeline can reach the player and the storyline once the game has booted.
+TEST_F(BootWiring, SavePipelineHasItsReloadMessagesAndStoryPositions) {
+  GameBoot::LoadFirstScene(*world);
+  ASSERT_TRUE(world->StepUntil([] { return GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
+  auto* saves = PersistentStateManager::Instance();
+  ASSERT_NE(saves, nullptr);
+  EXPECT_NE(dynamic_cast<GameManagerReloader*>(saves->GameReloader.get()), nullptr);
+  EXPECT_TRUE((GrandCentralDispatch::IsRequestRegistered<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>()));
+  TolvennsPuzzleGameSave fresh;
+  EXPECT_EQ((GrandCentralDispatch::Request<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>(&fresh)),
+            Story::StorylineManager::Instance()->GetComparableStoryPosition(fresh));
+}
+
+}  // namespace
