@@ -1,8 +1,16 @@
 // Cost of one message on the bus against a plain std::function call, and proof that a delivered
 // message allocates nothing: every operator new in the timed loop is counted.
+//
+// `bench_BusBench --probe send|request|direct N` runs no benchmark: it makes N command sends, N
+// requests or N direct calls with callgrind's collection switched on around them only, so
+// tools/callgrind-frame can print instructions per call side by side.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string_view>
 
 #include "framework/GrandCentralDispatch.h"
 #include "support/AllocationCounter.h"
@@ -72,6 +80,48 @@ void BroadcastToThreeListeners(benchmark::State& state) {
 }
 BENCHMARK(BroadcastToThreeListeners);
 
+// The probe's calls are not inlined into the loop, so each one costs what a caller elsewhere pays.
+[[gnu::noinline]] void SendOnce() { GrandCentralDispatch::Command<IBenchCommand, int, bool>(1, false); }
+[[gnu::noinline]] int RequestOnce() { return GrandCentralDispatch::Request<IBenchRequest, int, int>(3); }
+[[gnu::noinline]] void CallOnce(const std::function<void(int, bool)>& call) { call(1, false); }
+
+int Probe(std::string_view kind, int calls) {
+  GrandCentralDispatch::Init();
+  Receiver receiver;
+  GrandCentralDispatch::RegisterCommand<IBenchCommand, int, bool>({&receiver, &Receiver::Add});
+  GrandCentralDispatch::RegisterRequest<IBenchRequest, int, int>({&receiver, &Receiver::Doubled});
+  const std::function<void(int, bool)> call = [&receiver](int value, bool twice) { receiver.Add(value, twice); };
+  int answers = 0;
+  if (kind != "send" && kind != "request" && kind != "direct") {
+    std::fprintf(stderr, "probe: unknown kind (send, request, direct)\n");
+    return 2;
+  }
+  // One loop per kind, so each pays the same loop around its call.
+  CALLGRIND_TOGGLE_COLLECT;
+  if (kind == "send")
+    for (int i = 0; i < calls; ++i) SendOnce();
+  else if (kind == "request")
+    for (int i = 0; i < calls; ++i) answers += RequestOnce();
+  else
+    for (int i = 0; i < calls; ++i) CallOnce(call);
+  CALLGRIND_TOGGLE_COLLECT;
+  std::printf("probe %.*s: %d calls, total %d\n", static_cast<int>(kind.size()), kind.data(), calls, receiver.total + answers);
+  return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == "--probe") {
+    if (argc != 4) {
+      std::fprintf(stderr, "usage: %s --probe send|request|direct CALLS\n", argv[0]);
+      return 2;
+    }
+    return Probe(argv[2], std::atoi(argv[3]));
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -122,8 +122,9 @@ class Delegate<R(A...)> : public DelegateBase {
 
   template <class F>
   static R CallFunctor(const DelegateBase& base, A... args) {
-    const DelegateBase& self = base;
-    return (*static_cast<F*>(self.heap_.get()))(std::forward<A>(args)...);
+    // Held for the call: the functor may clear or replace the very delegate that runs it.
+    const std::shared_ptr<void> functor = base.heap_;
+    return (*static_cast<F*>(functor.get()))(std::forward<A>(args)...);
   }
 };
 

@@ -5,6 +5,11 @@
 // A pass runs at the render phase of every frame once AttachTo(world) was called: each drawer
 // registered with AddDrawer draws, and a click queued with Click(label) is given to the first button
 // of that label drawn in that pass.
+//
+// Fingers and the mouse press buttons as they press interface buttons (Host::InterfacePointerClicks):
+// a finger that goes down on a button of the last pass and lifts over the same button, without
+// travelling farther than the click slop, clicks it in the next pass. Rectangles are screen pixels
+// from the top left, y down; touches are from the bottom left, y up, and are turned over here.
 #pragma once
 
 #include <string>
@@ -49,6 +54,9 @@ class ImmediateGui {
   static const Item* FindButton(const std::string& text);
   // Queues a click for the next pass; false when the last pass drew no button of that label.
   static bool Click(const std::string& text);
+  // The index in Drawn() of the button at a screen point (pixels, origin bottom-left), the last drawn
+  // on top; -1 when there is none.
+  static int ButtonAt(float x, float y);
 };
 
 }  // namespace Host

@@ -16,8 +16,16 @@ struct ResourceState {
 };
 
 std::vector<std::filesystem::path> DefaultRoots() {
-  if (const char* env = std::getenv("VELMORA_ASSETS"); env && *env) return {std::filesystem::path(env)};
-  return {std::filesystem::path(VELMORA_ASSETS_DIR)};
+  if (const char* env = std::getenv(Resources::EnvironmentOverride); env && *env) return {std::filesystem::path(env)};
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  std::filesystem::path found = error ? std::filesystem::path() : Resources::FindAssetsNear(executable.parent_path());
+  if (found.empty()) {
+    Log::ErrorFormat("No assets folder was found next to {0} or above it; set {1} to the game's assets folder.",
+                     executable.string(), Resources::EnvironmentOverride);
+    found = "assets";
+  }
+  return {found};
 }
 
 ResourceState& State() {
@@ -26,6 +34,16 @@ ResourceState& State() {
   return state;
 }
 }  // namespace
+
+std::filesystem::path Resources::FindAssetsNear(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (std::filesystem::path at = folder; !at.empty(); at = at.parent_path()) {
+    const auto candidate = at / "assets";
+    if (std::filesystem::is_regular_file(candidate / "Project.json", error)) return candidate;
+    if (at == at.parent_path()) break;
+  }
+  return {};
+}
 
 const std::vector<std::filesystem::path>& Resources::Roots() { return State().roots; }
 

@@ -2,6 +2,10 @@
 //
 // A resource path is relative, uses "/" and has no "." or ".." parts, so no data can make a load
 // leave the asset folders. Several roots can be searched (tests put their fixtures first).
+//
+// The default root is VELMORA_ASSETS when it is set, else the "assets" folder (one holding
+// Project.json) next to the running executable or next to one of the folders above it, so a build
+// finds the checkout it was built in wherever that checkout has been moved.
 #pragma once
 
 #include <filesystem>
@@ -32,6 +36,10 @@ class Resources {
   static const std::vector<std::filesystem::path>& Roots();
   static void AddRoot(std::filesystem::path root, bool first = true);
   static void SetRoots(std::vector<std::filesystem::path> roots);
+  static constexpr const char* EnvironmentOverride = "VELMORA_ASSETS";
+  // The first "assets" folder holding Project.json in `folder` or a folder above it; empty when
+  // there is none.
+  static std::filesystem::path FindAssetsNear(const std::filesystem::path& folder);
 
   static bool IsSafePath(std::string_view path);
   // The file behind a resource path, in the first root that has it.

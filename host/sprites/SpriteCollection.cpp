@@ -17,7 +17,7 @@ SpriteShape ShapeFromText(const std::string& shape) {
       {"rect", SpriteShape::Rect},           {"diamond", SpriteShape::Diamond},   {"ellipse", SpriteShape::Ellipse},
       {"isoTile", SpriteShape::IsoTile},     {"isoOutline", SpriteShape::IsoOutline}, {"isoBlock", SpriteShape::IsoBlock},
       {"isoEdge", SpriteShape::IsoEdge},     {"isoCornerV", SpriteShape::IsoCornerV},
-      {"isoCornerH", SpriteShape::IsoCornerH}};
+      {"isoCornerH", SpriteShape::IsoCornerH}, {"isoBox", SpriteShape::IsoBox}};
   const auto it = shapes.find(shape);
   return it == shapes.end() ? SpriteShape::Rect : it->second;
 }
@@ -72,6 +72,7 @@ std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const std::string& 
       frame.shape = ShapeFromText(shape);
       if (f.contains("isoOffset")) frame.isoOffset = f.at("isoOffset").get<Vector3>();
       frame.isoHeight = f.value("isoHeight", frame.isoHeight);
+      if (f.contains("isoSize")) frame.isoSize = f.at("isoSize").get<Vector3>();
       if (f.contains("color")) frame.color = f.at("color").get<Color>();
       if (collection->GetSpriteIdByName(frame.name) >= 0) {
         Log::ErrorFormat("{0}: frame '{1}' is listed twice; the first one stays.", source, frame.name);

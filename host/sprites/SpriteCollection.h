@@ -22,7 +22,7 @@
 
 namespace Host {
 
-enum class SpriteShape { Rect, Diamond, Ellipse, IsoTile, IsoOutline, IsoBlock, IsoEdge, IsoCornerV, IsoCornerH };
+enum class SpriteShape { Rect, Diamond, Ellipse, IsoTile, IsoOutline, IsoBlock, IsoEdge, IsoCornerV, IsoCornerH, IsoBox };
 enum class ClipWrap { Loop, Once, PingPong };
 
 struct SpriteFrame {
@@ -33,6 +33,7 @@ struct SpriteFrame {
   Color color = Color::white();
   Vector3 isoOffset{};    // iso shapes only
   float isoHeight = 0.8f;  // isoBlock only: iso units
+  Vector3 isoSize{1, 1, 1};  // isoBox only: the box's extent from its minimum corner, iso units
 };
 
 struct SpriteClip {

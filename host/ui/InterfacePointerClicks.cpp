@@ -1,7 +1,6 @@
 #include "host/ui/InterfacePointerClicks.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "host/core/Statics.h"
 #include "host/input/EventSystem.h"
 #include "host/input/Input.h"
+#include "host/input/PointerTaps.h"
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Handle.h"
@@ -20,16 +20,10 @@ namespace Host {
 
 namespace {
 
-struct PendingPress {
-  Handle<UIButton> button;
-  Vector2 start;
-  bool dragged = false;
-};
-
 // What one world's fingers are pressing, by finger id. The world's phase hook owns it; the registry
 // below only watches it, so a destroyed world's entry expires with its hooks.
 struct Presses {
-  std::map<int, PendingPress> byFinger;
+  PointerTaps<Handle<UIButton>> taps;
 };
 
 struct Registry {
@@ -48,35 +42,16 @@ UIButton* ButtonUnder(Vector2 screenPoint) {
 }
 
 void Route(Presses& presses) {
-  const float slop = InterfacePointerClicks::ClickSlop();
-  for (const Touch& touch : Input::touches()) {
-    auto found = presses.byFinger.find(touch.fingerId);
-    switch (touch.phase) {
-      case TouchPhase::Began:
-        if (UIButton* button = ButtonUnder(touch.position))
-          presses.byFinger[touch.fingerId] = PendingPress{Handle<UIButton>(button), touch.position, false};
-        else if (found != presses.byFinger.end())
-          presses.byFinger.erase(found);
-        break;
-      case TouchPhase::Moved:
-      case TouchPhase::Stationary:
-        if (found != presses.byFinger.end() && (touch.position - found->second.start).magnitude() > slop)
-          found->second.dragged = true;
-        break;
-      case TouchPhase::Ended: {
-        if (found == presses.byFinger.end()) break;
-        const PendingPress press = found->second;
-        presses.byFinger.erase(found);
-        const bool dragged = press.dragged || (touch.position - press.start).magnitude() > slop;
-        UIButton* button = press.button.Get();
-        if (!dragged && button && ButtonUnder(touch.position) == button) button->Press();
-        break;
-      }
-      case TouchPhase::Canceled:
-        if (found != presses.byFinger.end()) presses.byFinger.erase(found);
-        break;
-    }
-  }
+  presses.taps.Route(
+      Input::touches(), InterfacePointerClicks::ClickSlop(),
+      [](Vector2 at) -> std::optional<Handle<UIButton>> {
+        if (UIButton* button = ButtonUnder(at)) return Handle<UIButton>(button);
+        return std::nullopt;
+      },
+      [](const Handle<UIButton>& pressed, Vector2 at) {
+        UIButton* button = pressed.Get();
+        if (button && ButtonUnder(at) == button) button->Press();
+      });
 }
 
 }  // namespace

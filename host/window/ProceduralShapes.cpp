@@ -40,17 +40,23 @@ void Outline(std::vector<V>& out, Vector3 o, float sx, float sz, Color c) {
   IsoFloorQuad(out, o, (1 - w) * sx, sx, 0, sz, 0, c);
 }
 
-void Block(std::vector<V>& out, Vector3 o, float sx, float sz, float height, Color c) {
-  // The block stands below the origin (a piece cell sits at its top face) on a footprint inset from
-  // the tile, so cells of one piece read as separate blocks.
-  const float i = 0.08f;
-  const float x0 = o.x + i * sx, x1 = o.x + (1 - i) * sx, z0 = o.z + i * sz, z1 = o.z + (1 - i) * sz;
-  const float top = o.y, bottom = o.y - height;
-  // The viewer looks from low x and low z: the faces at x0 and at z0 are the visible sides.
+// The three faces the viewer sees of an iso box from `lo` to `hi`: it looks from low x and low z, so
+// the faces at lo.x and at lo.z are the visible sides, and the top at hi.y.
+void Box(std::vector<V>& out, Vector3 lo, Vector3 hi, Color c) {
   const Color left = Shade(c, ProceduralShapes::LeftShade), right = Shade(c, ProceduralShapes::RightShade);
-  Quad(out, Iso({x0, bottom, z0}, right), Iso({x1, bottom, z0}, right), Iso({x1, top, z0}, right), Iso({x0, top, z0}, right));
-  Quad(out, Iso({x0, bottom, z0}, left), Iso({x0, bottom, z1}, left), Iso({x0, top, z1}, left), Iso({x0, top, z0}, left));
-  Quad(out, Iso({x0, top, z0}, c), Iso({x1, top, z0}, c), Iso({x1, top, z1}, c), Iso({x0, top, z1}, c));
+  const float x0 = lo.x, x1 = hi.x, y0 = lo.y, y1 = hi.y, z0 = lo.z, z1 = hi.z;
+  if (x1 > x0 && y1 > y0)
+    Quad(out, Iso({x0, y0, z0}, right), Iso({x1, y0, z0}, right), Iso({x1, y1, z0}, right), Iso({x0, y1, z0}, right));
+  if (z1 > z0 && y1 > y0)
+    Quad(out, Iso({x0, y0, z0}, left), Iso({x0, y0, z1}, left), Iso({x0, y1, z1}, left), Iso({x0, y1, z0}, left));
+  if (x1 > x0 && z1 > z0)
+    Quad(out, Iso({x0, y1, z0}, c), Iso({x1, y1, z0}, c), Iso({x1, y1, z1}, c), Iso({x0, y1, z1}, c));
+}
+
+void Block(std::vector<V>& out, Vector3 o, float sx, float sz, float height, Color c) {
+  // The block stands below the origin (a piece cell sits at its top face) on the whole tile, so the
+  // cells of one piece join into one solid: a nearer cell, drawn later, covers the sides between them.
+  Box(out, {o.x, o.y - height, o.z}, {o.x + sx, o.y, o.z + sz}, c);
 }
 
 void Edge(std::vector<V>& out, Vector3 o, Vector3 n, Color c) {
@@ -88,10 +94,8 @@ bool ProceduralShapes::IsIso(SpriteShape shape) {
   }
 }
 
-std::vector<ProceduralShapes::WorldVertex> ProceduralShapes::Build(const SpriteFrame& frame, Color color, Vector3 center,
-                                                                  Vector2 size, Vector3 isoOrigin, Vector3 scale,
-                                                                  bool flipX, bool flipY) {
-  std::vector<V> out;
+void ProceduralShapes::Build(const SpriteFrame& frame, Color color, Vector3 center, Vector2 size, Vector3 isoOrigin,
+                             Vector3 scale, bool flipX, bool flipY, std::vector<WorldVertex>& out) {
   const Vector3 o = isoOrigin + frame.isoOffset;
   const float sx = std::fabs(scale.x), sz = std::fabs(scale.z == 0 ? scale.x : scale.z);
   const float hx = size.x / 2, hy = size.y / 2;
@@ -116,6 +120,11 @@ std::vector<ProceduralShapes::WorldVertex> ProceduralShapes::Build(const SpriteF
     case SpriteShape::IsoBlock:
       Block(out, o, sx, sz, frame.isoHeight * std::fabs(scale.y), color);
       break;
+    case SpriteShape::IsoBox: {
+      const Vector3 extent{frame.isoSize.x * sx, frame.isoSize.y * std::fabs(scale.y), frame.isoSize.z * sz};
+      Box(out, o, o + extent, color);
+      break;
+    }
     case SpriteShape::IsoEdge: {
       const Vector3 n = !flipX && !flipY ? Vector3{1, 0, 0}
                         : flipX && !flipY ? Vector3{0, 0, 1}
@@ -132,7 +141,6 @@ std::vector<ProceduralShapes::WorldVertex> ProceduralShapes::Build(const SpriteF
       break;
     }
   }
-  return out;
 }
 
 }  // namespace Host

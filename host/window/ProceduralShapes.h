@@ -1,6 +1,10 @@
 // The geometry of sprite frames that have no art: flat screen shapes (rectangle, diamond, ellipse)
 // and the iso shapes, all as coloured triangles in world space (x right, y up).
 //
+// isoBlock is a solid on the whole tile hanging isoHeight below the origin (a piece cell sits at its
+// top face); isoBox is a solid from the origin over isoSize (each extent times the sprite's scale on
+// that axis), drawn by its visible faces, so a box of extent 0 on one axis is an upright wall face.
+//
 // Iso shapes are laid out in iso space from an origin (the owner's iso position plus the frame's
 // isoOffset) and projected with IsoProjection. Tiles span [0, 1] on iso x and z from the origin,
 // scaled by the sprite's scale. The gradient strips are a quarter tile wide and fade outwards; the
@@ -25,10 +29,11 @@ class ProceduralShapes {
     Vector3 world;
     Color color;
   };
-  // Triangles in world space (three vertices each). `center` is the world position of a flat shape;
-  // `isoOrigin` the iso origin of an iso shape; `size` the flat shape's world size.
-  static std::vector<WorldVertex> Build(const SpriteFrame& frame, Color color, Vector3 center, Vector2 size,
-                                        Vector3 isoOrigin, Vector3 scale, bool flipX, bool flipY);
+  // Appends the triangles in world space (three vertices each) to `out`, whose storage the caller
+  // keeps from frame to frame. `center` is the world position of a flat shape; `isoOrigin` the iso
+  // origin of an iso shape; `size` the flat shape's world size.
+  static void Build(const SpriteFrame& frame, Color color, Vector3 center, Vector2 size, Vector3 isoOrigin,
+                    Vector3 scale, bool flipX, bool flipY, std::vector<WorldVertex>& out);
   static bool IsIso(SpriteShape shape);
   // Face shades of raised blocks: the top is the colour itself, the two visible sides darker.
   static constexpr float LeftShade = 0.78f;

@@ -11,6 +11,7 @@
 #include "host/iso/IsoTransform.h"
 #include "host/loop/Time.h"
 #include "host/loop/World.h"
+#include "host/math/Quaternion.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Transform.h"
 #include "host/render/MeshFilter.h"
@@ -29,14 +30,31 @@ namespace Host {
 
 namespace {
 
-// World to screen pixels through a camera, or through the default view.
+// World to screen pixels through a camera, or through the default view. The camera's placement is
+// read once per frame (its world position and rotation walk the hierarchy); the arithmetic is the
+// camera's own WorldToScreenPoint, step for step, so the pixels come out the same.
 struct View {
   const Camera* camera = nullptr;
   int width = 0, height = 0;
+  Vector3 cameraPosition;
+  Quaternion toCamera;
+  float halfWidth = 1, halfHeight = 1, pixelWidth = 0, pixelHeight = 0;
+
+  void Aim(const Camera* c) {
+    camera = c;
+    if (!c) return;
+    const Transform& t = c->transform();
+    cameraPosition = t.position();
+    toCamera = Quaternion::Inverse(t.rotation());
+    halfWidth = c->orthographicSize * c->aspect();
+    halfHeight = c->orthographicSize;
+    pixelWidth = static_cast<float>(c->pixelWidth());
+    pixelHeight = static_cast<float>(c->pixelHeight());
+  }
   Vector2 ToScreen(Vector3 world) const {
     if (camera) {
-      const Vector3 s = camera->WorldToScreenPoint(world);
-      return {s.x, s.y};
+      const Vector3 local = toCamera * (world - cameraPosition);
+      return {(local.x / halfWidth + 1) * 0.5f * pixelWidth, (local.y / halfHeight + 1) * 0.5f * pixelHeight};
     }
     const float pixelsPerUnit = static_cast<float>(height) / 10.f;
     return {width / 2.f + world.x * pixelsPerUnit, height / 2.f + world.y * pixelsPerUnit};
@@ -58,11 +76,50 @@ Color Pulsed(const Renderer& r, Color c) {
   return {c.r + (target.r - c.r) * k, c.g + (target.g - c.g) * k, c.b + (target.b - c.b) * k, c.a};
 }
 
-struct Item {
-  int layer = 0, order = 0;
-  float depth = 0;
-  std::size_t sequence = 0;
-  DrawCommand command;
+// Empties a command for the next frame, keeping the storage of its vertices and strings.
+void Reuse(DrawCommand& c) {
+  std::vector<DrawVertex> vertices = std::move(c.vertices);
+  std::string text = std::move(c.text), source = std::move(c.source);
+  c = DrawCommand{};
+  vertices.clear();
+  text.clear();
+  source.clear();
+  c.vertices = std::move(vertices);
+  c.text = std::move(text);
+  c.source = std::move(source);
+}
+
+// The label of a command, built only when labels are asked for.
+void Label(DrawCommand& c, bool labels, const char* kind, const std::string& name) {
+  if (!labels) return;
+  c.source = kind;
+  c.source += " '";
+  c.source += name;
+  c.source += '\'';
+}
+
+// Where a frame's commands go: the list's next reused command each time.
+struct Sink {
+  DrawList& list;
+  std::size_t& used;
+  std::vector<ProceduralShapes::WorldVertex>& shape;
+  bool labels;
+  DrawList* spare = nullptr;  // commands an earlier, longer frame left over, storage and all
+  DrawCommand& Next() {
+    if (used == list.size()) {
+      if (spare && !spare->empty()) {
+        list.push_back(std::move(spare->back()));
+        spare->pop_back();
+      } else {
+        list.emplace_back();
+      }
+    }
+    DrawCommand& c = list[used++];
+    Reuse(c);
+    return c;
+  }
+  // Takes back the command Next handed out last (it drew nothing).
+  void Drop() { --used; }
 };
 
 float DepthOf(const GameObject& object) {
@@ -75,7 +132,14 @@ void Emit(DrawCommand& command, const View& view, const std::vector<ProceduralSh
   for (const auto& v : world) command.vertices.push_back({view.ToScreen(v.world), v.color});
 }
 
-bool SpriteCommand(const Sprite& sprite, const View& view, DrawCommand& out) {
+// Two triangles over a screen rectangle, into the command's reused vertex storage.
+void Quad(DrawCommand& c, Vector2 min, Vector2 max, Color color) {
+  c.vertices.clear();
+  c.vertices.insert(c.vertices.end(),
+                    {{min, color}, {{max.x, min.y}, color}, {max, color}, {min, color}, {max, color}, {{min.x, max.y}, color}});
+}
+
+bool SpriteCommand(const Sprite& sprite, const View& view, Sink& sink, DrawCommand& out) {
   const SpriteFrame* frame = sprite.CurrentSprite();
   if (!frame) return false;
   const Color color = Pulsed(sprite, Multiply(sprite.color, frame->color));
@@ -87,12 +151,14 @@ bool SpriteCommand(const Sprite& sprite, const View& view, DrawCommand& out) {
   const Vector2 size = sprite.WorldSize();
   const Vector3 lossy = object.transform().lossyScale();
   const Vector3 scale{sprite.scale.x * lossy.x, sprite.scale.y * lossy.y, sprite.scale.z * lossy.z};
-  out.source = "Sprite '" + object.name + "'";
-  Emit(out, view, ProceduralShapes::Build(*frame, color, world, size, isoOrigin, scale, sprite.FlipX(), sprite.FlipY()));
+  Label(out, sink.labels, "Sprite", object.name);
+  sink.shape.clear();
+  ProceduralShapes::Build(*frame, color, world, size, isoOrigin, scale, sprite.FlipX(), sprite.FlipY(), sink.shape);
+  Emit(out, view, sink.shape);
   return !out.vertices.empty();
 }
 
-bool MeshCommand(const MeshRenderer& renderer, const View& view, DrawCommand& out) {
+bool MeshCommand(const MeshRenderer& renderer, const View& view, Sink& sink, DrawCommand& out) {
   const auto* filter = renderer.gameObject()->GetComponent<MeshFilter>();
   if (!filter || !filter->mesh) return false;
   const Mesh& mesh = *filter->mesh;
@@ -100,7 +166,8 @@ bool MeshCommand(const MeshRenderer& renderer, const View& view, DrawCommand& ou
   const Vector3 position = t.position(), scale = t.lossyScale();
   const Quaternion rotation = t.rotation();
   const Color tint = Pulsed(renderer, renderer.EffectiveColor("_Color"));
-  std::vector<ProceduralShapes::WorldVertex> world;
+  std::vector<ProceduralShapes::WorldVertex>& world = sink.shape;
+  world.clear();
   for (std::size_t k = 0; k + 2 < mesh.triangles.size(); k += 3)
     for (std::size_t j = 0; j < 3; ++j) {
       const int index = mesh.triangles[k + j];
@@ -109,12 +176,12 @@ bool MeshCommand(const MeshRenderer& renderer, const View& view, DrawCommand& ou
       const Color c = mesh.colors.size() == mesh.vertices.size() ? mesh.colors[static_cast<std::size_t>(index)] : Color::white();
       world.push_back({position + rotation * local, Multiply(c, tint)});
     }
-  out.source = "Mesh '" + renderer.gameObject()->name + "'";
+  Label(out, sink.labels, "Mesh", renderer.gameObject()->name);
   Emit(out, view, world);
   return !out.vertices.empty();
 }
 
-bool TextMeshCommand(const TextMesh& mesh, const View& view, DrawCommand& out) {
+bool TextMeshCommand(const TextMesh& mesh, const View& view, Sink& sink, DrawCommand& out) {
   if (mesh.text.empty() || mesh.color.a <= 0) return false;
   out.kind = DrawCommand::Kind::Text;
   out.text = mesh.text;
@@ -124,7 +191,7 @@ bool TextMeshCommand(const TextMesh& mesh, const View& view, DrawCommand& out) {
   out.position = view.ToScreen(mesh.gameObject()->transform().position());
   out.anchorX = 0.5f;
   out.anchorY = 0.5f;
-  out.source = "TextMesh '" + mesh.gameObject()->name + "'";
+  Label(out, sink.labels, "TextMesh", mesh.gameObject()->name);
   return true;
 }
 
@@ -163,43 +230,52 @@ Clip Intersect(const Clip& clip, Vector2 min, Vector2 size) {
   return {true, lo, {std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)}};
 }
 
-void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, DrawList& out, Clip clip = {}) {
+void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, Sink& sink, Clip clip = {}) {
   const GameObject& object = *node.gameObject();
   if (!object.activeInHierarchy()) return;
-  const std::size_t first = out.size();
+  const std::size_t first = sink.used;
   if (const auto* rect = object.GetComponent<RectTransform>()) {
+    // The rectangle and the group alpha are worked out once, and only for what needs them.
+    Vector2 min, size;
+    bool placed = false;
+    const auto place = [&] {
+      if (!placed) ScreenRect(*rect, canvas, view, min, size);
+      placed = true;
+    };
     if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
-      Vector2 min, size;
-      ScreenRect(*rect, canvas, view, min, size);
+      place();
       clip = Intersect(clip, min, size);
     }
-    Vector2 min, size;
-    const float alpha = CanvasGroup::EffectiveAlpha(*rect);
-    if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
-      ScreenRect(*rect, canvas, view, min, size);
+    const auto* image = object.GetComponent<Image>();
+    const auto* text = object.GetComponent<Text>();
+    const bool drawsImage = image && image->enabled();
+    const bool drawsText = text && text->enabled() && !text->text.empty();
+    const float alpha = drawsImage || drawsText ? CanvasGroup::EffectiveAlpha(*rect) : 1.f;
+    if (drawsImage) {
+      place();
       const SpriteFrame* frame = InterfaceFrame(*image);
       Color c = frame ? Multiply(image->color, frame->color) : image->color;
       c.a *= alpha;
       if (c.a > 0 && size.x > 0 && size.y > 0) {
-        DrawCommand command;
-        command.source = "Image '" + object.name + "'";
-        const Vector2 max = min + size;
+        DrawCommand& command = sink.Next();
+        Label(command, sink.labels, "Image", object.name);
         if (frame) {
           // Flat shapes fill the rectangle; screen pixels stand in for the world here.
           const Vector2 centre = min + size * 0.5f;
-          for (const auto& v : ProceduralShapes::Build(*frame, c, {centre.x, centre.y, 0}, size, {}, Vector3::one(), false, false))
-            command.vertices.push_back({{v.world.x, v.world.y}, v.color});
+          sink.shape.clear();
+          ProceduralShapes::Build(*frame, c, {centre.x, centre.y, 0}, size, {}, Vector3::one(), false, false, sink.shape);
+          command.vertices.reserve(sink.shape.size());
+          for (const auto& v : sink.shape) command.vertices.push_back({{v.world.x, v.world.y}, v.color});
         } else {
-          command.vertices = {{min, c}, {{max.x, min.y}, c}, {max, c}, {min, c}, {max, c}, {{min.x, max.y}, c}};
+          Quad(command, min, min + size, c);
         }
-        out.push_back(std::move(command));
       }
     }
-    if (const auto* text = object.GetComponent<Text>(); text && text->enabled() && !text->text.empty()) {
-      ScreenRect(*rect, canvas, view, min, size);
-      DrawCommand command;
+    if (drawsText) {
+      place();
+      DrawCommand& command = sink.Next();
       command.kind = DrawCommand::Kind::Text;
-      command.source = "Text '" + object.name + "'";
+      Label(command, sink.labels, "Text", object.name);
       command.text = text->text;
       command.fontSize = text->fontSize;
       command.bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
@@ -211,26 +287,22 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
       command.position = {min.x + size.x * command.anchorX, min.y + size.y * command.anchorY};
       command.boxMin = min;
       command.boxSize = text->horizontalOverflow == HorizontalWrapMode::Wrap ? size : Vector2{0, 0};
-      if (command.color.a > 0) out.push_back(std::move(command));
+      if (command.color.a <= 0) sink.Drop();
     }
   }
   if (clip.on)
-    for (std::size_t i = first; i < out.size(); ++i) {
-      out[i].clipped = true;
-      out[i].clipMin = clip.min;
-      out[i].clipSize = clip.size;
+    for (std::size_t i = first; i < sink.used; ++i) {
+      sink.list[i].clipped = true;
+      sink.list[i].clipMin = clip.min;
+      sink.list[i].clipSize = clip.size;
     }
-  for (const Transform* child : node.children()) InterfaceCommands(canvas, *child, view, out, clip);
-}
-
-void Quad(DrawCommand& c, Vector2 min, Vector2 max, Color color) {
-  c.vertices = {{min, color}, {{max.x, min.y}, color}, {max, color}, {min, color}, {max, color}, {{min.x, max.y}, color}};
+  for (const Transform* child : node.children()) InterfaceCommands(canvas, *child, view, sink, clip);
 }
 
 // The developer panel's last pass, over everything. Its rectangles are laid out from the top left,
 // y down (as immediate-mode panels are written); items inside a scroll view are relative to it.
-void ImmediateGuiCommands(int screenHeight, DrawList& out) {
-  std::vector<Vector2> origins{{0, 0}};
+void ImmediateGuiCommands(int screenHeight, Sink& sink, std::vector<Vector2>& origins) {
+  origins.assign(1, Vector2{0, 0});
   for (const auto& item : ImmediateGui::Drawn()) {
     const Vector2 o = origins.back();
     const float left = o.x + item.rect.x, top = o.y + item.rect.y;
@@ -245,21 +317,20 @@ void ImmediateGuiCommands(int screenHeight, DrawList& out) {
         continue;
       case ImmediateGui::ItemKind::Box:
       case ImmediateGui::ItemKind::Button: {
-        DrawCommand back;
-        back.source = "Gui '" + item.text + "'";
+        DrawCommand& back = sink.Next();
+        Label(back, sink.labels, "Gui", item.text);
         const Color fill = item.kind == ImmediateGui::ItemKind::Box ? Color{0.1f, 0.1f, 0.12f, 0.75f}
                                                                    : Color{item.color.r * 0.35f, item.color.g * 0.35f, item.color.b * 0.4f, 0.9f};
         Quad(back, min, max, fill);
-        out.push_back(std::move(back));
         break;
       }
       case ImmediateGui::ItemKind::Label:
         break;
     }
     if (item.text.empty()) continue;
-    DrawCommand text;
+    DrawCommand& text = sink.Next();
     text.kind = DrawCommand::Kind::Text;
-    text.source = "Gui '" + item.text + "'";
+    Label(text, sink.labels, "Gui", item.text);
     text.text = item.text;
     text.fontSize = 13;
     text.color = item.kind == ImmediateGui::ItemKind::Label ? item.color : Color::white();
@@ -267,59 +338,87 @@ void ImmediateGuiCommands(int screenHeight, DrawList& out) {
     text.anchorX = centred ? 0.5f : 0.f;
     text.anchorY = centred ? 0.5f : 1.f;
     text.position = centred ? Vector2{(min.x + max.x) / 2, (min.y + max.y) / 2} : Vector2{min.x + 2, max.y - 1};
-    out.push_back(std::move(text));
   }
 }
 
 }  // namespace
 
-DrawList SceneDrawList::Build(World& world, int screenWidth, int screenHeight) {
+const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHeight) {
   View view;
   view.width = screenWidth;
   view.height = screenHeight;
-  view.camera = Camera::main();
-  if (!view.camera)
+  const Camera* camera = Camera::main();
+  if (!camera)
     for (const Camera* c : world.FindObjectsOfType<Camera>())
       if (c->enabled()) {
-        view.camera = c;
+        camera = c;
         break;
       }
+  view.Aim(camera);
 
-  std::vector<Item> items;
-  std::size_t sequence = 0;
+  // World renderers go into built_ in the order found, then move into out_ sorted (a swap: the
+  // vertex storage stays in the lists).
+  items_.clear();
+  std::size_t built = 0;
+  Sink worldSink{built_, built, shape_, labels};
   for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
     if (!renderer->isVisible()) continue;
-    Item item;
+    DrawCommand& command = worldSink.Next();
     bool drawn = false;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(renderer)) drawn = SpriteCommand(*sprite, view, item.command);
-    else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) drawn = MeshCommand(*mesh, view, item.command);
-    else if (const auto* text = dynamic_cast<const TextMesh*>(renderer)) drawn = TextMeshCommand(*text, view, item.command);
-    if (!drawn) continue;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(renderer)) drawn = SpriteCommand(*sprite, view, worldSink, command);
+    else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) drawn = MeshCommand(*mesh, view, worldSink, command);
+    else if (const auto* text = dynamic_cast<const TextMesh*>(renderer)) drawn = TextMeshCommand(*text, view, worldSink, command);
+    if (!drawn) {
+      worldSink.Drop();
+      continue;
+    }
+    Item& item = items_.emplace_back();
     item.layer = renderer->sortingLayerIndex();
     item.order = renderer->sortingOrder;
     item.depth = DepthOf(*renderer->gameObject());
-    item.sequence = sequence++;
-    items.push_back(std::move(item));
+    item.sequence = items_.size() - 1;
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  sorted_.resize(items_.size());
+  for (std::size_t i = 0; i < sorted_.size(); ++i) sorted_[i] = i;
+  // The sequence breaks every tie, so this order is total and needs no stable sort.
+  std::sort(sorted_.begin(), sorted_.end(), [&](std::size_t ia, std::size_t ib) {
+    const Item& a = items_[ia];
+    const Item& b = items_[ib];
     return std::tuple(a.layer, a.order, -a.depth, a.sequence) < std::tuple(b.layer, b.order, -b.depth, b.sequence);
   });
-  DrawList out;
-  out.reserve(items.size());
-  for (auto& item : items) out.push_back(std::move(item.command));
+  used_ = 0;
+  Sink sink{out_, used_, shape_, labels, &spare_};
+  for (const std::size_t index : sorted_) std::swap(sink.Next(), built_[index]);
 
-  std::vector<const Canvas*> canvases;
-  for (const Canvas* canvas : world.FindObjectsOfType<Canvas>())
-    if (canvas->enabled() && !canvas->gameObject()->transform().parent()) canvases.push_back(canvas);
-  for (const Canvas* canvas : world.FindObjectsOfType<Canvas>())
-    if (canvas->enabled() && canvas->gameObject()->transform().parent() &&
-        !canvas->gameObject()->transform().parent()->gameObject()->GetComponentInParent<Canvas>())
-      canvases.push_back(canvas);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (const Canvas* canvas : canvases) InterfaceCommands(*canvas, canvas->gameObject()->transform(), view, out);
-  ImmediateGuiCommands(screenHeight, out);
-  return out;
+  canvases_.clear();
+  nestedCanvases_.clear();
+  for (const Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+    if (!canvas->enabled()) continue;
+    const Transform* parent = canvas->gameObject()->transform().parent();
+    if (!parent) canvases_.push_back(canvas);
+    else if (!parent->gameObject()->GetComponentInParent<Canvas>()) nestedCanvases_.push_back(canvas);
+  }
+  canvases_.insert(canvases_.end(), nestedCanvases_.begin(), nestedCanvases_.end());
+  // Lowest sorting order first, the order found among equals: an insertion sort (a handful of
+  // canvases, and unlike std::stable_sort no buffer to allocate).
+  for (std::size_t i = 1; i < canvases_.size(); ++i)
+    for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
+      std::swap(canvases_[j], canvases_[j - 1]);
+  for (const Canvas* canvas : canvases_) InterfaceCommands(*canvas, canvas->gameObject()->transform(), view, sink);
+  ImmediateGuiCommands(screenHeight, sink, guiOrigins_);
+  // Commands past this frame's count wait in spare_ for a frame that draws more.
+  while (out_.size() > used_) {
+    spare_.push_back(std::move(out_.back()));
+    out_.pop_back();
+  }
+  return out_;
+}
+
+DrawList SceneDrawList::BuildLabelled(World& world, int screenWidth, int screenHeight) {
+  SceneDrawList list;
+  list.labels = true;
+  list.Build(world, screenWidth, screenHeight);
+  return std::move(list.out_);
 }
 
 }  // namespace Host

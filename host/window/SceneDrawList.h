@@ -10,15 +10,49 @@
 // A renderer whose "_Selected" property reads above 0.5 is drawn pulsing towards white.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "host/window/DrawCommand.h"
+#include "host/window/ProceduralShapes.h"
 
 namespace Host {
 
+class Canvas;
 class World;
 
 class SceneDrawList {
  public:
-  static DrawList Build(World& world, int screenWidth, int screenHeight);
+  // Labels every command with what drew it (DrawCommand::source, "Sprite 'Tile 0,0'"), for tests and
+  // debugging. Off, a frame builds no strings of its own.
+  bool labels = false;
+
+  // This frame's commands. The list, its commands and their vertex storage are kept and refilled
+  // frame after frame, so a steady frame allocates nothing here; the reference is good until the
+  // next Build.
+  const DrawList& Build(World& world, int screenWidth, int screenHeight);
+  const DrawList& commands() const { return out_; }
+
+  // One labelled list, built afresh (tests).
+  static DrawList BuildLabelled(World& world, int screenWidth, int screenHeight);
+
+ private:
+  // A world renderer's command (in built_) and what it sorts by.
+  struct Item {
+    int layer = 0, order = 0;
+    float depth = 0;
+    std::size_t sequence = 0;
+  };
+
+  std::vector<Item> items_;
+  std::vector<std::size_t> sorted_;  // indices into items_ and built_, in draw order
+  DrawList built_;                   // world renderers' commands in the order found
+  DrawList out_;
+  DrawList spare_;        // commands past this frame's count, kept with their storage
+  std::size_t used_ = 0;  // commands of out_ filled this frame
+  std::vector<ProceduralShapes::WorldVertex> shape_;
+  std::vector<const Canvas*> canvases_, nestedCanvases_;
+  std::vector<Vector2> guiOrigins_;
 };
 
 }  // namespace Host

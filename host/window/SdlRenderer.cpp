@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,7 +20,59 @@
 
 namespace Host {
 
+namespace {
+
+// A rendered line (or wrapped block) of text: what the texture depends on. Looked up by a view of the
+// command's own string, so a hit copies nothing.
+struct TextKeyView {
+  std::string_view text;
+  int fontSize = 0;
+  bool bold = false;
+  Uint32 color = 0;  // RGBA bytes
+  Uint32 wrap = 0;   // wrap width in pixels; 0: one line
+};
+struct TextKey {
+  std::string text;
+  int fontSize = 0;
+  bool bold = false;
+  Uint32 color = 0;
+  Uint32 wrap = 0;
+  TextKeyView View() const { return {text, fontSize, bold, color, wrap}; }
+};
+struct TextKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(const TextKeyView& k) const {
+    std::size_t h = std::hash<std::string_view>()(k.text);
+    for (const std::size_t part : {static_cast<std::size_t>(k.fontSize) * 2 + (k.bold ? 1 : 0),
+                                   static_cast<std::size_t>(k.color), static_cast<std::size_t>(k.wrap)})
+      h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+  }
+  std::size_t operator()(const TextKey& k) const { return (*this)(k.View()); }
+};
+struct TextKeyEqual {
+  using is_transparent = void;
+  static TextKeyView ViewOf(const TextKeyView& k) { return k; }
+  static TextKeyView ViewOf(const TextKey& k) { return k.View(); }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    const TextKeyView x = ViewOf(a), y = ViewOf(b);
+    return x.fontSize == y.fontSize && x.bold == y.bold && x.color == y.color && x.wrap == y.wrap && x.text == y.text;
+  }
+};
+struct CachedText {
+  SDL_Texture* texture = nullptr;  // null: the text renders to nothing (kept, so it is not tried again)
+  int w = 0, h = 0;
+  std::uint64_t lastUsed = 0;
+};
+
+}  // namespace
+
 struct SdlRenderer::State {
+  // Rendered texts kept across frames, so a steady frame creates and destroys no texture (destroying
+  // one flushes SDL's render queue). Bounded; the least recently drawn goes first.
+  static constexpr std::size_t TextCacheSize = 256;
+
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
@@ -24,10 +80,15 @@ struct SdlRenderer::State {
   bool fontMissingLogged = false;
   int width = 0, height = 0;
   bool presented = false;
-  DrawList last;
+  const DrawList* last = nullptr;  // the caller keeps it until the next Present
+  std::vector<SDL_Vertex> vertices;
+  std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
+  std::uint64_t draws = 0;
 
   ~State() {
     VELMORA_LIBRARY_ALLOCATIONS;
+    for (auto& [key, text] : texts)
+      if (text.texture) SDL_DestroyTexture(text.texture);
     for (auto& [key, font] : fonts)
       if (font) TTF_CloseFont(font);
     if (ttf) TTF_Quit();
@@ -50,6 +111,43 @@ struct SdlRenderer::State {
     }
     fonts[key] = font;
     return font;
+  }
+
+  // The texture of a text command, rendered on first use.
+  const CachedText& Text(const DrawCommand& c, TTF_Font* font, SDL_Color color) {
+    const Uint32 wrap = c.boxSize.x > 0 ? static_cast<Uint32>(c.boxSize.x) : 0;
+    const Uint32 rgba = Uint32(color.r) << 24 | Uint32(color.g) << 16 | Uint32(color.b) << 8 | color.a;
+    const TextKeyView key{c.text, c.fontSize, c.bold, rgba, wrap};
+    if (auto found = texts.find(key); found != texts.end()) {
+      found->second.lastUsed = draws;
+      return found->second;
+    }
+    if (texts.size() >= TextCacheSize) EvictOldestText();
+    CachedText entry;
+    entry.lastUsed = draws;
+    SDL_Surface* surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), color, wrap)
+                                : TTF_RenderUTF8_Blended(font, c.text.c_str(), color);
+    if (surface) {
+      entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+      entry.w = surface->w;
+      entry.h = surface->h;
+      if (entry.texture) {
+        // Glyphs are drawn texel for texel (see TextDestination); never blend neighbouring texels.
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+        SDL_SetTextureAlphaMod(entry.texture, color.a);
+      }
+      SDL_FreeSurface(surface);
+    }
+    return texts.emplace(TextKey{c.text, c.fontSize, c.bold, rgba, wrap}, entry).first->second;
+  }
+
+  void EvictOldestText() {
+    auto oldest = texts.begin();
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+      if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    if (oldest == texts.end()) return;
+    if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+    texts.erase(oldest);
   }
 };
 
@@ -116,10 +214,19 @@ SDL_Color ToSdl(Color c) {
 
 }  // namespace
 
+Rect SdlRenderer::TextDestination(Vector2 position, float anchorX, float anchorY, int w, int h, float screenHeight) {
+  // Whole pixels: a texture placed between pixels is sampled unevenly by the accelerated renderers
+  // (a row of texels drawn twice, the next one skipped: the bar of an "A" went missing and "Ant" read
+  // "Λnt" under Mesa). The software renderer cuts to whole pixels itself, the same way.
+  const float x = std::floor(position.x - anchorX * static_cast<float>(w));
+  const float top = std::floor(screenHeight - (position.y + (1.f - anchorY) * static_cast<float>(h)));
+  return {x, top, static_cast<float>(w), static_cast<float>(h)};
+}
+
 void SdlRenderer::Present(const DrawList& commands) {
   Draw(commands);
   SDL_RenderPresent(state_->renderer);
-  state_->last = commands;
+  state_->last = &commands;
   state_->presented = true;
 }
 
@@ -128,7 +235,8 @@ void SdlRenderer::Draw(const DrawList& commands) {
   State& s = *state_;
   SDL_SetRenderDrawColor(s.renderer, 38, 36, 46, 255);
   SDL_RenderClear(s.renderer);
-  std::vector<SDL_Vertex> vertices;
+  ++s.draws;
+  std::vector<SDL_Vertex>& vertices = s.vertices;
   const float h = static_cast<float>(s.height);
   bool clipping = false;
   for (const DrawCommand& c : commands) {
@@ -152,34 +260,24 @@ void SdlRenderer::Draw(const DrawList& commands) {
     }
     TTF_Font* font = s.Font(c.fontSize, c.bold);
     if (!font) continue;
-    const SDL_Color color = ToSdl(c.color);
-    const Uint32 wrap = c.boxSize.x > 0 ? static_cast<Uint32>(c.boxSize.x) : 0;
-    SDL_Surface* surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), color, wrap)
-                                : TTF_RenderUTF8_Blended(font, c.text.c_str(), color);
-    if (!surface) continue;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(s.renderer, surface);
-    if (texture) {
-      SDL_SetTextureAlphaMod(texture, color.a);
-      const float x = c.position.x - c.anchorX * static_cast<float>(surface->w);
-      const float top = c.position.y + (1.f - c.anchorY) * static_cast<float>(surface->h);
-      const SDL_FRect dst{x, h - top, static_cast<float>(surface->w), static_cast<float>(surface->h)};
-      SDL_RenderCopyF(s.renderer, texture, nullptr, &dst);
-      SDL_DestroyTexture(texture);
-    }
-    SDL_FreeSurface(surface);
+    const CachedText& text = s.Text(c, font, ToSdl(c.color));
+    if (!text.texture) continue;
+    const Rect place = TextDestination(c.position, c.anchorX, c.anchorY, text.w, text.h, h);
+    const SDL_FRect dst{place.x, place.y, place.width, place.height};
+    SDL_RenderCopyF(s.renderer, text.texture, nullptr, &dst);
   }
   if (clipping) SDL_RenderSetClipRect(s.renderer, nullptr);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
   State& s = *state_;
-  if (!s.presented) {
+  if (!s.presented || !s.last) {
     Log::WarningFormat("No frame drawn yet for the screenshot {0}", path);
     return false;
   }
   VELMORA_LIBRARY_ALLOCATIONS;
   // What a window shows after a present is not readable everywhere: draw the frame again unpresented.
-  Draw(s.last);
+  Draw(*s.last);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) return false;
   bool ok = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&

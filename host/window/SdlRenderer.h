@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "host/math/Rect.h"
+#include "host/math/Vector.h"
 #include "host/window/FrameRenderer.h"
 #include "host/window/WindowOptions.h"
 
@@ -16,6 +18,7 @@ class SdlRenderer : public FrameRenderer {
   // Opens the window; null (logged) when SDL cannot.
   static std::unique_ptr<SdlRenderer> Open(const WindowOptions& options);
 
+  // Keeps a reference to the commands for SaveScreenshot: the caller keeps them until the next Present.
   void Present(const DrawList& commands) override;
   bool SaveScreenshot(const std::string& path) override;
   int width() const;
@@ -24,6 +27,10 @@ class SdlRenderer : public FrameRenderer {
   bool UpdateSize();
   // Width and height of a text as the real font draws it.
   bool MeasureText(const std::string& text, int fontSize, int& w, int& h);
+
+  // Where a text's texture of w x h pixels goes on a screen `screenHeight` pixels high: SDL's
+  // rectangle (top left, y down), always on whole pixels. `position` and the anchors as in DrawCommand.
+  static Rect TextDestination(Vector2 position, float anchorX, float anchorY, int w, int h, float screenHeight);
 
   // The folder of the DejaVu fonts (Debian's fonts-dejavu-core), overridable by VELMORA_FONT_DIR.
   static std::string FontFolder();

@@ -75,10 +75,14 @@ void SdlTouchSource::HandleEvent(const void* sdlEvent, int screenWidth, int scre
   };
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID) Hover(mouse(e.button.x, e.button.y));
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) Press(MouseFinger, mouse(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) Move(MouseFinger, mouse(e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        Hover(mouse(e.motion.x, e.motion.y));
+        Move(MouseFinger, mouse(e.motion.x, e.motion.y));
+      }
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) Release(MouseFinger, mouse(e.button.x, e.button.y));

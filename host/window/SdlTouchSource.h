@@ -21,6 +21,8 @@ class SdlTouchSource : public TouchSource {
   InputFrame Sample(std::int64_t frame, double realTime) override;
   // Wheel steps since the last call (positive: away from the user).
   float TakeWheel();
+  // Where the mouse was last seen (screen pixels, origin bottom-left), pressed or not.
+  Vector2 PointerPosition() const { return pointer_; }
 
   // What the events mean, platform-free (also what tests drive).
   void Press(std::int64_t deviceFinger, Vector2 position);
@@ -28,6 +30,7 @@ class SdlTouchSource : public TouchSource {
   void Release(std::int64_t deviceFinger, Vector2 position);
   void BackKeyUp() { backKey_ = true; }
   void Wheel(float steps) { wheel_ += steps; }
+  void Hover(Vector2 position) { pointer_ = position; }
   static constexpr std::int64_t MouseFinger = -1;
 
  private:
@@ -42,6 +45,7 @@ class SdlTouchSource : public TouchSource {
   std::vector<Finger> fingers_;
   bool backKey_ = false;
   float wheel_ = 0;
+  Vector2 pointer_;
 };
 
 }  // namespace Host

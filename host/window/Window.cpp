@@ -7,10 +7,13 @@
 
 #include "host/audio/AudioOutput.h"
 #include "host/camera/Camera.h"
+#include "host/cameracontrol/CameraPanAndZoom.h"
 #include "host/core/Log.h"
 #include "host/input/Input.h"
 #include "host/input/Screen.h"
 #include "host/loop/World.h"
+#include "host/objects/GameObject.h"
+#include "host/objects/Transform.h"
 #include "host/window/LibraryAllocations.h"
 #include "host/window/NullRenderer.h"
 #include "host/window/SdlAudioOutput.h"
@@ -28,8 +31,10 @@ struct WindowState {
   NullRenderer null;
   std::shared_ptr<SdlTouchSource> touches;
   std::shared_ptr<SdlAudioOutput> audio;
+  SceneDrawList drawList;  // refilled every frame; the renderer draws it again for a screenshot
   int frames = 0;
   bool screenshotDone = false;
+  bool screenshotSaved = false;
 };
 
 WindowState& State() {
@@ -45,6 +50,7 @@ bool Window::Open(const WindowOptions& options) {
   s.options = options;
   s.frames = 0;
   s.screenshotDone = false;
+  s.screenshotSaved = false;
   s.sdl = SdlRenderer::Open(options);
   if (!s.sdl) return false;
   Screen::SetSize(s.sdl->width(), s.sdl->height());
@@ -78,13 +84,28 @@ std::shared_ptr<SdlTouchSource> Window::touchSource() { return State().touches; 
 std::shared_ptr<SdlAudioOutput> Window::audioOutput() { return State().audio; }
 int Window::framesRun() { return State().frames; }
 
-void Window::Zoom(float steps) {
+void Window::Zoom(float steps, Vector2 pointer) {
   Camera* camera = Camera::main();
-  if (!camera || steps == 0) return;
-  camera->orthographicSize = std::clamp(camera->orthographicSize * std::pow(0.9f, steps), 1.f, 50.f);
+  if (!camera || steps == 0 || camera->orthographicSize <= 0) return;
+  CameraPanAndZoom* limits = camera->gameObject()->GetComponent<CameraPanAndZoom>();
+  if (limits && !limits->allowZoom) return;
+  const float lo = limits ? limits->minSize : 1.f, hi = limits ? std::max(limits->minSize, limits->maxSize) : 20.f;
+  const float before = camera->orthographicSize;
+  const float after = std::clamp(before * std::pow(0.9f, steps), lo, hi);
+  if (after == before) return;
+  // The point under the pointer stays put: the camera moves towards it by the share the view shrank.
+  Transform& t = camera->gameObject()->transform();
+  const Vector3 anchor = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+  const Vector3 position = t.position();
+  const float keep = after / before;
+  camera->orthographicSize = after;
+  t.SetPosition({anchor.x + (position.x - anchor.x) * keep, anchor.y + (position.y - anchor.y) * keep, position.z});
+  // The pan part pans towards its target; it must not pull the camera back to where it was.
+  if (limits) limits->CenterOnCamera(*camera, 1);
 }
 
 bool Window::SaveScreenshot(const std::string& path) { return renderer().SaveScreenshot(path); }
+bool Window::ScreenshotSaved() { return State().screenshotSaved; }
 
 bool Window::RunFrame(World& world, float dt) {
   WindowState& s = State();
@@ -97,15 +118,15 @@ bool Window::RunFrame(World& world, float dt) {
       s.touches->HandleEvent(&event, s.sdl->width(), s.sdl->height());
     }
     if (s.sdl->UpdateSize()) Screen::SetSize(s.sdl->width(), s.sdl->height());
-    Zoom(s.touches->TakeWheel());
+    Zoom(s.touches->TakeWheel(), s.touches->PointerPosition());
   }
   world.Step(dt);
   ++s.frames;
   if (s.sdl) {
-    s.sdl->Present(SceneDrawList::Build(world, s.sdl->width(), s.sdl->height()));
+    s.sdl->Present(s.drawList.Build(world, s.sdl->width(), s.sdl->height()));
     if (!s.options.screenshotPath.empty() && !s.screenshotDone && s.frames >= s.options.screenshotFrames) {
       s.screenshotDone = true;
-      SaveScreenshot(s.options.screenshotPath);
+      s.screenshotSaved = SaveScreenshot(s.options.screenshotPath);
       keepGoing = false;
     }
   }

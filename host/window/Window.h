@@ -3,18 +3,21 @@
 // open its SDL audio output is installed, so the audio stand-in is heard (not with `mute`, and not
 // when there is no audio device: a warning, and the game plays on silent).
 //
-//   Host::WindowOptions options;                 // or TakeOption() from the command line
+//   Host::WindowOptions options;                 // filled in by the game's command line
 //   if (!Host::Window::Open(options)) ...        // logged; the run can go on headless
 //   while (Host::Window::RunFrame(world, 1 / 60.f)) {}
 //   Host::Window::Close();
 //
-// The wheel zooms the main camera (each step 10 % in or out, half-height kept within 1 to 50).
+// The wheel zooms the main camera about the pointer: the world point under the pointer stays there,
+// each step 10 % in or out, the half-height kept within the limits of the camera's pan-and-zoom part
+// (1 to 20 without one); a camera whose pan-and-zoom part forbids zooming is left alone.
 // Closed, RunFrame only steps the world, and nothing is drawn (the null renderer).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "host/math/Vector.h"
 #include "host/window/FrameRenderer.h"
 #include "host/window/WindowOptions.h"
 
@@ -35,13 +38,16 @@ class Window {
   static bool RunFrame(World& world, float dt);
   // Saves the frame drawn last; false (logged) without a window.
   static bool SaveScreenshot(const std::string& path);
+  // The screenshot the options asked for has been written (false while it is due, or when saving it
+  // failed: a run asked for a picture must not report success without one).
+  static bool ScreenshotSaved();
   static FrameRenderer& renderer();
   static std::shared_ptr<SdlTouchSource> touchSource();
   // The installed sound output; null while closed, muted or without an audio device.
   static std::shared_ptr<SdlAudioOutput> audioOutput();
   static int framesRun();
-  // Applies wheel steps to the main camera's half-height.
-  static void Zoom(float steps);
+  // Applies wheel steps to the main camera about a screen point (pixels, origin bottom-left).
+  static void Zoom(float steps, Vector2 pointer);
 };
 
 }  // namespace Host

@@ -1,8 +1,7 @@
-// How the game window is opened, and the command-line options that set it.
+// How the game window is opened (the game's command line fills it in).
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace Host {
 
@@ -18,10 +17,6 @@ struct WindowOptions {
   // No sound output: the audio stand-in runs as ever, nothing is heard (--mute).
   bool mute = false;
 
-  // Takes the option at argv[i] (and its value) when it is one of ours and advances i past it:
-  // --screenshot FILE, --screenshot-frames N, --window-size WxH, --mute. False for any other option.
-  // A bad value logs a warning and keeps the default.
-  bool TakeOption(int argc, char** argv, int& i);
   // A display is present (DISPLAY or WAYLAND_DISPLAY set, or a driver is forced by SDL_VIDEODRIVER).
   static bool DisplayPresent();
 };

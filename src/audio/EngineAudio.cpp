@@ -11,7 +11,7 @@ namespace Velmora {
 
 namespace {
 // The engine templates sit below this folder; they reach the music through these.
-const bool engineAudioBound = [] {
+[[maybe_unused]] const bool engineAudioBound = [] {
   auto& hooks = EngineSupport::Bindings();
   hooks.initAudio = &EngineAudio::InitAudio;
   hooks.startMusic = &EngineAudio::StartMusic;

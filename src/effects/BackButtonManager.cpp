@@ -45,11 +45,19 @@ void BackButtonManager::DeregisterHandler(IBackButtonHandler* handler) {
 
 void BackButtonManager::Update() {
   if (_blockBackHandler && Host::Time::time() - _blockedAt >= BlockBackHandlerDuration) _blockBackHandler = false;
-  if (Host::Device::platform() != Host::RuntimePlatform::Android) return;
+  if (!HasBackKey()) return;
   if (!Host::Input::GetBackKeyUp() || _blockBackHandler) return;
   _blockBackHandler = true;
   _blockedAt = Host::Time::time();
   HandleBackPress();
+}
+
+bool BackButtonManager::HasBackKey() {
+  // Android's back key, and on the desktop Escape, which the window reports as the back key. The
+  // phone platforms without one (iOS) never serve.
+  const auto platform = Host::Device::platform();
+  return platform == Host::RuntimePlatform::Android ||
+         (platform == Host::RuntimePlatform::Other && Host::Device::deviceType() == Host::DeviceType::Desktop);
 }
 
 void BackButtonManager::HandleBackPress() {

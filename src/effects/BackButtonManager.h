@@ -1,4 +1,4 @@
-// Sends each release of the Android back key to exactly one registered handler, the one with the
+// Sends each release of the back key (Android's, or Escape on the desktop) to exactly one registered handler, the one with the
 // highest priority, and at most one press per second: presses in between are dropped, not queued.
 // Handlers register and deregister through Command<IRegisterBackHandler / IDeregisterBackHandler,
 // IBackButtonHandler*>, served from the manager's Start until it is destroyed.
@@ -18,6 +18,8 @@ class BackButtonManager : public Host::Component {
   // Kept sorted by descending priority; equal priorities keep their registration order.
   const std::vector<IBackButtonHandler*>& Handlers() const { return _handlers; }
   bool IsBlocked() const { return _blockBackHandler; }
+  // Whether this platform has a back key: Android, and a desktop (Escape).
+  static bool HasBackKey();
 
   void Start() override;
   void Update() override;

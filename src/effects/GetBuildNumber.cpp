@@ -13,8 +13,10 @@ void GetBuildNumber::Start() {
     Host::Log::WarningFormat("GetBuildNumber on {0} has no text label to write to.", gameObject()->name);
     return;
   }
-  label->text = "build: v" + Host::Application::version();
+  label->text = BuildText();
 }
+
+std::string GetBuildNumber::BuildText() { return "build: v" + Host::Application::version(); }
 
 }  // namespace Velmora
 

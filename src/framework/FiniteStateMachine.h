@@ -31,7 +31,7 @@ namespace Velmora {
 template <class TState, class TCmd>
 class FiniteStateMachine final {
  public:
-  using TransitionKey = Transition<TState, TCmd>;
+  using TransitionKey = StateMachine::Transition<TState, TCmd>;
 
   explicit FiniteStateMachine(TState initialState) : currentState_(initialState) {}
 

@@ -32,8 +32,8 @@ GrandCentralDispatch::Tables* GrandCentralDispatch::CreateTables() {
 void GrandCentralDispatch::Init() {
   auto& tables = State();
   tables._broadcasts = BroadcastTable();
-  tables._commands = HandlerTable();
-  tables._requests = HandlerTable();
+  Clean(tables._commands);
+  Clean(tables._requests);
 }
 
 void GrandCentralDispatch::Clean() {
@@ -53,10 +53,20 @@ bool GrandCentralDispatch::IsInitialized() {
 }
 
 void GrandCentralDispatch::Clean(BroadcastTable& table) { table.clear(); }
-void GrandCentralDispatch::Clean(HandlerTable& table) { table.clear(); }
+void GrandCentralDispatch::Clean(HandlerTable& table) {
+  // The slots stay listed: a slot is listed once, however often it is registered again.
+  for (HandlerSlot* slot = table.first; slot; slot = slot->next) slot->handler = {};
+}
 
-bool GrandCentralDispatch::AddHandler(HandlerTable& table, const void* key, Host::DelegateBase handler) {
-  return table.try_emplace(key, std::move(handler)).second;
+bool GrandCentralDispatch::AddHandler(HandlerTable& table, HandlerSlot& slot, Host::DelegateBase handler) {
+  if (!slot.handler.IsEmpty()) return false;
+  slot.handler = std::move(handler);
+  if (!slot.listed) {
+    slot.listed = true;
+    slot.next = table.first;
+    table.first = &slot;
+  }
+  return true;
 }
 
 void GrandCentralDispatch::AddListener(const void* key, Host::DelegateBase listener) {

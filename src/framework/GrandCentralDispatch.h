@@ -87,33 +87,31 @@ class GrandCentralDispatch {
   static void RegisterCommand(std::type_identity_t<Host::Delegate<void(P...)>> command) {
     static_assert(sizeof...(P) <= 3, "a command takes at most three parameters");
     if (command.IsEmpty()) return RejectEmpty<T, P...>("Command");
-    if (!AddHandler(State()._commands, KeyOf<T, P...>(), std::move(command))) Warn<T, P...>(Text::DuplicateCommand);
+    if (!AddHandler(State()._commands, Type<T, P...>::command, std::move(command))) Warn<T, P...>(Text::DuplicateCommand);
   }
 
   // Removes the key's handler whichever handler is passed (or none); silent when nothing is registered.
   template <class T, class... P>
   static void DeregisterCommand(std::type_identity_t<Host::Delegate<void(P...)>> /*command*/ = {}) {
-    State()._commands.erase(KeyOf<T, P...>());
+    Type<T, P...>::command.handler = {};
   }
 
   // For senders whose handler may be missing (a screen that is not built yet): ask first, stay quiet.
   template <class T, class... P>
   static bool IsCommandRegistered() {
-    return State()._commands.count(KeyOf<T, P...>()) != 0;
+    return !Type<T, P...>::command.handler.IsEmpty();
   }
 
   // Without a handler: a warning, and the sender goes on.
   template <class T, class... P>
   static void Command(std::type_identity_t<P>... params) {
     static_assert(sizeof...(P) <= 3, "a command takes at most three parameters");
-    auto& commands = State()._commands;
-    const auto found = commands.find(KeyOf<T, P...>());
-    if (found == commands.end()) [[unlikely]] {
+    const Host::DelegateBase& handler = Type<T, P...>::command.handler;
+    if (handler.IsEmpty()) [[unlikely]] {
       Warn<T, P...>(Text::CommandNotFound);
       return;
     }
-    // A copy (no allocation): the handler may deregister itself, or run Init, while it runs.
-    const Host::DelegateBase handler = found->second;
+    // Called in place: the handler may deregister itself, or run Init, while it runs (see HandlerSlot).
     Host::Delegate<void(P...)>::CallErased(handler, std::forward<P>(params)...);
   }
 
@@ -122,14 +120,14 @@ class GrandCentralDispatch {
   template <class T, class... Rest>
   static void RegisterRequest(RequestProvider<T, Rest...> provider) {
     if (provider.IsEmpty()) return RejectEmpty<T, Rest...>("Request");
-    if (!AddHandler(State()._requests, KeyOf<T, Rest...>(), std::move(provider)))
+    if (!AddHandler(State()._requests, Type<T, Rest...>::request, std::move(provider)))
       Warn<T, Rest...>(Text::DuplicateRequest);
   }
 
   // Removes the key's provider whichever provider is passed (or none); silent when nothing is registered.
   template <class T, class... Rest>
   static void DeregisterRequest(RequestProvider<T, Rest...> /*provider*/ = {}) {
-    State()._requests.erase(KeyOf<T, Rest...>());
+    Type<T, Rest...>::request.handler = {};
   }
 
   // The provider's answer, empty answers included. Without a provider: throws MissingRequestException;
@@ -157,7 +155,7 @@ class GrandCentralDispatch {
   template <class T, class... Rest>
   static bool IsRequestRegistered() {
     static_assert(sizeof(BusDetail::RequestTraits<T, Rest...>) > 0);
-    return State()._requests.contains(KeyOf<T, Rest...>());
+    return !Type<T, Rest...>::request.handler.IsEmpty();
   }
 
   // --- Broadcasts: any number of listeners, called oldest registration first; zero to three parameters.
@@ -197,7 +195,24 @@ class GrandCentralDispatch {
   }
 
  private:
-  using HandlerTable = std::unordered_map<const void*, Host::DelegateBase>;
+  // A command's handler or a request's provider, in a slot of its own for each ordered type list, so a
+  // send reads it straight away: no lookup, no copy. A slot is constant-initialised (usable from any
+  // static initialiser) and never destroyed (components deregister while the program exits). A send
+  // calls the handler in place while the handler may clear its own slot: the delegate's trampoline
+  // reads what it needs before the call, and a functor delegate keeps its functor alive through it.
+  struct HandlerSlot {
+    constexpr HandlerSlot() : handler() {}
+    ~HandlerSlot() {}
+    union {
+      Host::DelegateBase handler;  // empty: nothing registered
+    };
+    HandlerSlot* next = nullptr;  // the table's next slot
+    bool listed = false;
+  };
+  // The slots of one kind that were ever registered, so Init and Clean can empty them all.
+  struct HandlerTable {
+    HandlerSlot* first = nullptr;
+  };
   // Never changed in place: every (de)registration stores a new list, so a running broadcast keeps its own.
   using ListenerList = std::shared_ptr<const std::vector<Host::DelegateBase>>;
   using BroadcastTable = std::unordered_map<const void*, ListenerList>;
@@ -209,9 +224,12 @@ class GrandCentralDispatch {
   };
 
   // One identity per ordered type list; only its address is used, so each key is formed at compile time.
+  // It also holds the list's command and request slots: the two tables never share a handler.
   template <class... Ts>
   struct Type {
     static inline char identity = 0;
+    static constinit inline HandlerSlot command{};
+    static constinit inline HandlerSlot request{};
   };
   template <class... Ts>
   static const void* KeyOf() {
@@ -230,7 +248,7 @@ class GrandCentralDispatch {
 
   static void Clean(BroadcastTable& table);
   static void Clean(HandlerTable& table);
-  static bool AddHandler(HandlerTable& table, const void* key, Host::DelegateBase handler);
+  static bool AddHandler(HandlerTable& table, HandlerSlot& slot, Host::DelegateBase handler);
   static void AddListener(const void* key, Host::DelegateBase listener);
   static void RemoveListener(const void* key, const Host::DelegateBase& listener);
 
@@ -261,12 +279,10 @@ class GrandCentralDispatch {
 
   template <class T, class... Rest, class... Args>
   static RequestResult<T, Rest...> Provide(Args&&... args) {
-    auto& requests = State()._requests;
-    const auto found = requests.find(KeyOf<T, Rest...>());
-    if (found == requests.end()) [[unlikely]]
+    const Host::DelegateBase& provider = Type<T, Rest...>::request.handler;
+    if (provider.IsEmpty()) [[unlikely]]
       ThrowMissingRequest<T, Rest...>();
-    // A copy (no allocation): the provider may deregister itself while it runs.
-    const Host::DelegateBase provider = found->second;
+    // Called in place, like a command's handler.
     return RequestProvider<T, Rest...>::CallErased(provider, std::forward<Args>(args)...);
   }
 };

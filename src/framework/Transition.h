@@ -5,7 +5,9 @@
 #include <functional>
 #include <type_traits>
 
-namespace Velmora {
+// In a namespace of its own because the loading screens' namespace is Velmora::Transition; the
+// state machine and the loading screens meet in the puzzle flow's files.
+namespace Velmora::StateMachine {
 
 namespace TransitionDetail {
 // Enumerations and integers hash to their integer value; anything else to its standard hash.
@@ -45,4 +47,4 @@ class Transition {
   TCmd cmd_;
 };
 
-}  // namespace Velmora
+}  // namespace Velmora::StateMachine

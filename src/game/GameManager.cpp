@@ -26,7 +26,7 @@ namespace Velmora {
 
 namespace {
 // The areas below this folder reach the game mode through the framework's switcher.
-const bool engineSwitcherBound = [] {
+[[maybe_unused]] const bool engineSwitcherBound = [] {
   EngineSwitcher::Bindings() = {&GameManager::CurrentEngine, &GameManager::SwitchEngines};
   return true;
 }();

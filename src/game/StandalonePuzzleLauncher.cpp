@@ -1,12 +1,19 @@
 // The stand-alone puzzle's start from the command line.
 #include "game/StandalonePuzzleLauncher.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
+#include "board/BoardKeys.h"
 #include "board/play/IsoPuzzleEngine.h"
 #include "board/play/PuzzleEngineSpecs.h"
+#include "framework/GrandCentralDispatch.h"
 #include "game/GameBoot.h"
 #include "game/GameManager.h"
 #include "host/core/Log.h"
@@ -23,27 +30,86 @@ constexpr float BoardStartSeconds = 30.0f;
 // Frames played after the script's last touch, so a drop's consequences are seen.
 constexpr int SettleFrames = 60;
 
+// Reads the script file; null (logged, saying which of the faults it was) when it cannot be used.
+// A missing file, a folder, an unreadable file, text that is not JSON and a script the touch loader
+// found faults in each get their own words.
+std::shared_ptr<Host::ScriptedTouchSource> ReadScript(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
+    Host::Log::ErrorFormat("The touch script '{0}' does not exist.", path);
+    return nullptr;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    Host::Log::ErrorFormat("The touch script '{0}' is not a file.", path);
+    return nullptr;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad()) {
+    Host::Log::ErrorFormat("The touch script '{0}' could not be read.", path);
+    return nullptr;
+  }
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    Host::Log::ErrorFormat("The touch script '{0}' is not valid JSON: {1}", path, e.what());
+    return nullptr;
+  }
+  // The loader logs each faulty stroke (with its index) and leaves it out; a run that plays what is
+  // left would not be the run that was asked for.
+  const std::size_t faultsBefore = Host::Log::CountAtLeast(Host::LogLevel::Error);
+  auto script = Host::ScriptedTouchSource::FromJson(json, path);
+  if (Host::Log::CountAtLeast(Host::LogLevel::Error) != faultsBefore) {
+    Host::Log::ErrorFormat("The touch script '{0}' has faults (above); nothing was played.", path);
+    return nullptr;
+  }
+  if (script->LastFrame() < 0 || script->LastFrame() > StandalonePuzzleLauncher::MaxScriptFrames) {
+    Host::Log::ErrorFormat("The touch script '{0}' runs to frame {1}; a script may run {2} frames at most.", path,
+                           script->LastFrame(), StandalonePuzzleLauncher::MaxScriptFrames);
+    return nullptr;
+  }
+  return script;
+}
+
+// Whether the board is solved after its last change: set by the solve broadcast, cleared by every
+// action the player takes (the check that follows an action sets it again when it still holds).
+struct SolvedWatch {
+  bool solved = false;
+  void OnAction(PlayerAction, IsoPolyomino*) { solved = false; }
+  void OnSolved() { solved = true; }
+  void Listen() {
+    GrandCentralDispatch::RegisterBroadcastListener<IPerformedPlayerAction, PlayerAction, IsoPolyomino*>(
+        {this, &SolvedWatch::OnAction});
+    GrandCentralDispatch::RegisterBroadcastListener<IPuzzleSolved>({this, &SolvedWatch::OnSolved});
+  }
+  void Stop() {
+    GrandCentralDispatch::DeregisterBroadcastListener<IPerformedPlayerAction, PlayerAction, IsoPolyomino*>(
+        {this, &SolvedWatch::OnAction});
+    GrandCentralDispatch::DeregisterBroadcastListener<IPuzzleSolved>({this, &SolvedWatch::OnSolved});
+  }
+};
+
 }  // namespace
 
-bool StandalonePuzzleLauncher::ParseOption(int argc, char** argv, int& i, Options& options) {
-  const std::string_view arg = argv[i];
-  if (arg == "--headless") {
-    options.headless = true;
-    return true;
+std::vector<std::string> StandalonePuzzleLauncher::BoardNames() {
+  std::vector<std::string> names;
+  for (const auto& root : Host::Resources::Roots()) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Puzzles", error))
+      if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   }
-  if (arg != "--board" && arg != "--touches" && arg != "--story") return false;
-  if (i + 1 >= argc) {
-    Host::Log::ErrorFormat("Option {0} needs a value.", arg);
-    return true;
-  }
-  (arg == "--board" ? options.board : arg == "--story" ? options.story : options.touches) = argv[++i];
-  return true;
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 bool StandalonePuzzleLauncher::StartBoard(const std::string& name) {
   auto asset = Host::Resources::Load<PuzzleAsset>("Puzzles/" + name);
   if (!asset) {
     Host::Log::ErrorFormat("No puzzle named '{0}' could be loaded.", name);
+    Host::Log::InfoFormat("Boards: {0}", fmt::format("{}", fmt::join(BoardNames(), ", ")));
     return false;
   }
   return GameManager::SwitchEngines(std::make_shared<PuzzleEngineSpecs>(std::move(asset)));
@@ -61,22 +127,21 @@ int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options) {
 }
 
 int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options, const Target& target) {
-  if (options.headless) Host::Log::SetCapture(true);
+  // The faults of the script are counted from the log, so it is kept for the whole run. Headless,
+  // the log goes to stdout once at the end, each line with its frame, instead of as it comes.
+  Host::Log::SetCapture(true);
+  if (options.headless) Host::Log::SetEcho(false);
   auto finish = [&](int code) {
     if (options.headless)
-      for (const auto& line : Host::Log::Captured()) std::cout << "[" << line.frame << "] " << line.text << "\n";
+      for (const auto& line : Host::Log::Captured()) {
+        // Lines of the engine switch carry their frame in their own text already.
+        const std::string frame = "[" + std::to_string(line.frame) + "]";
+        std::cout << (line.text.starts_with(frame) ? "" : frame + " ") << line.text << "\n";
+      }
     return code;
   };
   std::shared_ptr<Host::ScriptedTouchSource> script;
-  if (!options.touches.empty()) {
-    std::ifstream in(options.touches);
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!in.is_open() || json.is_discarded()) {
-      Host::Log::ErrorFormat("The touch script '{0}' could not be read.", options.touches);
-      return finish(1);
-    }
-    script = Host::ScriptedTouchSource::FromJson(json, options.touches);
-  }
+  if (!options.touches.empty() && !(script = ReadScript(options.touches))) return finish(1);
   if (!GameBoot::RunUntilFirstEngineStarted(world, BootSeconds)) return finish(1);
   if (!target.start) return finish(0);
   if (!target.start()) return finish(1);
@@ -85,10 +150,17 @@ int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options, co
     Host::Log::ErrorFormat("The puzzle '{0}' did not start within {1} seconds.", target.name, BoardStartSeconds);
     return finish(1);
   }
-  if (script) {
-    script->SetStartFrame(world.time().frameCount);
-    Host::Input::SetSource(script);
-    world.StepFrames(static_cast<int>(script->LastFrame()) + SettleFrames, GameBoot::FrameStep);
+  if (!script) return finish(0);
+  SolvedWatch watch;
+  watch.Listen();
+  script->SetStartFrame(world.time().frameCount);
+  Host::Input::SetSource(script);
+  // LastFrame is at most MaxScriptFrames here, so the sum fits an int.
+  world.StepFrames(static_cast<int>(script->LastFrame()) + SettleFrames, GameBoot::FrameStep);
+  watch.Stop();
+  if (!watch.solved && target.scriptMustSolve) {
+    Host::Log::InfoFormat("The touch script '{0}' ended with the board unsolved.", options.touches);
+    return finish(1);
   }
   return finish(0);
 }

@@ -8,9 +8,10 @@
 // caller hands over how to start it and how to tell that it runs.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace Host {
 class World;
@@ -26,25 +27,31 @@ class StandalonePuzzleLauncher {
     std::string story;    // storyline element id to start instead of a board; empty: none
     bool headless = false;
   };
-  // What a run starts: its name for the log, the start (false: it could not) and the running test.
+  // What a run starts: its name for the log, the start (false: it could not), the running test, and
+  // whether a script must leave the board solved for the run to succeed.
   struct Target {
     std::string name;
     std::function<bool()> start;
     std::function<bool()> running;
+    bool scriptMustSolve = true;
   };
+  // A script may run this many frames at most (an hour at 60 frames a second), so a stray frame
+  // number cannot keep a run going for ever.
+  static constexpr std::int64_t MaxScriptFrames = 60 * 60 * 60;
 
-  // Reads one option at argv[i] (and its value at argv[i + 1]); false when it is none of ours. A
-  // missing value is logged and leaves the option unset.
-  static bool ParseOption(int argc, char** argv, int& i, Options& options);
-  // Boots, starts the puzzle and plays the script. Exit code: 0 when the puzzle ran, 1 when the game
-  // did not boot, the puzzle is unknown, or the script could not be read.
+  // Boots, starts the puzzle and plays the script. Exit code: with a script, 0 when the board ends
+  // solved and 1 when it does not; without one, 0 once the puzzle started. 1 whenever the game did
+  // not boot, the puzzle is unknown, or the script is missing, unreadable, not JSON or has a fault.
   static int Run(Host::World& world, const Options& options);
   // The same for another target than the named board.
   static int Run(Host::World& world, const Options& options, const Target& target);
-  // Switches the running game to the board engine for the puzzle; false (logged) for an unknown name.
+  // Switches the running game to the board engine for the puzzle; false (logged, with the names
+  // there are) for an unknown name.
   static bool StartBoard(const std::string& name);
   // Whether the current engine is the stand-alone board and has finished starting.
   static bool BoardRunning();
+  // The names of the puzzles in every asset folder ("Puzzles/NAME.json"), sorted, each once.
+  static std::vector<std::string> BoardNames();
 };
 
 }  // namespace Velmora::Logic::Iso::Puzzle

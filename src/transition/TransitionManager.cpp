@@ -32,7 +32,7 @@ void FinishEngineTransition(const std::string& transitionType, Host::Action call
 }
 
 // The engine templates sit below this folder; they reach the loading screens through these.
-const bool engineStepsBound = [] {
+[[maybe_unused]] const bool engineStepsBound = [] {
   auto& hooks = EngineSupport::Bindings();
   hooks.transitionTypeOf = [](const LoadingSceneData* data) { return data->TransitionType(); };
   hooks.loadingWaitTimeInSeconds = [](const LoadingSceneData* data) { return data->LoadingWaitTimeInSeconds(); };

@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "host/camera/Camera.h"
+#include "host/cameracontrol/CameraPanAndZoom.h"
+#include "host/input/Screen.h"
 #include "host/core/Log.h"
 #include "host/input/Input.h"
 #include "host/iso/IsoTransform.h"
@@ -15,8 +18,10 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "host/window/PngImage.h"
 #include "host/window/SceneDrawList.h"
+#include "host/window/SdlRenderer.h"
 #include "host/window/SdlTouchSource.h"
 #include "host/window/Window.h"
 #include "support/TempFolder.h"
@@ -69,10 +74,38 @@ TEST_F(WindowTest, WorldDrawsByLayerThenOrderThenDepth) {
   far->gameObject()->AddComponent<Host::IsoTransform>()->SetPosition({3, 0, 3});
   auto* hidden = MakeSprite("hidden", "red", "Foreground", 0);
   hidden->SetEnabled(false);
-  const auto order = Sources(Host::SceneDrawList::Build(*world, 320, 200));
+  const auto order = Sources(Host::SceneDrawList::BuildLabelled(*world, 320, 200));
   const std::vector<std::string> expected = {"Sprite 'far'", "Sprite 'near'", "Sprite 'board -3'", "Sprite 'board 5'",
                                              "Sprite 'active'"};
   EXPECT_EQ(order, expected);
+}
+
+// The wheel: the world point under the pointer stays under it, and the view never leaves the camera's
+// pan-and-zoom limits (so the board cannot shrink to a speck); a camera that may not zoom stays put.
+TEST_F(WindowTest, WheelZoomsAboutThePointerWithinTheCameraLimits) {
+  Host::Screen::SetSize(800, 600);
+  Host::Camera* camera = MakeCamera(5);
+  auto* limits = camera->gameObject()->AddComponent<Host::CameraPanAndZoom>();
+  limits->minSize = 2;
+  limits->maxSize = 8;
+  const Host::Vector3 pointer{600, 450, 0};
+  const Host::Vector3 before = camera->ScreenToWorldPoint(pointer);
+  Host::Window::Zoom(3, {pointer.x, pointer.y});
+  EXPECT_LT(camera->orthographicSize, 5.f);
+  const Host::Vector3 after = camera->ScreenToWorldPoint(pointer);
+  EXPECT_NEAR(after.x, before.x, 1e-3f);
+  EXPECT_NEAR(after.y, before.y, 1e-3f);
+
+  Host::Window::Zoom(100, {pointer.x, pointer.y});
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 2.f) << "zoomed in no further than minSize";
+  Host::Window::Zoom(-100, {pointer.x, pointer.y});
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 8.f) << "zoomed out no further than maxSize";
+
+  limits->allowZoom = false;
+  const Host::Vector3 position = camera->gameObject()->transform().position();
+  Host::Window::Zoom(5, {pointer.x, pointer.y});
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 8.f);
+  EXPECT_EQ(camera->gameObject()->transform().position(), position);
 }
 
 TEST_F(WindowTest, TouchSourceReportsEveryPhaseAndTheBackKey) {
@@ -130,8 +163,8 @@ TEST_F(WindowTest, InterfaceImagesDrawTheirFramesShapeTintedByTheirColour) {
   image("Unknown frame", "WindowTest", "nothing");
   image("Unknown collection", "NoSuchCollection", "marker");
   Host::Log::ClearCaptured();
-  Host::SceneDrawList::Build(*world, 320, 200);
-  const auto list = Host::SceneDrawList::Build(*world, 320, 200);
+  Host::SceneDrawList::BuildLabelled(*world, 320, 200);
+  const auto list = Host::SceneDrawList::BuildLabelled(*world, 320, 200);
   auto command = [&](const std::string& source) -> const Host::DrawCommand& {
     for (const auto& c : list)
       if (c.source == source) return c;
@@ -187,7 +220,7 @@ TEST_F(WindowTest, MasksClipTheirChildrenToWhereTheirRectanglesOverlap) {
   inner->AddComponent<Host::RectMask2D>();
   box("Cell", &inner->transform(), {0, 0}, {30, 30});
   box("Beside", &canvasObject->transform(), {200, 10}, {10, 10});
-  const auto list = Host::SceneDrawList::Build(*world, 320, 200);
+  const auto list = Host::SceneDrawList::BuildLabelled(*world, 320, 200);
   struct Case {
     const char* source;
     bool clipped;
@@ -206,6 +239,95 @@ TEST_F(WindowTest, MasksClipTheirChildrenToWhereTheirRectanglesOverlap) {
     if (!c.clipped) continue;
     EXPECT_EQ(it->clipMin, c.min) << c.source;
     EXPECT_EQ(it->clipSize, c.size) << c.source;
+  }
+}
+
+// Everything a renderer reads from a command, as one comparable line.
+std::string Describe(const Host::DrawCommand& c) {
+  std::string out = c.source + (c.kind == Host::DrawCommand::Kind::Text ? " text '" + c.text + "'" : " triangles");
+  const auto number = [&](float v) { out += " " + std::to_string(v); };
+  for (const auto& v : c.vertices) {
+    number(v.position.x), number(v.position.y), number(v.color.r), number(v.color.g), number(v.color.b), number(v.color.a);
+  }
+  out += " size " + std::to_string(c.fontSize) + (c.bold ? " bold" : "") + (c.clipped ? " clipped" : "");
+  for (float v : {c.color.r, c.color.g, c.color.b, c.color.a, c.position.x, c.position.y, c.anchorX, c.anchorY, c.boxMin.x,
+                  c.boxMin.y, c.boxSize.x, c.boxSize.y, c.clipMin.x, c.clipMin.y, c.clipSize.x, c.clipSize.y})
+    number(v);
+  return out;
+}
+std::vector<std::string> Describe(const Host::DrawList& list) {
+  std::vector<std::string> out;
+  for (const auto& c : list) out.push_back(Describe(c));
+  return out;
+}
+
+TEST_F(WindowTest, AReusedDrawListMatchesAFreshOneAfterEveryChange) {
+  MakeCamera(5);
+  auto* red = MakeSprite("red", "red", "Default", 0);
+  auto* marker = MakeSprite("marker", "marker", "Default", 1, {1, 1, 0});
+  auto* canvasObject = world->CreateObject("Canvas");
+  canvasObject->AddComponent<Host::RectTransform>();
+  canvasObject->AddComponent<Host::Canvas>();
+  auto* panel = world->CreateObject("Panel", &canvasObject->transform());
+  auto* rect = panel->AddComponent<Host::RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+  rect->sizeDelta = {60, 30};
+  panel->AddComponent<Host::Image>()->color = Host::Color::green();
+  auto* label = world->CreateObject("Label", &panel->transform());
+  label->AddComponent<Host::RectTransform>();
+  auto* text = label->AddComponent<Host::Text>();
+  text->text = "Ant";
+
+  Host::SceneDrawList reused;
+  reused.labels = true;
+  Host::SceneDrawList unlabelled;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"first frame", [] {}},
+      {"same again", [] {}},
+      {"a sprite hidden", [&] { red->gameObject()->SetActive(false); }},
+      {"the order turned round", [&] { marker->sortingOrder = -1, red->gameObject()->SetActive(true); }},
+      {"a longer text", [&] { text->text = "A longer line of words"; }},
+      {"the image masks its text", [&] { panel->AddComponent<Host::RectMask2D>(); }},
+      {"the camera moved", [&] { Host::Camera::main()->transform().SetPosition({2, 1, -10}); }},
+      {"a new sprite", [&] { MakeSprite("late", "red", "Foreground", 0, {-1, 0, 0}); }},
+      {"the interface gone", [&] { canvasObject->SetActive(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const auto freshList = Host::SceneDrawList::BuildLabelled(*world, 320, 200);
+    const auto fresh = Describe(freshList);
+    EXPECT_EQ(Describe(reused.Build(*world, 320, 200)), fresh);
+    // Without labels: no strings of its own, and the same commands otherwise.
+    const auto& plain = unlabelled.Build(*world, 320, 200);
+    ASSERT_EQ(plain.size(), fresh.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      EXPECT_EQ(plain[i].source, "");
+      EXPECT_EQ(Describe(plain[i]), fresh[i].substr(freshList[i].source.size()));
+    }
+  }
+}
+
+TEST_F(WindowTest, TextsArePlacedOnWholePixels) {
+  // A texture between pixels lost rows under the accelerated renderers ("Ant" drawn as "Λnt").
+  const struct {
+    Host::Vector2 position;
+    float anchorX, anchorY;
+    Host::Rect expected;
+  } cases[] = {
+      {{10, 90}, 0, 1, {10, 10, 30, 15}},          // top left on whole pixels
+      {{100.5f, 50.25f}, 0.5f, 0.5f, {85, 42, 30, 15}},  // centred between pixels
+      {{20.25f, 7.75f}, 1, 0, {-10, 77, 30, 15}},       // right and bottom anchors
+  };
+  for (const auto& c : cases) {
+    const Host::Rect got = Host::SdlRenderer::TextDestination(c.position, c.anchorX, c.anchorY, 30, 15, 100);
+    EXPECT_EQ(got.x, c.expected.x) << c.position.x;
+    EXPECT_EQ(got.y, c.expected.y) << c.position.y;
+    EXPECT_EQ(got.width, 30);
+    EXPECT_EQ(got.height, 15);
   }
 }
 

@@ -15,10 +15,19 @@
 #include "framework/GameConfig.h"
 #include "host/camera/Camera.h"
 #include "host/input/Input.h"
+#include "host/core/Log.h"
 #include "host/iso/IsoProjection.h"
+#include "host/iso/IsoTransform.h"
+#include "host/window/ProceduralShapes.h"
 #include "host/objects/GameObject.h"
 #include "host/ui/Image.h"
+#include "board/grid/GridKeys.h"
+#include "board/grid/IISoGridAction.h"
+#include "board/play/ControlCalloutButton.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "host/window/PngImage.h"
+#include "host/window/SdlRenderer.h"
 #include "host/window/Window.h"
 #include "src/board/PuzzleFixture.h"
 #include "src/board/interaction/PlayFixture.h"
@@ -66,11 +75,12 @@ class Screenshot : public Board {
   }
   // The test templates are plain pieces without the piece view; the lifted one goes on the layers
   // the view gives the selected piece.
-  static void PutOnActiveLayers(Iso::IsoPolyomino& piece) {
-    if (dynamic_cast<Iso::PuzzlePiecePolyomino*>(&piece)) return;
-    auto* graphics = piece.GetComponent<Iso::PieceGraphicController>();
-    graphics->UpdateSortOrders(1, 0);
-    graphics->SetSortingLayers(Iso::PuzzlePiecePolyomino::BGActiveSortingLayer, Iso::PuzzlePiecePolyomino::FGActiveSortingLayer);
+  // The test templates are plain pieces without the piece view: the art stages them as they now
+  // stand, the lifted one on the layers the view gives the selected piece.
+  static void StageBoard(Iso::IsoPolyomino& lifted) {
+    Iso::BoardArt::MarkChanged();
+    Iso::BoardArt::DressAll();
+    ASSERT_EQ(Iso::BoardArt::CellArt(lifted, 0)->sortingLayerName, Iso::PuzzlePiecePolyomino::BGActiveSortingLayer);
   }
 
   // Opens the 480 x 360 offscreen window that saves the frame drawn after `frames` frames.
@@ -95,6 +105,15 @@ class Screenshot : public Board {
     return image;
   }
 
+  static Host::Color Shade(Host::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+  // Where a piece cell's solid shows its top and its front (the side towards -x), in iso space.
+  static Host::Vector3 Top(Host::Vector3 art) { return art + Host::Vector3{0.5f, 0, 0.5f}; }
+  static Host::Vector3 Front(Host::Vector3 art) { return art + Host::Vector3{0, -0.3f, 0.5f}; }
+  void ExpectColor(const Host::PngImage& image, Host::Vector3 iso, Host::Color expected, const char* what) {
+    const Host::Color got = PixelAt(image, iso);
+    EXPECT_TRUE(Near(got, expected)) << what << ": got " << Text(got) << ", expected " << Text(expected);
+  }
+
   Host::Color PixelAt(const Host::PngImage& image, Host::Vector3 iso) const {
     const Host::Vector3 s = Host::Camera::main()->WorldToScreenPoint(Host::IsoProjection::IsoToWorld(iso));
     return image.Pixel(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)));
@@ -104,7 +123,7 @@ class Screenshot : public Board {
   // an open tile (iso corner `openTile`) under the overlay's half-transparent white fill, the skirt's
   // valid colour just past the piece's down side, and the window's background outside the board.
   void ExpectBoardPieceOverlayAndSkirt(const Host::PngImage& image, Iso::IsoPolyomino& piece, Host::Vector3 openTile) {
-    const Host::Color pieceColor = piece.IsoCells()[0]->GetComponent<Host::Sprite>()->color;
+    const Host::Color pieceColor = Iso::BoardArt::CellArt(piece, 0)->color;
     const Host::Vector3 cell = piece.IsoCells()[0]->IsoPosition();
     const Host::Color top = PixelAt(image, cell + Host::Vector3{0.5f, 0, 0.5f});
     EXPECT_TRUE(Near(top, pieceColor)) << "piece top: got " << Text(top) << ", expected " << Text(pieceColor);
@@ -158,7 +177,7 @@ TEST_F(BoardScreenshotTest, MidDragShowsBoardPiecesOverlayAndSkirt) {
   }
   ASSERT_TRUE(floor->activeSelectionState.currentPlacementTest.IsLegal());
   ASSERT_FALSE(skirt->LiveSprites().empty());
-  PutOnActiveLayers(*chair);
+  StageBoard(*chair);
 
   ASSERT_TRUE(OpenWindow(3));
   const auto image = RunToScreenshot(10);
@@ -175,7 +194,8 @@ TEST_F(TouchDragScreenshotTest, AFingerHeldMidDragShowsTheLiftedPieceOverlayAndS
   Iso::IsoPolyomino* ottoman = Piece("Ottoman");
   ASSERT_NE(ottoman, nullptr);
   DressBoard(*floor);
-  PutOnActiveLayers(*ottoman);
+  // Staged by the art as the window stages it: on the active layers once lifted, where it stands.
+  Iso::BoardArt::InstallFor(*world);
   // The interface (movement arrows, callout) has no art in this scene and would cover the lifted
   // piece with plain boxes; it stays at work, undrawn.
   for (auto* image : world->FindObjectsOfType<Host::Image>(true)) image->SetEnabled(false);
@@ -203,6 +223,124 @@ TEST_F(TouchDragScreenshotTest, AFingerHeldMidDragShowsTheLiftedPieceOverlayAndS
   EXPECT_EQ(ottoman->RootPos(), (Host::Vector2Int{1, 1}));
   ASSERT_TRUE(floor->activeSelectionState.currentPlacementTest.IsLegal());
   ExpectBoardPieceOverlayAndSkirt(*image, *ottoman, {3, 0, 0});
+
+  // The glow beneath the lifted piece stays beneath it: its front shows whole, down to the floor.
+  Host::Sprite* art = Iso::BoardArt::CellArt(*ottoman, 0);
+  EXPECT_EQ(art->sortingLayerName, Iso::PuzzlePiecePolyomino::BGActiveSortingLayer) << "lifted, so on the active layer";
+  const Host::Vector3 cell = ottoman->IsoCells()[0]->IsoPosition();
+  const Host::Color front = Shade(art->color, Host::ProceduralShapes::LeftShade);
+  ExpectColor(*image, Front(cell), front, "the lifted piece's front");
+  ExpectColor(*image, cell + Host::Vector3{0, -Iso::BoardArt::CellHeight + 0.05f, 0.5f}, front, "its front at the floor");
+}
+
+// Boards dressed the way the window dresses them: the art installed in the world's render phase,
+// staging pieces as the board changes (lifted, stacked, on a wall).
+class BoardArtScreenshotTest : public Screenshot<Testing::PlayFixture> {
+ protected:
+  void SetUpBoard(const std::string& puzzle) {
+    StartPuzzle(puzzle);
+    // The interface (arrows, callout) has no art in this scene; it stays at work, undrawn.
+    for (auto* image : world->FindObjectsOfType<Host::Image>(true)) image->SetEnabled(false);
+    Iso::BoardArt::InstallFor(*world);
+  }
+};
+
+TEST_F(BoardArtScreenshotTest, AVaseDroppedOnTheTableRestsOnItsTopAndShows) {
+  SetUpBoard("Still Life");
+  Iso::IsoGrid* floor = Floor();
+  ASSERT_NE(floor, nullptr);
+  Iso::IsoPolyomino* vase = Piece("Vase");
+  Iso::IsoPolyomino* table = Piece("Table");
+  ASSERT_TRUE(vase && table);
+  const std::int64_t start = world->time().frameCount + 2;
+  ASSERT_TRUE(OpenWindow(90));
+  Host::Input::SetSource(script);
+  DragThrough(floor, {{3, 0}, {2, 0}, {1, 0}, {0, 0}}, start);
+  const auto image = RunToScreenshot(120);
+  ASSERT_TRUE(image);
+  ASSERT_TRUE(Host::Log::Contains("YOU WIN!!")) << "the vase stands on the table";
+
+  Host::Sprite* vaseArt = Iso::BoardArt::CellArt(*vase, 0);
+  ASSERT_NE(vaseArt, nullptr);
+  const Host::Vector3 art = vaseArt->gameObject()->GetComponent<Host::IsoTransform>()->position;
+  EXPECT_NEAR(art.y, vase->IsoCells()[0]->IsoPosition().y + Iso::BoardArt::CellHeight, 1e-4f) << "one table high";
+  ExpectColor(*image, Top(art), vaseArt->color, "the vase's top");
+  ExpectColor(*image, Front(art), Shade(vaseArt->color, Host::ProceduralShapes::LeftShade), "the vase's front");
+  // The 2x2 table is one solid: its top where its back cells meet those beside them (the part the
+  // vase does not hide) is its own colour, with no gap to the floor.
+  Host::Sprite* tableArt = Iso::BoardArt::CellArt(*table, 0);
+  const float tableTop = table->IsoCells()[0]->IsoPosition().y;
+  ExpectColor(*image, {1.0f, tableTop, 1.9f}, tableArt->color, "the table's top where its cells meet");
+  ExpectColor(*image, {1.9f, tableTop, 1.0f}, tableArt->color, "the table's top where its cells meet");
+}
+
+// Dressing and staging run when the board changes, not in every frame: a frame without a change
+// touches nothing, and the next change puts everything right again.
+TEST_F(BoardArtScreenshotTest, TheArtStagesOnlyWhenTheBoardChanges) {
+  SetUpBoard("Moving Day");
+  Frames(2);
+  Iso::IsoPolyomino* ottoman = Piece("Ottoman");
+  ASSERT_NE(ottoman, nullptr);
+  Host::Sprite* art = Iso::BoardArt::CellArt(*ottoman, 0);
+  ASSERT_NE(art, nullptr) << "dressed once the board was there";
+  auto* iso = art->gameObject()->GetComponent<Host::IsoTransform>();
+  const Host::Vector3 staged = iso->position;
+  EXPECT_EQ(staged, ottoman->IsoCells()[0]->IsoPosition());
+  iso->SetPosition({9, 9, 9});
+  Frames(3);
+  EXPECT_EQ(iso->position, (Host::Vector3{9, 9, 9})) << "no change on the board, no staging";
+  Bus::Broadcast<Iso::IIsoGrid, Iso::IsoPolyomino*, Iso::IISoGridAction>(ottoman, Iso::IISoGridAction::Stable);
+  Frame();
+  EXPECT_EQ(iso->position, staged) << "a board change stages again";
+}
+
+// The callout's round buttons carry their name under the icon: as the window's font draws it, each
+// name is no wider than its button's icon.
+TEST_F(BoardArtScreenshotTest, CalloutLabelsFitTheirRoundButtons) {
+  SetUpBoard("Moving Day");
+  ASSERT_TRUE(OpenWindow(1));
+  auto* renderer = dynamic_cast<Host::SdlRenderer*>(&Host::Window::renderer());
+  ASSERT_NE(renderer, nullptr);
+  int checked = 0;
+  for (auto* button : world->FindObjectsOfType<Iso::Puzzle::ControlCalloutButton>(true)) {
+    for (auto* text : button->gameObject()->GetComponentsInChildren<Host::Text>(true)) {
+      const auto* icon = text->transform().parent()->gameObject()->GetComponent<Host::RectTransform>();
+      ASSERT_NE(icon, nullptr);
+      int w = 0, h = 0;
+      ASSERT_TRUE(renderer->MeasureText(text->text, text->fontSize, w, h));
+      EXPECT_LE(static_cast<float>(w), icon->sizeDelta.x) << "'" << text->text << "' is " << w << " px wide";
+      EXPECT_LE(text->GetComponent<Host::RectTransform>()->sizeDelta.x, icon->sizeDelta.x) << "the label box of '" << text->text << "'";
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 4) << "Remove, Rotate, Stack and Unstack";
+}
+
+TEST_F(BoardArtScreenshotTest, WallGridsDrawTheirWallAndThePaintingHangsOnIt) {
+  SetUpBoard("Gallery");
+  Iso::IsoPolyomino* painting = Piece("Painting");
+  ASSERT_NE(painting, nullptr);
+  ASSERT_TRUE(OpenWindow(5));
+  const auto image = RunToScreenshot(20);
+  ASSERT_TRUE(image);
+
+  const Host::Color background{38 / 255.f, 36 / 255.f, 46 / 255.f};
+  const Host::Color wall{0x9C / 255.f, 0x8E / 255.f, 0x9E / 255.f};
+  // The east wall stands at iso x 4 over the floor's far edge: a tile of its upper rows, and the wall
+  // below its lowest row, down to the floor.
+  for (const Host::Vector3 at : {Host::Vector3{4, 2.5f, 2.5f}, Host::Vector3{4, 0.5f, 3.5f}}) {
+    const Host::Color got = PixelAt(*image, at);
+    EXPECT_FALSE(Near(got, background)) << "wall at " << at.ToString() << " is not drawn";
+    EXPECT_GT(got.r + got.g + got.b, 0.6f) << "wall at " << at.ToString() << ": " << Text(got);
+  }
+  const Host::Color upper = PixelAt(*image, {4, 2.5f, 2.5f});
+  EXPECT_TRUE(Near(upper, Shade(wall, Host::ProceduralShapes::LeftShade), 0.1f)) << "wall face: " << Text(upper);
+  // The painting is a plaque on the wall in its own colour.
+  Host::Sprite* art = Iso::BoardArt::CellArt(*painting, 0);
+  ASSERT_NE(art, nullptr);
+  const Host::Vector3 cell = painting->IsoCells()[0]->IsoPosition();
+  ExpectColor(*image, cell + Host::Vector3{0.88f, 0.5f, 0.5f}, Shade(art->color, Host::ProceduralShapes::LeftShade),
+              "the painting's face");
 }
 
 }  // namespace

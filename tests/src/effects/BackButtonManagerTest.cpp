@@ -1,4 +1,4 @@
-// The back key: one handler per press by priority, one press a second, Android only.
+// The back key: one handler per press by priority, one press a second, on Android and the desktop.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -135,12 +135,26 @@ TEST_F(BackButtonManagerTest, SelfDeregisteringHandlerLeavesTheOneBehindAlone) {
   EXPECT_EQ(manager->Handlers().size(), 2u) << "the new first handler is not removed";
 }
 
-TEST_F(BackButtonManagerTest, OtherPlatformsNeverServe) {
-  Host::Device::SetPlatform(Host::RuntimePlatform::IPhonePlayer);
-  Register(menu);
-  Press();
-  EXPECT_EQ(menu.served, 0);
-  EXPECT_FALSE(manager->IsBlocked());
+TEST_F(BackButtonManagerTest, OnlyAndroidAndTheDesktopHaveABackKey) {
+  struct Case {
+    Host::RuntimePlatform platform;
+    Host::DeviceType device;
+    bool served;
+  };
+  for (const Case c : {Case{Host::RuntimePlatform::Android, Host::DeviceType::Handheld, true},
+                       Case{Host::RuntimePlatform::Other, Host::DeviceType::Desktop, true},
+                       Case{Host::RuntimePlatform::IPhonePlayer, Host::DeviceType::Handheld, false},
+                       Case{Host::RuntimePlatform::Other, Host::DeviceType::Handheld, false}}) {
+    Host::Device::SetPlatform(c.platform);
+    Host::Device::SetDeviceType(c.device);
+    menu.served = 0;
+    Frames(61);  // past any block left by the case before
+    Register(menu);
+    Press();
+    EXPECT_EQ(menu.served, c.served ? 1 : 0) << Host::ToText(c.platform) << " " << Host::ToText(c.device);
+    EXPECT_EQ(manager->IsBlocked(), c.served);
+    Deregister(menu);
+  }
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ TEST(Transition, HashesAndEquality) {
     int state, cmd, hash;
   } cases[] = {{2, 0, 79}, {3, 1, 141}, {0, 0, 17}};
   for (const auto& c : cases)
-    EXPECT_EQ((Velmora::Transition<int, int>(c.state, c.cmd).GetHashCode()), c.hash) << c.state << "," << c.cmd;
-  EXPECT_EQ((Velmora::Transition<Flow, Cmd>(Flow::Won, Cmd::Continue).GetHashCode()), 79);
-  EXPECT_EQ((Velmora::Transition<int, int>(0x7fffffff, 1).GetHashCode()), static_cast<std::int32_t>(0x80000000u * 31u + 17u))
+    EXPECT_EQ((Velmora::StateMachine::Transition<int, int>(c.state, c.cmd).GetHashCode()), c.hash) << c.state << "," << c.cmd;
+  EXPECT_EQ((Velmora::StateMachine::Transition<Flow, Cmd>(Flow::Won, Cmd::Continue).GetHashCode()), 79);
+  EXPECT_EQ((Velmora::StateMachine::Transition<int, int>(0x7fffffff, 1).GetHashCode()), static_cast<std::int32_t>(0x80000000u * 31u + 17u))
       << "wraps in 32 bits";
-  EXPECT_EQ((Velmora::Transition<int, int>(1, 2)), (Velmora::Transition<int, int>(1, 2)));
-  EXPECT_FALSE((Velmora::Transition<int, int>(1, 2) == Velmora::Transition<int, int>(2, 1)));
+  EXPECT_EQ((Velmora::StateMachine::Transition<int, int>(1, 2)), (Velmora::StateMachine::Transition<int, int>(1, 2)));
+  EXPECT_FALSE((Velmora::StateMachine::Transition<int, int>(1, 2) == Velmora::StateMachine::Transition<int, int>(2, 1)));
 }
 
 class FiniteStateMachineTest : public Testing::WorldFixture {
@@ -89,8 +89,8 @@ TEST_F(FiniteStateMachineTest, HistoryResetAndPreviousDescribeTheLastTransition)
   m.ExecuteCommand(Cmd::Back);
   const auto history = m.GetTransitionHistory();
   ASSERT_EQ(history.size(), 3u) << "a transition to itself is recorded each time";
-  EXPECT_EQ(history[0], (Velmora::Transition<Flow, Cmd>(Flow::PuzzleWorking, Cmd::Back))) << "most recent first";
-  EXPECT_EQ(history[2], (Velmora::Transition<Flow, Cmd>(Flow::PrePuzzle, Cmd::Continue)));
+  EXPECT_EQ(history[0], (Velmora::StateMachine::Transition<Flow, Cmd>(Flow::PuzzleWorking, Cmd::Back))) << "most recent first";
+  EXPECT_EQ(history[2], (Velmora::StateMachine::Transition<Flow, Cmd>(Flow::PrePuzzle, Cmd::Continue)));
   EXPECT_EQ(m.PreviousState(), Flow::PuzzleWorking);
   EXPECT_EQ(m.PreviousCommand(), Cmd::Back);
   m.Reset();

@@ -394,6 +394,28 @@ TEST(GrandCentralDispatch, HandlersSurviveRemovingThemselvesOrResettingTheBus) {
   EXPECT_TRUE(Host::Log::Captured().empty()) << LogLines();
 }
 
+TEST(GrandCentralDispatch, AHandlerReplacedWhileItRunsFinishesAndTheNextSendReachesTheNewOne) {
+  // The send calls the handler where it is registered; replacing it mid-call must not free the running one.
+  Calls calls;
+  std::string tag(64, 'o');
+  GrandCentralDispatch::RegisterCommand<IShowClues, int>([&calls, tag](int n) {
+    GrandCentralDispatch::DeregisterCommand<IShowClues, int>();
+    GrandCentralDispatch::RegisterCommand<IShowClues, int>([&calls](int m) { calls.push_back("new " + std::to_string(m)); });
+    calls.push_back(tag.substr(0, 3) + " " + std::to_string(n));
+  });
+  GrandCentralDispatch::RegisterRequest<IShowClues, int, std::string>([&calls, tag](int n) {
+    GrandCentralDispatch::DeregisterRequest<IShowClues, int, std::string>();
+    GrandCentralDispatch::RegisterRequest<IShowClues, int, std::string>([](int m) { return "new " + std::to_string(m); });
+    return tag.substr(0, 3) + " " + std::to_string(n);
+  });
+  GrandCentralDispatch::Command<IShowClues, int>(1);
+  GrandCentralDispatch::Command<IShowClues, int>(2);
+  EXPECT_EQ(calls, (Calls{"ooo 1", "new 2"}));
+  EXPECT_EQ((GrandCentralDispatch::Request<IShowClues, int, std::string>(1)), "ooo 1");
+  EXPECT_EQ((GrandCentralDispatch::Request<IShowClues, int, std::string>(2)), "new 2");
+  EXPECT_TRUE(Host::Log::Captured().empty()) << LogLines();
+}
+
 TEST(GrandCentralDispatch, EmptyBroadcastsWarnOnlyWithoutOrWithThreeParameters) {
   struct Case {
     std::function<void()> broadcast;

@@ -10,11 +10,14 @@
 #include "game/GameManagerReloader.h"
 #include "host/core/Log.h"
 #include "host/imgui/ImmediateGui.h"
+#include "host/input/Input.h"
+#include "host/input/Screen.h"
 #include "host/loop/Time.h"
 #include "persistence/PersistenceKeys.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "story/StorylineManager.h"
+#include "support/QueuedTouchSource.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -65,6 +68,31 @@ TEST_F(Boot, BundledGameStartsTheDeveloperMenuAboutTwoSecondsAfterTheEngineBecom
       [&] { return GameManager::CurrentEngine() != first && GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
   EXPECT_NE(GameManager::GetCurrentEngine<Developer::DeveloperEngine>(), nullptr);
   EXPECT_EQ(world->FindObjectsOfType<Developer::DevStorylineController>().size(), 1u) << "one menu, the new one";
+}
+
+// The developer menu answers the mouse, as a windowed game is played: a press and release on a story
+// element's button switches to that element's engine.
+TEST_F(Boot, AClickOnADeveloperMenuButtonStartsItsStoryElement) {
+  Host::Screen::SetSize(1280, 800);
+  auto touches = std::make_shared<Testing::QueuedTouchSource>();
+  Host::Input::SetSource(touches);
+  GameBoot::LoadFirstScene(*world);
+  ASSERT_TRUE(world->StepUntil([] { return GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
+  Frame();
+  const Host::ImmediateGui::Item* puzzle = nullptr;
+  for (const auto& item : Host::ImmediateGui::Drawn())
+    if (item.kind == Host::ImmediateGui::ItemKind::Button && item.text.find("Puzzle 1.1") != std::string::npos) puzzle = &item;
+  ASSERT_NE(puzzle, nullptr) << "the menu lists Puzzle 1.1";
+  // The menu's scroll view starts at the top left, so the button's rectangle is on the screen as is.
+  const Host::Vector2 at{puzzle->rect.x + puzzle->rect.width / 2,
+                         800 - (puzzle->rect.y + puzzle->rect.height / 2)};
+  ASSERT_GE(Host::ImmediateGui::ButtonAt(at.x, at.y), 0);
+  const auto menu = GameManager::CurrentEngine();
+  touches->Add(Host::TouchPhase::Began, at);
+  touches->Add(Host::TouchPhase::Ended, at);
+  EXPECT_TRUE(world->StepUntil([&] { return GameManager::CurrentEngine() != menu; }, 60 * 10, Testing::FrameStep))
+      << "the click left the developer menu";
+  Host::Input::SetSource(nullptr);
 }
 
 }  // namespace

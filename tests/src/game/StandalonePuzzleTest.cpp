@@ -132,37 +132,7 @@ TEST_F(StandalonePuzzle, TheCommandLineRunPlaysATouchScriptFileToTheWin) {
   EXPECT_TRUE(Host::Log::Contains("YOU WIN!!"));
   options.touches = std::string(VELMORA_FIXTURES_DIR) + "/Input/NoSuchScript.json";
   EXPECT_EQ(Play::StandalonePuzzleLauncher::Run(*world, options), 1);
-  EXPECT_TRUE(Host::Log::Contains("The touch script '" + options.touches + "' could not be read."));
+  EXPECT_TRUE(Host::Log::Contains("The touch script '" + options.touches + "' does not exist."));
 }
-
-struct OptionCase {
-  std::vector<std::string> args;
-  std::string board, touches;
-  bool headless;
-  int consumed;  // arguments taken as ours
-};
-
-class LauncherOptions : public ::testing::TestWithParam<OptionCase> {};
-
-TEST_P(LauncherOptions, AreReadWithTheirValues) {
-  std::vector<std::string> args = {"velmora"};
-  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  Play::StandalonePuzzleLauncher::Options options;
-  int consumed = 0;
-  for (int i = 1; i < static_cast<int>(argv.size()); ++i)
-    if (Play::StandalonePuzzleLauncher::ParseOption(static_cast<int>(argv.size()), argv.data(), i, options)) ++consumed;
-  EXPECT_EQ(options.board, GetParam().board);
-  EXPECT_EQ(options.touches, GetParam().touches);
-  EXPECT_EQ(options.headless, GetParam().headless);
-  EXPECT_EQ(consumed, GetParam().consumed);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LauncherOptions,
-    ::testing::Values(OptionCase{{"--board", "Moving Day", "--touches", "t.json", "--headless"}, "Moving Day", "t.json", true, 3},
-                      OptionCase{{"--fullscreen", "--board", "Gallery"}, "Gallery", "", false, 1},
-                      OptionCase{{"--board"}, "", "", false, 1}));
 
 }  // namespace

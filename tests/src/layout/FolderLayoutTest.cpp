@@ -1,5 +1,6 @@
 // The folders are layers: no cycle between the folders of src/, the framework at the bottom (host/
-// and itself only), nothing of src/ including apps/, and host/ never including src/. Reads the
+// and itself only), the game's orchestration (game/) at the top (no other folder includes it),
+// nothing of src/ including apps/, and host/ never including src/. Reads the
 // quoted includes of every source file and resolves them the way the compiler does: the including
 // file's own folder first, then the repository root, then src/.
 #include <gtest/gtest.h>
@@ -84,6 +85,7 @@ std::vector<std::string> LayoutFaults(const fs::path& root) {
     const std::string a = AreaOf(inc.file), b = AreaOf(inc.target);
     if (a == b) continue;
     if (a == "framework") faults.push_back("framework/ includes a folder above it: " + Show(inc));
+    if (b == "game") faults.push_back("game/ is included from below: " + Show(inc));
     edges[a].emplace(b, inc);
   }
 
@@ -150,10 +152,13 @@ TEST(FolderLayout, ReportsEachBrokenRuleWithFileAndInclude) {
   const std::vector<std::string> expected = {
       "framework/ includes a folder above it: src/framework/Bus.h: #include \"board/Board.h\"",
       "src/ includes apps/: src/story/Story.h: #include \"apps/Main.h\"",
+      "game/ is included from below: src/ui/Menu.h: #include \"game/Boot.h\"",
       "host/ includes src/: host/core/Peek.h: #include \"board/Board.h\"",
       "folder cycle {board, framework, story}: board -> story by src/board/Board.h: #include \"story/Story.h\"",
       "folder cycle {board, framework, story}: framework -> board by src/framework/Bus.h: #include \"board/Board.h\"",
       "folder cycle {board, framework, story}: story -> framework by src/story/Story.h: #include \"../framework/Bus.h\"",
+      "folder cycle {game, ui}: game -> ui by src/game/Boot.h: #include \"ui/Menu.h\"",
+      "folder cycle {game, ui}: ui -> game by src/ui/Menu.h: #include \"game/Boot.h\"",
   };
   EXPECT_EQ(Lines(faults), Lines(expected));
 }

@@ -1,0 +1,110 @@
+#include "options/GameCommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "effects/GetBuildNumber.h"
+#include "host/storage/DataFolder.h"
+
+namespace Velmora::Apps {
+
+namespace {
+
+constexpr const char* Footer =
+    "Environment:\n"
+    "  VELMORA_DATA_DIR   folder of saves and analytics (default ~/.local/share/velmora)\n"
+    "  VELMORA_ASSETS     folder of the game's assets (default: the assets folder next to the\n"
+    "                     executable or above it)\n"
+    "  VELMORA_FONT_DIR   folder to look for the window's font in\n"
+    "\n"
+    "In the window: drag pieces with the mouse or a finger, the wheel zooms about the pointer,\n"
+    "Escape is the back key, closing the window quits.\n"
+    "\n"
+    "Example: velmora --board \"Moving Day\" --touches tests/fixtures/Input/MovingDay.json --headless";
+
+struct Parser {
+  CLI::App app{"Velmora: a story-driven isometric puzzle game.", "velmora"};
+  std::string windowSize;
+
+  explicit Parser(GameCommandLine& line) {
+    app.footer(Footer);
+    app.set_version_flag("--version", GetBuildNumber::BuildText(), "Print the build and exit");
+    app.add_flag("--headless", line.headless, "Run without a window (also when no display is found)");
+    app.add_option("--board", line.board.board, "Play the stand-alone board puzzle of this name")->type_name("NAME");
+    auto* touches = app.add_option("--touches", line.board.touches,
+                                   "Play this touch script on the board and exit: 0 when the board ends solved, "
+                                   "1 otherwise")
+                        ->type_name("FILE");
+    app.add_option("--story", line.board.story,
+                   "Start the storyline at this element (\"Puzzle 1.1\"), resumed from the save when it stands there")
+        ->type_name("NAME");
+    (void)touches;
+    app.add_option("--screenshot", line.window.screenshotPath,
+                   "Save the frame drawn after --screenshot-frames frames as a PNG, then exit")
+        ->type_name("FILE");
+    app.add_option("--screenshot-frames", line.window.screenshotFrames, "Frames before the screenshot (default 30)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--window-size", windowSize, "Window size in pixels (default 1280x800)")->type_name("WxH");
+    app.add_flag("--mute", line.window.mute, "No sound");
+  }
+};
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t used = 0;
+    width = std::stoi(text.substr(0, x), &used);
+    if (used != x) return false;
+    height = std::stoi(text.substr(x + 1), &used);
+    if (used != text.size() - x - 1) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return width > 0 && height > 0;
+}
+
+}  // namespace
+
+std::string GameCommandLine::HelpText() {
+  GameCommandLine line;
+  Parser parser(line);
+  return parser.app.help();
+}
+
+std::optional<int> GameCommandLine::Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  Parser parser(*this);
+  const auto fail = [&](const std::string& message) {
+    err << "velmora: " << message << "\nRun with --help for the options.\n";
+    return std::optional<int>(UsageError);
+  };
+  try {
+    parser.app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << parser.app.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    out << GetBuildNumber::BuildText() << "\n";
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    return fail(e.what());
+  }
+  if (!parser.windowSize.empty() && !ParseSize(parser.windowSize, window.width, window.height))
+    return fail(fmt::format("--window-size: '{0}' is not WIDTHxHEIGHT in pixels", parser.windowSize));
+  if (!board.board.empty() && boardNames) {
+    // Names match as authored, case and spaces included, so the same name finds the same file everywhere.
+    const auto names = boardNames();
+    if (std::find(names.begin(), names.end(), board.board) == names.end())
+      return fail(fmt::format("--board: there is no board named '{0}'. Boards: {1}", board.board,
+                              names.empty() ? std::string("none found") : fmt::format("{}", fmt::join(names, ", "))));
+  }
+  if (!board.touches.empty() && board.board.empty() && board.story.empty())
+    return fail("--touches requires --board or --story");
+  board.headless = headless;
+  return std::nullopt;
+}
+
+}  // namespace Velmora::Apps

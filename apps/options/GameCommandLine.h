@@ -1,0 +1,40 @@
+// The game's one command line: every option the executable takes, parsed in one place, handed to
+// the window front end and the stand-alone board launcher as plain values.
+//
+//   GameCommandLine line;
+//   if (auto code = line.Parse(argc, argv, std::cout, std::cerr)) return *code;  // help, version, error
+//
+// --help and --version print and end the run with 0; an unknown option, an option missing its
+// value, a bad value or options that need another (--touches without --board) print one error line
+// and end it with 2, before anything of the game starts.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/StandalonePuzzleLauncher.h"
+#include "host/window/WindowOptions.h"
+
+namespace Velmora::Apps {
+
+class GameCommandLine {
+ public:
+  static constexpr int UsageError = 2;
+
+  bool headless = false;
+  Logic::Iso::Puzzle::StandalonePuzzleLauncher::Options board;
+  Host::WindowOptions window;
+
+  // The board names --board accepts; asked only when --board is given.
+  std::function<std::vector<std::string>()> boardNames;
+
+  // nullopt: go on and start the game. Otherwise the exit code of a run that ends here.
+  std::optional<int> Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+  // The help text, as --help prints it.
+  static std::string HelpText();
+};
+
+}  // namespace Velmora::Apps
