@@ -3,15 +3,18 @@
 
 #include "board/drawing/BoardArt.h"
 #include "game/GameBoot.h"
+#include "game/GameManager.h"
 #include "game/StandalonePuzzleLauncher.h"
 #include "host/analytics/Analytics.h"
 #include "host/analytics/LocalFileAnalytics.h"
 #include "host/core/Log.h"
 #include "host/loop/World.h"
 #include "host/storage/DataFolder.h"
+#include "host/storage/FileSafety.h"
 #include "host/storage/InstanceLock.h"
 #include "host/window/Window.h"
 #include "options/GameCommandLine.h"
+#include "services/TaggedModel.h"
 #include "story/StoryLauncher.h"
 
 namespace {
@@ -22,6 +25,7 @@ int main(int argc, char** argv) {
   Velmora::Apps::GameCommandLine options;
   options.boardNames = &Launcher::BoardNames;
   if (auto code = options.Parse(argc, argv, std::cout, std::cerr)) return *code;
+  if (options.developer) Velmora::GameManager::ForceDeveloperMode(true);
 
   // Nothing reads the log back in a normal run; keeping every line would only grow memory.
   Host::Log::SetCapture(false);
@@ -31,6 +35,9 @@ int main(int argc, char** argv) {
   Host::InstanceLock instanceLock;
   if (!instanceLock.TryAcquire(dataFolder)) return 1;
   Host::DataFolder::Use(dataFolder);
+  // A kill in the middle of a save leaves its temporary file behind; with the lock held none is ours.
+  Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder);
+  Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder + "/" + Velmora::TaggedModel::Folder);
   // Analytics events stay on this machine, as JSON lines in the data folder.
   Host::Analytics::Install(std::make_shared<Host::LocalFileAnalytics>(dataFolder));
 

@@ -32,6 +32,8 @@ struct Parser {
     app.footer(Footer);
     app.set_version_flag("--version", GetBuildNumber::BuildText(), "Print the build and exit");
     app.add_flag("--headless", line.headless, "Run without a window (also when no display is found)");
+    app.add_flag("--developer", line.developer,
+                 "Boot into the developer menu instead of the main menu (as the configuration's developerMode does)");
     app.add_option("--board", line.board.board, "Play the stand-alone board puzzle of this name")->type_name("NAME");
     auto* touches = app.add_option("--touches", line.board.touches,
                                    "Play this touch script on the board and exit: 0 when the board ends solved, "

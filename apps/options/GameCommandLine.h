@@ -25,6 +25,7 @@ class GameCommandLine {
   static constexpr int UsageError = 2;
 
   bool headless = false;
+  bool developer = false;  // the developer menu instead of the main menu
   Logic::Iso::Puzzle::StandalonePuzzleLauncher::Options board;
   Host::WindowOptions window;
 

@@ -7,7 +7,7 @@ namespace Host {
 
 namespace {
 struct DeviceState {
-  RuntimePlatform platform = RuntimePlatform::Other;
+  RuntimePlatform platform = RuntimePlatform::Desktop;
   DeviceType type = DeviceType::Desktop;
 };
 
@@ -22,9 +22,19 @@ const char* ToText(RuntimePlatform platform) {
   switch (platform) {
     case RuntimePlatform::Android: return "Android";
     case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::Desktop: return "Desktop";
     case RuntimePlatform::Other: return "Other";
   }
   return "Other";
+}
+
+bool EnumFromText(std::string_view text, RuntimePlatform& out) {
+  for (RuntimePlatform p : {RuntimePlatform::Android, RuntimePlatform::IPhonePlayer, RuntimePlatform::Desktop, RuntimePlatform::Other})
+    if (text == ToText(p)) {
+      out = p;
+      return true;
+    }
+  return false;
 }
 
 const char* ToText(DeviceType type) {

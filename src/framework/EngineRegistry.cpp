@@ -19,6 +19,8 @@ void EngineRegistry::RegisterEngine(EngineType type, Builder builder) {
     Builders().erase(type);
 }
 
+bool EngineRegistry::IsRegistered(EngineType type) { return Builders().contains(type); }
+
 std::shared_ptr<IEngine> EngineRegistry::Build(const std::shared_ptr<EngineSpecs>& specs) {
   if (!specs) return nullptr;
   const auto it = Builders().find(specs->engineType());

@@ -19,6 +19,8 @@ class EngineRegistry {
   // The registered builder's engine for specs of its type; empty when none is registered (or the
   // builder gives none).
   static std::shared_ptr<IEngine> Build(const std::shared_ptr<EngineSpecs>& specs);
+  // Whether a mode of that type can be built: screens hide or refuse the ways into modes the build lacks.
+  static bool IsRegistered(EngineType type);
 };
 
 }  // namespace Velmora

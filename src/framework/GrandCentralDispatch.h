@@ -96,12 +96,6 @@ class GrandCentralDispatch {
     Type<T, P...>::command.handler = {};
   }
 
-  // For senders whose handler may be missing (a screen that is not built yet): ask first, stay quiet.
-  template <class T, class... P>
-  static bool IsCommandRegistered() {
-    return !Type<T, P...>::command.handler.IsEmpty();
-  }
-
   // Without a handler: a warning, and the sender goes on.
   template <class T, class... P>
   static void Command(std::type_identity_t<P>... params) {
@@ -113,6 +107,12 @@ class GrandCentralDispatch {
     }
     // Called in place: the handler may deregister itself, or run Init, while it runs (see HandlerSlot).
     Host::Delegate<void(P...)>::CallErased(handler, std::forward<P>(params)...);
+  }
+
+  // Whether a handler serves the key now; for senders whose handler may be absent by design.
+  template <class T, class... P>
+  static bool IsCommandRegistered() {
+    return !Type<T, P...>::command.handler.IsEmpty();
   }
 
   // --- Requests: one provider per key; zero to two parameters, then the result type.
@@ -189,9 +189,11 @@ class GrandCentralDispatch {
     // Holding the list keeps it alive when a listener replaces the table entry (no allocation).
     const ListenerList listeners = found->second;
     const std::size_t last = listeners->size() - 1;
-    for (std::size_t i = 0; i < last; ++i) Host::Delegate<void(P...)>::CallErased((*listeners)[i], params...);
+    // A listener whose owner an earlier one destroyed is skipped (it is still called when only deregistered).
+    for (std::size_t i = 0; i < last; ++i)
+      if ((*listeners)[i].IsAlive()) Host::Delegate<void(P...)>::CallErased((*listeners)[i], params...);
     // The last listener may take the arguments over: nobody reads them afterwards.
-    Host::Delegate<void(P...)>::CallErased((*listeners)[last], std::forward<P>(params)...);
+    if ((*listeners)[last].IsAlive()) Host::Delegate<void(P...)>::CallErased((*listeners)[last], std::forward<P>(params)...);
   }
 
  private:

@@ -7,6 +7,7 @@
 #include "game/EngineFactory.h"
 #include "game/GameManagerReloader.h"
 #include "host/core/Log.h"
+#include "host/core/Statics.h"
 #include "host/loop/Time.h"
 #include "host/render/VideoPlayer.h"
 #include "host/resources/Resources.h"
@@ -74,7 +75,18 @@ void GameManager::LoadConfiguration() {
   activeGameConfig = mainGameConfig.get();
 }
 
+namespace {
+bool& DeveloperModeForced() {
+  static bool forced = false;
+  static Host::StaticReset reset([] { forced = false; });
+  return forced;
+}
+}  // namespace
+
+void GameManager::ForceDeveloperMode(bool on) { DeveloperModeForced() = on; }
+
 void GameManager::Awake() {
+  if (DeveloperModeForced()) developerMode = true;
   BindInstance();
   GrandCentralDispatch::Init();
   gestureFactory = std::make_unique<Input::GestureFactory>();

@@ -55,6 +55,9 @@ class GameManager : public SceneSingleton<GameManager> {
   void OnApplicationPause(bool paused) override;
 
   static bool DeveloperMode();
+  // The command line's --developer: every game manager that wakes afterwards runs in developer mode,
+  // whatever its scene data says.
+  static void ForceDeveloperMode(bool on);
   // The current primary engine; empty before the first engine has made itself current.
   static std::shared_ptr<IEngine> CurrentEngine();
   template <class T>

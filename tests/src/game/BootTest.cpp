@@ -1,4 +1,4 @@
-// The bundled game boots headless in developer mode into the developer menu.
+// The bundled game boots headless into its main menu, and with --developer into the developer menu.
 #include <gtest/gtest.h>
 
 #include "developer/DevController.h"
@@ -8,7 +8,10 @@
 #include "game/GameBoot.h"
 #include "game/GameManager.h"
 #include "game/GameManagerReloader.h"
+#include "host/analytics/Analytics.h"
+#include "host/analytics/CaptureAnalytics.h"
 #include "host/core/Log.h"
+#include "menus/MainMenuEngine.h"
 #include "host/imgui/ImmediateGui.h"
 #include "host/input/Input.h"
 #include "host/input/Screen.h"
@@ -26,7 +29,24 @@ using namespace Velmora;
 
 class Boot : public Testing::WorldFixture {};
 
+TEST_F(Boot, BundledGameOpensOnTheMainMenu) {
+  Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
+  ASSERT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+  EXPECT_NE(GameManager::GetCurrentEngine<UI::MainMenuEngine>(), nullptr);
+  bool logged = false;
+  for (const auto& line : Host::Log::Captured()) {
+    EXPECT_EQ(line.text.find("Unknown EngineType"), std::string::npos) << line.text;
+    logged = logged || line.text == Host::Format("[{0}] Starting primary engine: MainMenuEngine", line.frame);
+  }
+  EXPECT_TRUE(logged);
+  EXPECT_FALSE(GameManager::DeveloperMode());
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Warning), 0u);
+  EXPECT_TRUE(world->GetSceneByName("Main Menu").isLoaded());
+  Host::Analytics::Install(nullptr);
+}
+
 TEST_F(Boot, BundledGameStartsTheDeveloperMenuAboutTwoSecondsAfterTheEngineBecomesCurrent) {
+  GameManager::ForceDeveloperMode(true);
   std::int64_t menuLoaded = -1;
   std::int64_t becameCurrent = -1;
   world->sceneLoaded.AddListener(Host::Delegate<void(Host::Scene, Host::LoadSceneMode)>([&](Host::Scene s, Host::LoadSceneMode) {

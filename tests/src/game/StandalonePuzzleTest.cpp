@@ -12,6 +12,8 @@
 #include "game/GameBoot.h"
 #include "game/GameManager.h"
 #include "game/StandalonePuzzleLauncher.h"
+#include "host/analytics/Analytics.h"
+#include "host/analytics/CaptureAnalytics.h"
 #include "host/audio/AudioCatalogue.h"
 #include "host/audio/AudioLog.h"
 #include "host/camera/Camera.h"
@@ -31,6 +33,8 @@ using Velmora::GameState;
 class StandalonePuzzle : public Testing::WorldFixture {
  protected:
   StandalonePuzzle() {
+    // The boot passes the main menu, which reports the visit.
+    Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
     Bus::RegisterBroadcastListener<Play::IsoPuzzleSecondaryEngine, GameState>(
         Host::Delegate<void(GameState)>([this](GameState s) { lifecycle.push_back(std::string("board ") + ToText(s)); }));
     Bus::RegisterBroadcastListener<Play::IsoPuzzleEngine, GameState>(

@@ -1,0 +1,113 @@
+#include "host/ui/AnimatedElement.h"
+
+#include <algorithm>
+
+#include "host/loop/Time.h"
+#include "host/objects/GameObject.h"
+#include "host/scenes/ComponentRegistry.h"
+#include "host/ui/CanvasGroup.h"
+
+namespace Host {
+
+namespace {
+const char* const animationNames[] = {"None", "Fade", "Slide", "Scale"};
+}
+
+bool EnumFromText(std::string_view text, UIAnimation& out) {
+  for (int i = 0; i < 4; ++i)
+    if (text == animationNames[i]) {
+      out = static_cast<UIAnimation>(i);
+      return true;
+    }
+  return false;
+}
+
+const char* ToText(UIAnimation animation) { return animationNames[static_cast<int>(animation)]; }
+
+void AnimatedElement::Awake() {
+  // An element authored active starts shown.
+  CaptureRest();
+  visible_ = true;
+  progress_ = 1;
+}
+
+void AnimatedElement::CaptureRest() {
+  if (restCaptured_) return;
+  restCaptured_ = true;
+  restPosition_ = transform().localPosition;
+  restScale_ = transform().localScale;
+}
+
+void AnimatedElement::Show(bool instantly) {
+  CaptureRest();
+  visible_ = true;
+  if (instantly || AnimationDuration() <= 0) progress_ = 1;
+  Apply();
+  Conceal(false);
+  gameObject()->SetActive(true);
+}
+
+void AnimatedElement::Hide(bool instantly) {
+  CaptureRest();
+  visible_ = false;
+  if (instantly || AnimationDuration() <= 0 || !gameObject()->activeInHierarchy()) {
+    progress_ = 0;
+    Apply();
+    Conceal(true);
+  }
+}
+
+void AnimatedElement::Conceal(bool concealed) {
+  if (deactivateWhenHidden) {
+    if (concealed) gameObject()->SetActive(false);
+    return;
+  }
+  auto* group = gameObject()->GetComponent<CanvasGroup>();
+  if (!group) group = gameObject()->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = !concealed;
+  group->interactable = !concealed;
+  if (concealed) group->alpha = 0;
+  else if (animation != UIAnimation::Fade) group->alpha = 1;
+}
+
+void AnimatedElement::Update() {
+  const float target = visible_ ? 1.0f : 0.0f;
+  if (progress_ == target) return;
+  const float step = AnimationDuration() > 0 ? Time::unscaledDeltaTime() / AnimationDuration() : 1.0f;
+  progress_ = visible_ ? std::min(1.0f, progress_ + step) : std::max(0.0f, progress_ - step);
+  Apply();
+  if (!visible_ && progress_ == 0) Conceal(true);
+}
+
+void AnimatedElement::Apply() {
+  const float p = progress_;
+  switch (animation) {
+    case UIAnimation::Fade: {
+      auto* group = gameObject()->GetComponent<CanvasGroup>();
+      if (!group) group = gameObject()->AddComponent<CanvasGroup>();
+      group->alpha = p;
+      break;
+    }
+    case UIAnimation::Slide:
+      transform().localPosition = restPosition_ + Vector3{slideOffset.x, slideOffset.y, 0} * (1 - p);
+      break;
+    case UIAnimation::Scale:
+      transform().localScale = restScale_ * p;
+      break;
+    case UIAnimation::None:
+      break;
+  }
+}
+
+void AnimatedElement::Describe(ComponentSchema<AnimatedElement>& s) {
+  s.Field("animation", &AnimatedElement::animation);
+  s.Field("duration", &AnimatedElement::duration);
+  s.Field("slideOffset", &AnimatedElement::slideOffset);
+  s.Field("deactivateWhenHidden", &AnimatedElement::deactivateWhenHidden);
+  s.Method("Show", static_cast<void (AnimatedElement::*)()>(&AnimatedElement::Show));
+  s.Method("Hide", static_cast<void (AnimatedElement::*)()>(&AnimatedElement::Hide));
+}
+
+}  // namespace Host
+
+HOST_REGISTER_COMPONENT(Host::AnimatedElement)

@@ -1,0 +1,63 @@
+#include "menus/OpenSettingsMenuButton.h"
+
+#include "framework/EngineSwitcher.h"
+#include "framework/GrandCentralDispatch.h"
+#include "host/scenes/ComponentRegistry.h"
+#include "host/ui/AnimatedButton.h"
+#include "menus/MainMenuEngine.h"
+#include "menus/MenuKeys.h"
+
+namespace Velmora::UI {
+
+namespace {
+using Bus = GrandCentralDispatch;
+}
+
+void OpenSettingsMenuButton::Show() {
+  if (auto* b = button.Get()) b->EnableButton();
+  if (auto* e = element.Get()) e->Show();
+}
+
+void OpenSettingsMenuButton::Hide() {
+  if (auto* b = button.Get()) b->DisableButton();
+  if (auto* e = element.Get()) e->Hide();
+}
+
+bool OpenSettingsMenuButton::IsInteractable() const {
+  const auto* b = button.Get();
+  return b && b->IsInteractable();
+}
+
+void OpenSettingsMenuButton::OpenSettings() {
+  if (auto engine = EngineSwitcher::CurrentEngine()) engine->PauseGame();
+}
+
+void OpenSettingsMenuButton::OnEngineState(GameState state) {
+  if (state == GameState::Start || state == GameState::Resume) Show();
+  if (state == GameState::Pause) Hide();
+}
+
+// The puzzle and cutscene engines' keys join here when those modes come with their own buttons.
+void OpenSettingsMenuButton::Awake() {
+  Bus::RegisterBroadcastListener<MainMenuEngine, GameState>({this, &OpenSettingsMenuButton::OnEngineState});
+  Bus::RegisterCommand<IShowSettingsButton>({this, &OpenSettingsMenuButton::Show});
+  Bus::RegisterCommand<IHideSettingsButton>({this, &OpenSettingsMenuButton::Hide});
+}
+
+void OpenSettingsMenuButton::OnDestroy() {
+  Bus::DeregisterBroadcastListener<MainMenuEngine, GameState>({this, &OpenSettingsMenuButton::OnEngineState});
+  Bus::DeregisterCommand<IShowSettingsButton>();
+  Bus::DeregisterCommand<IHideSettingsButton>();
+}
+
+void OpenSettingsMenuButton::Describe(Host::ComponentSchema<OpenSettingsMenuButton>& s) {
+  s.Field("button", &OpenSettingsMenuButton::button);
+  s.Field("element", &OpenSettingsMenuButton::element);
+  s.Method("OpenSettings", &OpenSettingsMenuButton::OpenSettings);
+  s.Method("Show", &OpenSettingsMenuButton::Show);
+  s.Method("Hide", &OpenSettingsMenuButton::Hide);
+}
+
+}  // namespace Velmora::UI
+
+HOST_REGISTER_COMPONENT(Velmora::UI::OpenSettingsMenuButton)
