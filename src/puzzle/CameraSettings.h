@@ -25,15 +25,15 @@ namespace Host {
 template <>
 struct FieldCodec<Velmora::Puzzle::CameraSettings> {
   using Settings = Velmora::Puzzle::CameraSettings;
-  static void Read(Settings& out, const nlohmann::json& j, LoadContext& ctx) {
+  static void Read(Settings& out, const nlohmann::json& j, LoadContext& ctx, const FieldSlot<Settings>& slot) {
     if (!j.is_object()) {
       ctx.Error("camera settings are an object of enabled, cameraTarget, orthographicSize and zoomToDuration");
       return;
     }
-    if (j.contains("enabled")) FieldCodec<bool>::Read(out.enabled, j["enabled"], ctx);
-    if (j.contains("cameraTarget")) FieldCodec<Handle<GameObject>>::Read(out.cameraTarget, j["cameraTarget"], ctx);
-    if (j.contains("orthographicSize")) FieldCodec<float>::Read(out.orthographicSize, j["orthographicSize"], ctx);
-    if (j.contains("zoomToDuration")) FieldCodec<float>::Read(out.zoomToDuration, j["zoomToDuration"], ctx);
+    if (j.contains("enabled")) FieldCodec<bool>::Read(out.enabled, j["enabled"], ctx, SlotMember(slot, &Settings::enabled));
+    if (j.contains("cameraTarget")) FieldCodec<Handle<GameObject>>::Read(out.cameraTarget, j["cameraTarget"], ctx, SlotMember(slot, &Settings::cameraTarget));
+    if (j.contains("orthographicSize")) FieldCodec<float>::Read(out.orthographicSize, j["orthographicSize"], ctx, SlotMember(slot, &Settings::orthographicSize));
+    if (j.contains("zoomToDuration")) FieldCodec<float>::Read(out.zoomToDuration, j["zoomToDuration"], ctx, SlotMember(slot, &Settings::zoomToDuration));
   }
   static void Copy(Settings& to, const Settings& from, const CloneMap& map) {
     to = from;
