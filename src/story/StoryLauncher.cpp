@@ -8,6 +8,14 @@
 
 namespace Velmora::Story {
 
+namespace {
+// The engine current when the story was asked to start; the story runs once another one has started.
+std::weak_ptr<IEngine>& EngineBeforeStart() {
+  static std::weak_ptr<IEngine> engine;
+  return engine;
+}
+}  // namespace
+
 bool StoryLauncher::StartStory(const std::string& storyElementId) {
   auto* story = StorylineManager::Instance();
   const auto storyline = StorylineManager::ActiveStoryline();
@@ -20,6 +28,7 @@ bool StoryLauncher::StartStory(const std::string& storyElementId) {
     Host::Log::ErrorFormat("No story element named '{0}' could be started.", storyElementId);
     return false;
   }
+  EngineBeforeStart() = EngineSwitcher::CurrentEngine();
   story->InitializeFromSave();
   auto* saves = PersistentStateManager::Instance();
   auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
@@ -35,7 +44,7 @@ bool StoryLauncher::StartStory(const std::string& storyElementId) {
 
 bool StoryLauncher::StoryRunning() {
   const auto engine = EngineSwitcher::CurrentEngine();
-  return engine && engine->IsAvailable() && engine->EngineName() != "DeveloperEngine";
+  return engine && engine->IsAvailable() && engine != EngineBeforeStart().lock();
 }
 
 }  // namespace Velmora::Story

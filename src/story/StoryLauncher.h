@@ -11,7 +11,7 @@ class StoryLauncher {
  public:
   // False (logged) when the storyline has no element of that id or nothing runs the story.
   static bool StartStory(const std::string& storyElementId);
-  // Whether an engine other than the developer menu is current and has finished starting.
+  // Whether an engine other than the one current at the start is current and has finished starting.
   static bool StoryRunning();
 };
 
