@@ -112,7 +112,7 @@ class GrandCentralDispatch {
   // Whether a handler serves the key now; for senders whose handler may be absent by design.
   template <class T, class... P>
   static bool IsCommandRegistered() {
-    return State()._commands.contains(KeyOf<T, P...>());
+    return !Type<T, P...>::command.handler.IsEmpty();
   }
 
   // --- Requests: one provider per key; zero to two parameters, then the result type.
