@@ -158,6 +158,9 @@ TEST_F(MainMenu, BackKeyAsksExitGameAndCancelClearsTheBlockerEveryTime) {
 }
 
 TEST_F(MainMenu, SettingsRowsApplySaveAndBroadcast) {
+  Save()->playerSettings->mute = false;
+  Save()->playerSettings->enableVibration = true;
+  ReenterMenu();  // a panel built from these settings
   OpenSettings();
   const char* labels[] = {"Mute", "Master Volume", "Music Volume", "Ambient Volume", "Enable Vibration"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Row(i)->label->text, labels[i]);
