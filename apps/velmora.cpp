@@ -10,9 +10,11 @@
 #include "host/core/Log.h"
 #include "host/loop/World.h"
 #include "host/storage/DataFolder.h"
+#include "host/storage/FileSafety.h"
 #include "host/storage/InstanceLock.h"
 #include "host/window/Window.h"
 #include "options/GameCommandLine.h"
+#include "services/TaggedModel.h"
 
 namespace {
 using Launcher = Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher;
@@ -32,6 +34,9 @@ int main(int argc, char** argv) {
   Host::InstanceLock instanceLock;
   if (!instanceLock.TryAcquire(dataFolder)) return 1;
   Host::DataFolder::Use(dataFolder);
+  // A kill in the middle of a save leaves its temporary file behind; with the lock held none is ours.
+  Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder);
+  Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder + "/" + Velmora::TaggedModel::Folder);
   // Analytics events stay on this machine, as JSON lines in the data folder.
   Host::Analytics::Install(std::make_shared<Host::LocalFileAnalytics>(dataFolder));
 

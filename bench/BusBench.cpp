@@ -8,12 +8,12 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string_view>
 
 #include "framework/GrandCentralDispatch.h"
 #include "support/AllocationCounter.h"
+#include "support/ProbeMain.h"
 
 namespace {
 
@@ -111,17 +111,4 @@ int Probe(std::string_view kind, int calls) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc >= 2 && std::string_view(argv[1]) == "--probe") {
-    if (argc != 4) {
-      std::fprintf(stderr, "usage: %s --probe send|request|direct CALLS\n", argv[0]);
-      return 2;
-    }
-    return Probe(argv[2], std::atoi(argv[3]));
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return Bench::MainWithProbe(argc, argv, "send|request|direct", &Probe); }

@@ -39,6 +39,7 @@
 #include "host/window/Window.h"
 #include "input/GestureFactory.h"
 #include "support/AllocationCounter.h"
+#include "support/ProbeMain.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 720;
 constexpr int FramesPerTile = 6;
 constexpr int WarmUpFrames = 120;
-constexpr int WindowWarmUpFrames = 30;
+constexpr int WindowWarmUpFrames = 10;
 
 // One finger that goes down on the first point, is held still a few frames, then circles through
 // the points forever, FramesPerTile frames from one to the next, and never lifts.
@@ -296,17 +297,4 @@ int Probe(std::string_view kind, int frames) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc >= 2 && std::string_view(argv[1]) == "--probe") {
-    if (argc != 4) {
-      std::fprintf(stderr, "usage: %s --probe logic|idle|draw|window FRAMES\n", argv[0]);
-      return 2;
-    }
-    return Probe(argv[2], std::atoi(argv[3]));
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return Bench::MainWithProbe(argc, argv, "logic|idle|draw|window", &Probe); }

@@ -92,8 +92,10 @@ bool AudioCatalogue::Load(std::string_view path) {
   }
   std::vector<PlaylistDefinition> playlists;
   std::vector<SoundGroupDefinition> groups;
-  const bool ok = ReadList(*document, "playlists", path, playlists) & ReadList(*document, "soundGroups", path, groups);
-  if (!ok) return false;
+  // Both lists are read even when the first is broken, so one load reports every fault.
+  const bool playlistsOk = ReadList(*document, "playlists", path, playlists);
+  const bool groupsOk = ReadList(*document, "soundGroups", path, groups);
+  if (!playlistsOk || !groupsOk) return false;
   EnsureEmptyPlaylist(playlists, path);
   state.playlists = std::move(playlists);
   state.soundGroups = std::move(groups);

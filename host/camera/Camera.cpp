@@ -2,6 +2,7 @@
 #include "host/camera/Camera.h"
 
 #include "host/input/Screen.h"
+#include "host/loop/Remembered.h"
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Transform.h"
@@ -19,9 +20,12 @@ int Camera::pixelHeight() const { return Screen::height(); }
 Camera* Camera::main() {
   auto* world = World::TryCurrent();
   if (!world) return nullptr;
-  for (Camera* camera : world->FindObjectsOfType<Camera>())
-    if (camera->isActiveAndEnabled() && camera->gameObject()->CompareTag("MainCamera")) return camera;
-  return nullptr;
+  static Remembered<Camera> remembered;
+  return remembered.Get(*world, [world]() -> Camera* {
+    for (Camera* camera : world->FindObjectsOfType<Camera>())
+      if (camera->isActiveAndEnabled() && camera->gameObject()->CompareTag("MainCamera")) return camera;
+    return nullptr;
+  });
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {

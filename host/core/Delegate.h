@@ -3,12 +3,18 @@
 // The bus and every event list remove "the same handler" by this equality, so a component can
 // deregister with a fresh Delegate(this, &Component::Method). Calling never allocates; binding a
 // capturing lambda allocates once, and such a delegate only equals its own copies.
+//
+// A delegate bound to a member of a Destroyable (every component and scene object) also holds the
+// object's liveness token: lists that call a snapshot of their listeners ask IsAlive() first, so a
+// listener whose owner was destroyed earlier in the same dispatch is skipped, never called on freed memory.
 #pragma once
 
 #include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+#include "host/core/Destroyable.h"
 
 namespace Host {
 
@@ -23,6 +29,8 @@ class DelegateBase {
   explicit operator bool() const { return invoke_ != nullptr; }
   bool IsEmpty() const { return invoke_ == nullptr; }
   const void* Target() const { return target_; }
+  // False once the bound object was destroyed; always true for delegates without such an owner.
+  bool IsAlive() const { return !guarded_ || *static_cast<const bool*>(heap_.get()); }
 
   friend bool operator==(const DelegateBase& a, const DelegateBase& b) {
     return a.target_ == b.target_ && a.invoke_ == b.invoke_ && a.heap_ == b.heap_ &&
@@ -37,7 +45,8 @@ class DelegateBase {
   const void* target_ = nullptr;        // the bound object; null for free functions
   ErasedInvoke invoke_ = nullptr;       // typed trampoline, cast back by Delegate<Sig>
   alignas(void*) unsigned char storage_[StorageSize] = {};  // the operation (member or function pointer)
-  std::shared_ptr<void> heap_;          // a functor too big or too stateful for storage_
+  std::shared_ptr<void> heap_;          // a functor too big or too stateful for storage_, or the liveness token
+  bool guarded_ = false;                // heap_ holds the bound object's liveness token
 
   template <class Signature>
   friend class Delegate;
@@ -100,10 +109,21 @@ class Delegate<R(A...)> : public DelegateBase {
     static_assert(sizeof(M) <= StorageSize, "member pointer too large for a delegate");
     if (!object || !method) return;
     target_ = object;
+    if constexpr (std::is_base_of_v<Destroyable, std::remove_const_t<T>>) {
+      heap_ = std::const_pointer_cast<bool>(object->LivenessToken());
+      guarded_ = true;
+    }
     std::memcpy(storage_, &method, sizeof(M));
     invoke_ = reinterpret_cast<ErasedInvoke>(static_cast<Invoke>(&CallMember<T, M>));
   }
 
+  // GCC at -O2 follows the virtual-call branch of a member pointer call into a small object with no
+  // vtable and calls it out of bounds (-Warray-bounds); the pointer was bound to a member of T, so
+  // the branch is never taken. Silenced here only, where the warning is known to be wrong.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
   template <class T, class M>
   static R CallMember(const DelegateBase& base, A... args) {
     const DelegateBase& self = base;
@@ -112,6 +132,9 @@ class Delegate<R(A...)> : public DelegateBase {
     auto* object = const_cast<T*>(static_cast<const T*>(self.target_));
     return (object->*method)(std::forward<A>(args)...);
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
   static R CallFunction(const DelegateBase& base, A... args) {
     const DelegateBase& self = base;

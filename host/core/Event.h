@@ -1,7 +1,9 @@
 // A list of delegates invoked in order. Removal takes the most recent equal delegate; an invocation
-// in progress calls exactly the listeners present when it began.
+// in progress calls the listeners present when it began, except those whose owner was destroyed
+// meanwhile (a listener removed during the invocation is still called; its destroyed owner is not).
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -38,7 +40,25 @@ class Event {
   void Invoke(const A&... args) const {
     const auto snapshot = listeners_;
     if (!snapshot) return;
-    for (const auto& listener : *snapshot) listener(args...);
+    for (const auto& listener : *snapshot)
+      if (listener.IsAlive()) listener(args...);
+  }
+
+  // As Invoke, but an exception from one listener goes to onError(message) and the next one still runs.
+  template <class OnError>
+  void InvokeGuarded(OnError&& onError, const A&... args) const {
+    const auto snapshot = listeners_;
+    if (!snapshot) return;
+    for (const auto& listener : *snapshot) {
+      if (!listener.IsAlive()) continue;
+      try {
+        listener(args...);
+      } catch (const std::exception& e) {
+        onError(e.what());
+      } catch (...) {
+        onError("unknown error");
+      }
+    }
   }
 
  private:

@@ -1,6 +1,7 @@
 // The interface event system component.
 #include "host/input/EventSystem.h"
 
+#include "host/loop/Remembered.h"
 #include "host/loop/World.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/scenes/FieldCodec.h"
@@ -9,7 +10,9 @@ namespace Host {
 
 EventSystem* EventSystem::current() {
   auto* world = World::TryCurrent();
-  return world ? world->FindObjectOfType<EventSystem>() : nullptr;
+  if (!world) return nullptr;
+  static Remembered<EventSystem> remembered;
+  return remembered.Get(*world, [world] { return world->FindObjectOfType<EventSystem>(); });
 }
 
 }  // namespace Host

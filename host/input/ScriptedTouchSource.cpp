@@ -90,18 +90,30 @@ InputFrame ScriptedTouchSource::Sample(std::int64_t frame, double /*realTime*/) 
 }
 
 namespace {
-// Reads "frame" or "time" of an entry; false with a reason when it has neither.
+// Script frames stay within a day at 60 frames a second, so every sum and difference of frames
+// (and LastFrame plus a margin) fits comfortably; a frame beyond is a fault, not a wrap-around.
+constexpr std::int64_t MaxScriptFrame = 60LL * 60 * 60 * 24;
+constexpr double MaxFrameRate = 1000;
+
+// Reads "frame" or "time" of an entry; false with a reason when it has neither or it is out of range.
 bool ReadFrame(const nlohmann::json& entry, double frameRate, std::int64_t& out, std::string& why) {
+  double frame = 0;
   if (entry.contains("frame") && entry["frame"].is_number_integer()) {
-    out = entry["frame"].get<std::int64_t>();
-    return true;
+    frame = entry["frame"].is_number_unsigned() ? static_cast<double>(entry["frame"].get<std::uint64_t>())
+                                                : static_cast<double>(entry["frame"].get<std::int64_t>());
+  } else if (entry.contains("time") && entry["time"].is_number()) {
+    frame = std::round(entry["time"].get<double>() * frameRate);
+  } else {
+    why = "needs a whole \"frame\" or a \"time\" in seconds";
+    return false;
   }
-  if (entry.contains("time") && entry["time"].is_number()) {
-    out = std::llround(entry["time"].get<double>() * frameRate);
-    return true;
+  // Also refuses NaN, which compares false both ways.
+  if (!(frame >= 0 && frame <= static_cast<double>(MaxScriptFrame))) {
+    why = "the frame must lie between 0 and " + std::to_string(MaxScriptFrame);
+    return false;
   }
-  why = "needs a whole \"frame\" or a \"time\" in seconds";
-  return false;
+  out = static_cast<std::int64_t>(frame);
+  return true;
 }
 }  // namespace
 
@@ -116,10 +128,11 @@ std::shared_ptr<ScriptedTouchSource> ScriptedTouchSource::FromJson(const nlohman
   }
   double frameRate = 60;
   if (json.contains("frameRate")) {
-    if (json["frameRate"].is_number() && json["frameRate"].get<double>() > 0)
-      frameRate = json["frameRate"].get<double>();
+    const auto& rate = json["frameRate"];
+    if (rate.is_number() && rate.get<double>() > 0 && rate.get<double>() <= MaxFrameRate)
+      frameRate = rate.get<double>();
     else
-      fault("frameRate", "expected a positive number; using 60");
+      fault("frameRate", "expected a number above 0 and at most 1000; using 60");
   }
   const nlohmann::json strokes = json.value("strokes", nlohmann::json::array());
   if (!strokes.is_array()) fault("strokes", "expected a list");
@@ -131,7 +144,19 @@ std::shared_ptr<ScriptedTouchSource> ScriptedTouchSource::FromJson(const nlohman
       continue;
     }
     Stroke stroke;
-    stroke.fingerId = s.value("finger", static_cast<int>(i));
+    stroke.fingerId = static_cast<int>(i);
+    if (s.contains("finger")) {
+      const auto& finger = s["finger"];
+      if (!finger.is_number_integer() || finger.get<std::int64_t>() < 0 || finger.get<std::int64_t>() > 1000) {
+        fault(place, "\"finger\" is a whole number from 0 to 1000");
+        continue;
+      }
+      stroke.fingerId = finger.get<int>();
+    }
+    if (s.contains("end") && !s["end"].is_string()) {
+      fault(place, "\"end\" is one of ended, cancelled, held");
+      continue;
+    }
     const std::string end = s.value("end", std::string("ended"));
     if (end == "ended")
       stroke.end = StrokeEnd::Ended;
@@ -157,6 +182,9 @@ std::shared_ptr<ScriptedTouchSource> ScriptedTouchSource::FromJson(const nlohman
       try {
         point.position = entry.at("at").get<Vector2>();
       } catch (const std::exception&) {
+        ok = false;
+      }
+      if (!ok || !std::isfinite(point.position.x) || !std::isfinite(point.position.y)) {
         fault(where, "\"at\" is a screen position [x, y] in pixels");
         ok = false;
         break;
@@ -179,6 +207,7 @@ std::shared_ptr<ScriptedTouchSource> ScriptedTouchSource::FromJson(const nlohman
     if (ok) source->strokes_.push_back(std::move(stroke));
   }
   const nlohmann::json keys = json.value("backKey", nlohmann::json::array());
+  if (!keys.is_array()) fault("backKey", "expected a list");
   for (std::size_t i = 0; keys.is_array() && i < keys.size(); ++i) {
     std::int64_t frame = 0;
     std::string why;

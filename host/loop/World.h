@@ -14,15 +14,28 @@
 //  11. deferred destruction (Destroy takes effect here; handles read empty afterwards)
 // Headless runs step with a fixed dt and a real-time clock that advances by the same dt, so every
 // run is repeatable.
+//
+// The world never runs a user callback while it walks one of its own containers by iterator: walks go
+// by index over what was there when they began, destroyed objects and components stay in place (marked)
+// until the outermost walk ends, and destruction queued by callbacks is drained to a fixed point. So a
+// callback may destroy, create or load anything. An exception from a callback is logged with the
+// object and component and the frame goes on with the next callback.
+//
+// The work is split by job: World.cpp (construction and the frame loop), WorldObjects.cpp (object
+// life, activation, lookups), WorldDestruction.cpp, WorldScenes.cpp and WorldInstantiate.cpp.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/Event.h"
+#include "host/loop/ComponentIndex.h"
 #include "host/objects/GameObject.h"
 #include "host/routines/AsyncOperation.h"
 #include "host/routines/RoutineScheduler.h"
@@ -92,11 +105,18 @@ class World {
   GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
   void DontDestroyOnLoad(GameObject* object);
 
+  // Lookups by type cost in proportion to the components of matching types, not to the whole world.
+  // Results come in object creation order, then component order.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
   GameObject* FindWithTag(std::string_view tag) const;
+  // Changes whenever an object or component is added, destroyed, (de)activated, enabled or disabled,
+  // re-tagged or re-parented, or a scene comes or goes: a lookup's answer stays true while it holds.
+  std::uint64_t ChangeStamp() const { return changeStamp_; }
+  // Unique for the process's lifetime, unlike the world's address.
+  std::uint64_t Serial() const { return serial_; }
   // The first active root object of that name in the loaded scenes, or its path "Root/Child".
   GameObject* Find(std::string_view path) const;
 
@@ -146,6 +166,7 @@ class World {
     bool loaded = false;
     std::vector<GameObject*> roots;
   };
+  // A scene that is loaded now (or being unloaded); unloaded scenes are forgotten. Constant time.
   const SceneData* FindScene(int handle) const;
   void OnComponentAdded(GameObject& object, Component& component);
   void OnActiveChanged(GameObject& object);
@@ -157,69 +178,114 @@ class World {
   static constexpr int PersistentSceneHandle = 1;
 
  private:
-  struct PendingWork {
-    std::function<void()> work;
+  // Held while the world walks objects_ or an object's components: nothing destroyed is erased or
+  // freed meanwhile; the next RemoveDestroyed outside every walk (at the latest, the frame's end) does it.
+  class WalkScope {
+   public:
+    explicit WalkScope(World& world) : world_(world) { ++world_.walking_; }
+    ~WalkScope() { --world_.walking_; }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+   private:
+    World& world_;
   };
 
+  SceneData* FindSceneData(int handle);
   SceneData& SceneOf(const GameObject& object);
   SceneData& EnsureActiveScene();
+  SceneData& AddScene(std::string name, std::string path);
+  void ForgetScene(int handle);
+  void PickActiveSceneOtherThan(int handle);
+  void DestroyRootsOf(int handle);
   void RefreshActivation(GameObject& object);
   void Activate(Component& component);
   void Deactivate(Component& component);
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
   void RemoveDestroyed();
-  void UnloadNow(SceneData& scene);
+  void DrainDestroyQueue();
+  void Compact();
+  void UnloadNow(int handle);
   void RunStarts();
   template <class F>
   void ForEachLiveComponent(F&& f);
   void RunHooks(FramePhase phase);
+  bool IsFindable(const GameObject& object, bool includeInactive) const;
+  // Runs one user callback; an exception is logged with the object and component, never passed on.
+  template <class F>
+  void Guarded(Component& component, const char* callback, F&& call);
+  static void ReportCallbackError(const Component& component, const char* callback, const char* message);
+  static void ReportListenerError(const char* what, const char* message);
 
   std::function<double()> realClock_;
   double realStart_ = 0;
   TimeState time_;
   RoutineScheduler scheduler_;
   std::vector<std::shared_ptr<GameObject>> objects_;
-  std::vector<SceneData> scenes_;
+  std::uint32_t nextObjectOrder_ = 0;
+  std::uint32_t nextComponentOrder_ = 0;
+  ComponentIndex index_;
+  // Loaded scenes (the persistent one first) in load order; the map finds one by handle.
+  std::vector<std::unique_ptr<SceneData>> scenes_;
+  std::unordered_map<int, SceneData*> sceneByHandle_;
   int activeScene_ = 0;
   int nextSceneHandle_ = 2;
-  std::vector<PendingWork> pending_;
+  std::vector<std::function<void()>> pending_;
   std::vector<std::weak_ptr<GameObject>> destroyObjects_;
   std::vector<std::weak_ptr<Component>> destroyComponents_;
+  // Objects with components destroyed since the last compaction, and whether an object was destroyed.
+  std::vector<GameObject*> dirtyObjects_;
+  bool objectsDestroyed_ = false;
+  int walking_ = 0;
+  int draining_ = 0;
+  std::uint64_t changeStamp_ = 0;
+  std::uint64_t serial_ = 0;
   Event<> hooks_[3];
   bool quitting_ = false;
   bool quitRequested_ = false;
   bool inStep_ = false;
-  World* previous_ = nullptr;
 };
+
+inline bool World::IsFindable(const GameObject& object, bool includeInactive) const {
+  if (object.IsDestroyed()) return false;
+  if (!includeInactive && !object.activeInHierarchy()) return false;
+  const SceneData* scene = FindScene(object.sceneHandle());
+  return scene && scene->loaded;
+}
+
+template <class F>
+void World::Guarded(Component& component, const char* callback, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    ReportCallbackError(component, callback, e.what());
+  } catch (...) {
+    ReportCallbackError(component, callback, "unknown error");
+  }
+}
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (const auto& object : objects_) {
-    if (object->IsDestroyed()) continue;
-    const SceneData* scene = FindScene(object->sceneHandle());
-    if (!scene || !scene->loaded) continue;
-    if (!includeInactive && !object->activeInHierarchy()) continue;
-    for (const auto& c : object->components())
-      if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  }
+  index_.Visit<T>([&](const ComponentIndex::Entry& e) {
+    Component* c = e.component;
+    if (!c->IsDestroyed() && IsFindable(*c->gameObject(), includeInactive)) out.push_back(dynamic_cast<T*>(c));
+    return false;
+  });
   return out;
 }
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  for (const auto& object : objects_) {
-    if (object->IsDestroyed()) continue;
-    const SceneData* scene = FindScene(object->sceneHandle());
-    if (!scene || !scene->loaded) continue;
-    if (!includeInactive && !object->activeInHierarchy()) continue;
-    for (const auto& c : object->components())
-      if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  }
-  return nullptr;
+  T* found = nullptr;
+  index_.Visit<T>([&](const ComponentIndex::Entry& e) {
+    Component* c = e.component;
+    if (c->IsDestroyed() || !IsFindable(*c->gameObject(), includeInactive)) return false;
+    found = dynamic_cast<T*>(c);
+    return true;
+  });
+  return found;
 }
 
 }  // namespace Host

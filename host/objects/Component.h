@@ -6,6 +6,7 @@
 // destroying its object stops them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,7 @@ class Component : public Destroyable, public std::enable_shared_from_this<Compon
   bool awoken_ = false;
   bool live_ = false;     // OnEnable ran and OnDisable has not yet
   bool started_ = false;
+  std::uint64_t indexKey_ = 0;  // the world's order key: owner's creation order, then this component's
   RoutineRunner runner_;
 };
 

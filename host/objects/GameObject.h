@@ -1,6 +1,7 @@
 // A scene object: a name, a transform, an active flag, a tag and a layer, and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ class GameObject : public Destroyable, public std::enable_shared_from_this<GameO
   int sceneHandle_ = 0;
   bool active_ = true;
   bool activeInHierarchy_ = false;  // kept by the world; false while an object is being built
+  bool dirty_ = false;              // holds destroyed components the world has not yet removed
+  std::uint32_t order_ = 0;         // creation order in the world
   std::string tag_ = "Untagged";
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;

@@ -5,20 +5,9 @@
 #include <memory>
 #include <type_traits>
 
+#include "host/core/Destroyable.h"
+
 namespace Host {
-
-// Anything a handle can point to says whether it was destroyed (destroyed counts as absent).
-class Destroyable {
- public:
-  virtual ~Destroyable() = default;
-  bool IsDestroyed() const { return destroyed_; }
-
- protected:
-  void MarkDestroyed() { destroyed_ = true; }
-
- private:
-  bool destroyed_ = false;
-};
 
 template <class T>
 class Handle {

@@ -34,7 +34,9 @@ RoutineHandle RoutineRunner::Start(std::shared_ptr<IEnumerator> routine) {
     scheduler->Register(core_);
     core_->registered = true;
   }
-  core_->Prune();
+  // While the scheduler walks the states by index, pruning would shift the ones it has not reached yet
+  // (a routine started from inside a routine made another one miss its frame); the walk prunes after.
+  if (!scheduler->IsWalking()) core_->Prune();
   auto state = std::make_shared<RoutineState>();
   state->stack.push_back(std::move(routine));
   core_->states.push_back(state);
@@ -81,19 +83,19 @@ bool RoutineHandle::IsRunning() const {
 // The scheduler lives here too: it is the runners' other half and needs Core.
 
 namespace {
-RoutineScheduler*& CurrentScheduler() {
-  static RoutineScheduler* current = nullptr;
-  return current;
+// Every living scheduler, the newest last. A scheduler leaves wherever it stands, so replacing a world
+// (the new one made before the old one goes) never leaves a destroyed scheduler current.
+std::vector<RoutineScheduler*>& Schedulers() {
+  static std::vector<RoutineScheduler*> schedulers;
+  return schedulers;
 }
 }  // namespace
 
-RoutineScheduler::RoutineScheduler() : previous_(CurrentScheduler()) { CurrentScheduler() = this; }
+RoutineScheduler::RoutineScheduler() { Schedulers().push_back(this); }
 
-RoutineScheduler::~RoutineScheduler() {
-  if (CurrentScheduler() == this) CurrentScheduler() = previous_;
-}
+RoutineScheduler::~RoutineScheduler() { std::erase(Schedulers(), this); }
 
-RoutineScheduler* RoutineScheduler::Current() { return CurrentScheduler(); }
+RoutineScheduler* RoutineScheduler::Current() { return Schedulers().empty() ? nullptr : Schedulers().back(); }
 
 void RoutineScheduler::SetClock(std::int64_t frame, double scaledTime, double realTime) {
   frame_ = frame;
@@ -179,6 +181,7 @@ template <class F>
 void RoutineScheduler::ForEachState(F&& f) {
   // Runners and routines started while we walk are appended and wait for a later frame.
   const std::size_t runnerCount = runners_.size();
+  ++walking_;
   for (std::size_t r = 0; r < runnerCount; ++r) {
     auto core = runners_[r].lock();
     if (!core) continue;
@@ -187,6 +190,7 @@ void RoutineScheduler::ForEachState(F&& f) {
       if (!state->finished) f(*state);
     }
   }
+  if (--walking_ > 0) return;
   for (auto& weak : runners_)
     if (auto core = weak.lock()) core->Prune();
   runners_.erase(std::remove_if(runners_.begin(), runners_.end(), [](const auto& w) { return w.expired(); }),
@@ -195,7 +199,22 @@ void RoutineScheduler::ForEachState(F&& f) {
 
 void RoutineScheduler::Tick() {
   ForEachState([this](RoutineState& state) {
-    if (IsReady(state)) Advance(state);
+    bool ready = false;
+    try {
+      ready = IsReady(state);
+    } catch (const std::exception& e) {
+      // A wait condition is the routine's own code: its error ends the routine, as a step's would.
+      Log::Error(std::string("A routine ended with an error in its wait condition: ") + e.what());
+      state.finished = true;
+      state.stack.clear();
+      return;
+    } catch (...) {
+      Log::Error("A routine ended with an unknown error in its wait condition.");
+      state.finished = true;
+      state.stack.clear();
+      return;
+    }
+    if (ready) Advance(state);
   });
 }
 

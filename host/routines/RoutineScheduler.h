@@ -32,6 +32,8 @@ class RoutineScheduler {
   void Advance(RoutineState& state);
 
   void Register(const std::shared_ptr<RoutineRunner::Core>& core);
+  // True while Tick or TickEndOfFrame walks the routines; runners then leave pruning to the walk.
+  bool IsWalking() const { return walking_ > 0; }
 
  private:
   bool IsReady(const RoutineState& state) const;
@@ -43,7 +45,7 @@ class RoutineScheduler {
   double scaledTime_ = 0.0;
   double realTime_ = 0.0;
   bool inEndOfFrame_ = false;
-  RoutineScheduler* previous_ = nullptr;
+  int walking_ = 0;
 };
 
 }  // namespace Host

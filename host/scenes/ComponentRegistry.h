@@ -151,8 +151,17 @@ template <class M>
 ComponentSchema<T>& ComponentSchema<T>::Field(std::string name, M T::*member) {
   FieldInfo info;
   info.name = name;
-  info.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-    FieldCodec<M>::Read(static_cast<T&>(c).*member, j, ctx);
+  info.read = [member, name](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+    // The slot finds the field again through the component, and only while this read is the
+    // latest of that field (naming a type twice on one object reads its fields again).
+    const auto read = ctx.BeginFieldRead(&c, name);
+    Handle<Component> component(&c);
+    FieldSlot<M> slot = [component, member, read, &ctx]() -> M* {
+      Component* live = component.Get();
+      if (!live || !ctx.IsLatestFieldRead(read)) return nullptr;
+      return &(static_cast<T&>(*live).*member);
+    };
+    FieldCodec<M>::Read(static_cast<T&>(c).*member, j, ctx, slot);
   };
   info.copy = [member](Component& to, const Component& from, const CloneMap& map) {
     FieldCodec<M>::Copy(static_cast<T&>(to).*member, static_cast<const T&>(from).*member, map);

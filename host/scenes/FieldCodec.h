@@ -3,8 +3,15 @@
 // Plain values use their JSON form (nlohmann from_json); enums accept a number or, where the enum has
 // an EnumFromText overload, a name; references to objects and components are paths resolved once the
 // whole hierarchy exists ("Root/Child", "./Child", or {"ref": "Root/Child", "component": "Type"}).
+//
+// A reference resolves after the rest of the build, when the vector or optional it was read into may
+// have been read again, resized or replaced. So a codec is handed a FieldSlot as well as the storage:
+// it finds the storage again from the component and the field (and the index inside), and yields
+// null once that place no longer exists or a later read of the same field replaced it. Resolvers keep
+// the slot, never the address.
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -23,9 +30,31 @@ struct CloneMap;
 GameObject* CloneMapObject(const CloneMap& map, GameObject* original);
 Component* CloneMapComponent(const CloneMap& map, Component* original);
 
+// Finds the storage of one field (or one element of it) again; null once it is gone.
+template <class M>
+using FieldSlot = std::function<M*()>;
+
+// The slot of a member of whatever `slot` finds (one arrow of an arrow set).
+template <class M, class S>
+FieldSlot<M> SlotMember(FieldSlot<S> slot, M S::*member) {
+  return [slot = std::move(slot), member]() -> M* {
+    S* s = slot();
+    return s ? &(s->*member) : nullptr;
+  };
+}
+
+// The slot of element `index` of the vector `slot` finds.
+template <class M>
+FieldSlot<M> SlotElement(FieldSlot<std::vector<M>> slot, std::size_t index) {
+  return [slot = std::move(slot), index]() -> M* {
+    std::vector<M>* v = slot();
+    return v && index < v->size() ? &(*v)[index] : nullptr;
+  };
+}
+
 template <class M>
 struct FieldCodec {
-  static void Read(M& out, const nlohmann::json& j, LoadContext& ctx) {
+  static void Read(M& out, const nlohmann::json& j, LoadContext& ctx, const FieldSlot<M>&) {
     if constexpr (std::is_enum_v<M>) {
       if (j.is_string()) {
         if constexpr (requires(M e) { EnumFromText(std::string_view{}, e); }) {
@@ -54,14 +83,15 @@ struct FieldCodec {
 
 template <class M>
 struct FieldCodec<std::vector<M>> {
-  static void Read(std::vector<M>& out, const nlohmann::json& j, LoadContext& ctx) {
+  static void Read(std::vector<M>& out, const nlohmann::json& j, LoadContext& ctx,
+                   const FieldSlot<std::vector<M>>& slot) {
     if (!j.is_array()) {
       ctx.Error("expected a list");
       return;
     }
     out.clear();
     out.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<M>::Read(out[i], j[i], ctx);
+    for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<M>::Read(out[i], j[i], ctx, SlotElement(slot, i));
   }
   static void Copy(std::vector<M>& to, const std::vector<M>& from, const CloneMap& map) {
     to.resize(from.size());
@@ -72,7 +102,7 @@ struct FieldCodec<std::vector<M>> {
 // A reference to a scene object or to a component on it.
 template <class T>
 struct FieldCodec<Handle<T>> {
-  static void Read(Handle<T>& out, const nlohmann::json& j, LoadContext& ctx) {
+  static void Read(Handle<T>& out, const nlohmann::json& j, LoadContext& ctx, const FieldSlot<Handle<T>>& slot) {
     if (j.is_null()) {
       out = {};
       return;
@@ -90,14 +120,16 @@ struct FieldCodec<Handle<T>> {
     }
     GameObject* owner = ctx.owner;
     const std::string place = ctx.place;
-    ctx.Defer([&out, &ctx, owner, path, component, place] {
+    ctx.Defer([slot, &ctx, owner, path, component, place] {
+      Handle<T>* out = slot();
+      if (!out) return;  // read again or removed since: that read decides
       GameObject* target = ctx.ResolvePath(owner, path);
       const std::string saved = ctx.place;
       ctx.place = place;
       if (!target) {
         ctx.Error("no object at path '" + path + "'");
       } else if constexpr (std::is_same_v<T, GameObject>) {
-        out = Handle<GameObject>(target);
+        *out = Handle<GameObject>(target);
       } else {
         T* found = nullptr;
         for (const auto& c : target->components()) {
@@ -109,7 +141,7 @@ struct FieldCodec<Handle<T>> {
           }
         }
         if (found)
-          out = Handle<T>(found);
+          *out = Handle<T>(found);
         else
           ctx.Error("no matching component on '" + path + "'");
       }
@@ -131,20 +163,24 @@ struct FieldCodec<Handle<T>> {
 // Authored listeners of an event: [{"ref": path, "component": type, "method": name}, ...].
 template <>
 struct FieldCodec<SceneEvent> {
-  static void Read(SceneEvent& out, const nlohmann::json& j, LoadContext& ctx);
+  static void Read(SceneEvent& out, const nlohmann::json& j, LoadContext& ctx, const FieldSlot<SceneEvent>& slot);
   static void Copy(SceneEvent& to, const SceneEvent& from, const CloneMap& map);
 };
 
 template <class M>
 struct FieldCodec<std::optional<M>> {
-  static void Read(std::optional<M>& out, const nlohmann::json& j, LoadContext& ctx) {
+  static void Read(std::optional<M>& out, const nlohmann::json& j, LoadContext& ctx,
+                   const FieldSlot<std::optional<M>>& slot) {
     if (j.is_null()) {
       out.reset();
       return;
     }
-    M value{};
-    FieldCodec<M>::Read(value, j, ctx);
-    out = std::move(value);
+    // Read in place, never through a local: a reference inside resolves after this returns.
+    out.emplace();
+    FieldCodec<M>::Read(*out, j, ctx, [slot]() -> M* {
+      std::optional<M>* o = slot();
+      return o && o->has_value() ? &**o : nullptr;
+    });
   }
   static void Copy(std::optional<M>& to, const std::optional<M>& from, const CloneMap& map) {
     if (!from) {

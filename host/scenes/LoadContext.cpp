@@ -10,6 +10,17 @@ void LoadContext::Error(std::string_view reason) {
   Log::ErrorFormat("{0}: {1}: {2}", file_, place, reason);
 }
 
+LoadContext::FieldRead LoadContext::BeginFieldRead(const void* component, const std::string& field) {
+  FieldRead read{component, field, ++reads_};
+  latestReads_[{component, field}] = read.serial;
+  return read;
+}
+
+bool LoadContext::IsLatestFieldRead(const FieldRead& read) const {
+  auto it = latestReads_.find({read.component, read.field});
+  return it != latestReads_.end() && it->second == read.serial;
+}
+
 void LoadContext::ResolveDeferred() {
   auto deferred = std::move(deferred_);
   deferred_.clear();

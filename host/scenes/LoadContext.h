@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,16 @@ class LoadContext {
   GameObject* owner = nullptr;              // the object whose component is being read
   std::vector<GameObject*> roots;           // the roots being built, for absolute paths
 
+  // One read of one component's field; a later read of the same field makes earlier ones stale, so
+  // their deferred references leave the field to the later read.
+  struct FieldRead {
+    const void* component = nullptr;
+    std::string field;
+    int serial = 0;
+  };
+  FieldRead BeginFieldRead(const void* component, const std::string& field);
+  bool IsLatestFieldRead(const FieldRead& read) const;
+
   void Error(std::string_view reason);
   void Defer(std::function<void()> resolve) { deferred_.push_back(std::move(resolve)); }
   void ResolveDeferred();
@@ -33,6 +44,8 @@ class LoadContext {
   std::string file_;
   bool ok_ = true;
   std::vector<std::function<void()>> deferred_;
+  std::map<std::pair<const void*, std::string>, int> latestReads_;
+  int reads_ = 0;
 };
 
 }  // namespace Host

@@ -16,10 +16,14 @@ Component* CloneMapComponent(const CloneMap& map, Component* original) { return 
 namespace {
 
 constexpr int MaxTemplateDepth = 16;
+// Deeper hierarchies are refused rather than built: every walk of a hierarchy recurses.
+constexpr int MaxChildDepth = 100;
 
 class Builder {
  public:
-  Builder(World& world, LoadContext& ctx) : world_(world), ctx_(ctx) {}
+  // Every object built, templates' insides included, joins `built`, so a failed build (or one that
+  // threw) can remove all of it.
+  Builder(World& world, LoadContext& ctx, std::vector<GameObject*>& built) : world_(world), ctx_(ctx), built_(built) {}
 
   GameObject* BuildNode(const nlohmann::json& node, Transform* parent, const std::string& where, int depth) {
     if (!node.is_object()) {
@@ -32,7 +36,16 @@ class Builder {
       object = BuildFromTemplate(node, parent, where, depth);
       if (!object) return nullptr;
     } else {
-      object = world_.CreateDormant(node.value("name", std::string("GameObject")), parent);
+      std::string name = "GameObject";
+      if (node.contains("name")) {
+        if (node["name"].is_string()) {
+          name = node["name"].get<std::string>();
+        } else {
+          ctx_.place = where;
+          ctx_.Error("\"name\" must be a string");
+        }
+      }
+      object = world_.CreateDormant(name, parent);
       built_.push_back(object);
     }
     const std::string here = where.empty() ? object->name : where + "/" + object->name;
@@ -51,14 +64,17 @@ class Builder {
       if (!children.is_array()) {
         ctx_.place = here;
         ctx_.Error("\"children\" must be a list");
+      } else if (nesting_ >= MaxChildDepth) {
+        ctx_.place = here;
+        ctx_.Error("objects nest more than " + std::to_string(MaxChildDepth) + " deep");
       } else {
+        ++nesting_;
         for (const auto& child : children) BuildNode(child, &object->transform(), here, depth);
+        --nesting_;
       }
     }
     return object;
   }
-
-  const std::vector<GameObject*>& built() const { return built_; }
 
  private:
   GameObject* BuildFromTemplate(const nlohmann::json& node, Transform* parent, const std::string& where, int depth) {
@@ -88,47 +104,59 @@ class Builder {
     }
     // The template's own references resolve within the template.
     LoadContext inner(path);
-    Builder builder(world_, inner);
+    Builder builder(world_, inner, built_);
     GameObject* object = builder.BuildNode(*root, parent, "", depth + 1);
     if (object) inner.roots = {object};
     inner.ResolveDeferred();
-    for (GameObject* o : builder.built()) built_.push_back(o);
     if (!inner.ok() || !object) {
       ctx_.Error("template '" + path + "' is broken");
       return object;
     }
-    if (node.contains("name") && node["name"].is_string()) object->name = node["name"].get<std::string>();
+    if (node.contains("name")) {
+      if (node["name"].is_string())
+        object->name = node["name"].get<std::string>();
+      else
+        ctx_.Error("\"name\" must be a string");
+    }
     return object;
   }
 
   void ApplyObjectFields(GameObject& object, const nlohmann::json& node) {
-    try {
-      if (node.contains("active")) object.SetActiveFlag(node["active"].get<bool>());
-      if (node.contains("tag")) {
-        const auto tag = node["tag"].get<std::string>();
-        if (!ProjectSettings::IsTag(tag))
-          ctx_.Error("unknown tag '" + tag + "'");
+    // Each field on its own, so a wrong type names the field and the rest still apply.
+    auto apply = [&](const char* field, auto&& read) {
+      if (!node.contains(field)) return;
+      try {
+        read(node[field]);
+      } catch (const std::exception& e) {
+        ctx_.Error(std::string("\"") + field + "\": " + e.what());
+      }
+    };
+    apply("active", [&](const nlohmann::json& j) { object.SetActiveFlag(j.get<bool>()); });
+    apply("tag", [&](const nlohmann::json& j) {
+      const auto tag = j.get<std::string>();
+      if (!ProjectSettings::IsTag(tag))
+        ctx_.Error("unknown tag '" + tag + "'");
+      else
+        object.SetTag(tag);
+    });
+    apply("layer", [&](const nlohmann::json& j) {
+      if (j.is_number_integer()) {
+        const auto index = j.get<long long>();
+        if (index < 0 || index > 31)
+          ctx_.Error("\"layer\": " + std::to_string(index) + " is not a layer (0 to 31)");
         else
-          object.SetTag(tag);
+          object.layer = static_cast<int>(index);
+        return;
       }
-      if (node.contains("layer")) {
-        const auto& layer = node["layer"];
-        if (layer.is_number_integer()) {
-          object.layer = layer.get<int>();
-        } else {
-          const int index = ProjectSettings::NameToLayer(layer.get<std::string>());
-          if (index < 0)
-            ctx_.Error("unknown layer '" + layer.get<std::string>() + "'");
-          else
-            object.layer = index;
-        }
-      }
-      if (node.contains("position")) object.transform().localPosition = node["position"].get<Vector3>();
-      if (node.contains("rotation")) object.transform().localRotation = node["rotation"].get<Quaternion>();
-      if (node.contains("scale")) object.transform().localScale = node["scale"].get<Vector3>();
-    } catch (const std::exception& e) {
-      ctx_.Error(e.what());
-    }
+      const int index = ProjectSettings::NameToLayer(j.get<std::string>());
+      if (index < 0)
+        ctx_.Error("unknown layer '" + j.get<std::string>() + "'");
+      else
+        object.layer = index;
+    });
+    apply("position", [&](const nlohmann::json& j) { object.transform().localPosition = j.get<Vector3>(); });
+    apply("rotation", [&](const nlohmann::json& j) { object.transform().localRotation = j.get<Quaternion>(); });
+    apply("scale", [&](const nlohmann::json& j) { object.transform().localScale = j.get<Vector3>(); });
   }
 
   void BuildComponent(GameObject& object, const nlohmann::json& node, const std::string& here) {
@@ -148,7 +176,12 @@ class Builder {
     for (const auto& existing : object.components())
       if (existing->type() == type) component = existing.get();
     if (!component) component = object.AddComponent(type->create(), type);
-    if (node.contains("enabled") && node["enabled"].is_boolean()) component->SetEnabled(node["enabled"].get<bool>());
+    if (node.contains("enabled")) {
+      if (node["enabled"].is_boolean())
+        component->SetEnabled(node["enabled"].get<bool>());
+      else
+        ctx_.Error("\"enabled\" of " + typeName + " must be true or false");
+    }
     if (!node.contains("fields")) return;
     const auto& fields = node["fields"];
     if (!fields.is_object()) {
@@ -163,14 +196,19 @@ class Builder {
         continue;
       }
       ctx_.owner = &object;
-      field->read(*component, value, ctx_);
+      try {
+        field->read(*component, value, ctx_);
+      } catch (const std::exception& e) {
+        ctx_.Error(e.what());
+      }
     }
     ctx_.owner = nullptr;
   }
 
   World& world_;
   LoadContext& ctx_;
-  std::vector<GameObject*> built_;
+  std::vector<GameObject*>& built_;
+  int nesting_ = 0;  // children levels below the current root
 };
 
 void RemoveBuilt(World& world, const std::vector<GameObject*>& built) {
@@ -188,14 +226,20 @@ std::optional<std::vector<GameObject*>> SceneLoader::BuildObjects(World& world, 
     ctx.Error("a scene needs an \"objects\" list");
     return std::nullopt;
   }
-  Builder builder(world, ctx);
+  std::vector<GameObject*> built;
   std::vector<GameObject*> roots;
-  for (const auto& node : document["objects"])
-    if (GameObject* o = builder.BuildNode(node, parent, "", 0)) roots.push_back(o);
-  ctx.roots = roots;
-  ctx.ResolveDeferred();
+  try {
+    Builder builder(world, ctx, built);
+    for (const auto& node : document["objects"])
+      if (GameObject* o = builder.BuildNode(node, parent, "", 0)) roots.push_back(o);
+    ctx.roots = roots;
+    ctx.ResolveDeferred();
+  } catch (const std::exception& e) {
+    // Whatever threw, the half-built scene goes and the frame goes on.
+    ctx.Error(e.what());
+  }
   if (!ctx.ok()) {
-    RemoveBuilt(world, builder.built());
+    RemoveBuilt(world, built);
     return std::nullopt;
   }
   return roots;
@@ -215,12 +259,18 @@ GameObject* SceneLoader::BuildTemplate(World& world, const nlohmann::json& docum
     ctx.Error("a template must hold exactly one object");
     return nullptr;
   }
-  Builder builder(world, ctx);
-  GameObject* object = builder.BuildNode(*root, parent, "", 0);
-  if (object) ctx.roots = {object};
-  ctx.ResolveDeferred();
+  std::vector<GameObject*> built;
+  GameObject* object = nullptr;
+  try {
+    Builder builder(world, ctx, built);
+    object = builder.BuildNode(*root, parent, "", 0);
+    if (object) ctx.roots = {object};
+    ctx.ResolveDeferred();
+  } catch (const std::exception& e) {
+    ctx.Error(e.what());
+  }
   if (!ctx.ok() || !object) {
-    RemoveBuilt(world, builder.built());
+    RemoveBuilt(world, built);
     return nullptr;
   }
   return object;
@@ -239,7 +289,8 @@ GameObject* InstantiateTemplate(const std::string& path, Transform* parent) {
 
 namespace Host {
 
-void FieldCodec<SceneEvent>::Read(SceneEvent& out, const nlohmann::json& j, LoadContext& ctx) {
+void FieldCodec<SceneEvent>::Read(SceneEvent& out, const nlohmann::json& j, LoadContext& ctx,
+                                  const FieldSlot<SceneEvent>& slot) {
   if (!j.is_array()) {
     ctx.Error("an event is a list of {\"ref\", \"component\", \"method\"}");
     return;
@@ -264,7 +315,9 @@ void FieldCodec<SceneEvent>::Read(SceneEvent& out, const nlohmann::json& j, Load
     }
     GameObject* owner = ctx.owner;
     const std::string place = ctx.place;
-    ctx.Defer([&out, &ctx, i, owner, path, type, method, place] {
+    ctx.Defer([slot, &ctx, i, owner, path, type, method, place] {
+      SceneEvent* out = slot();
+      if (!out || i >= out->bindings.size()) return;  // read again or removed since: that read decides
       GameObject* target = ctx.ResolvePath(owner, path);
       Component* found = nullptr;
       if (target)
@@ -277,7 +330,7 @@ void FieldCodec<SceneEvent>::Read(SceneEvent& out, const nlohmann::json& j, Load
         ctx.place = saved;
         return;
       }
-      out.bindings[i] = SceneEvent::Binding{Handle<Component>(found), method};
+      out->bindings[i] = SceneEvent::Binding{Handle<Component>(found), method};
     });
   }
 }

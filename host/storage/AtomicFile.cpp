@@ -61,6 +61,7 @@ const char* ToText(AtomicStep step) {
     case AtomicStep::SyncTemp: return "SyncTemp";
     case AtomicStep::Rename: return "Rename";
     case AtomicStep::SyncFolder: return "SyncFolder";
+    case AtomicStep::Remove: return "Remove";
   }
   return "?";
 }
@@ -141,6 +142,7 @@ bool AtomicFile::Exists(const std::string& path) {
 }
 
 StorageResult AtomicFile::Remove(const std::string& path) {
+  if (Injected(AtomicStep::Remove, path)) return StorageResult::Fail(Reason(AtomicStep::Remove, path, "injected"));
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return {};
   return StorageResult::Fail(Format("Cannot delete {0}: {1}", path, std::strerror(errno)));
 }

@@ -7,8 +7,9 @@
 
 namespace Host {
 
-// The stages of a replace, in order; the failure hook can stop a replace at any of them.
-enum class AtomicStep { CreateTemp, WriteTemp, SyncTemp, Rename, SyncFolder };
+// The stages of a replace, in order; the failure hook can stop a replace at any of them, and a
+// removal at Remove.
+enum class AtomicStep { CreateTemp, WriteTemp, SyncTemp, Rename, SyncFolder, Remove };
 const char* ToText(AtomicStep step);
 
 struct StorageResult {

@@ -161,7 +161,12 @@ std::string SdlRenderer::FontFolder() {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Open(const WindowOptions& options) {
   VELMORA_LIBRARY_ALLOCATIONS;
-  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (options.offscreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The driver's own framebuffer: by default SDL would copy every finished frame into a GL texture
+    // (Mesa's software GL without a display), which costs more than drawing the frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::ErrorFormat("Cannot start SDL video: {0}", SDL_GetError());
     return nullptr;
@@ -239,6 +244,8 @@ void SdlRenderer::Draw(const DrawList& commands) {
   std::vector<SDL_Vertex>& vertices = s.vertices;
   const float h = static_cast<float>(s.height);
   bool clipping = false;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(s.renderer, blend);
   for (const DrawCommand& c : commands) {
     if (c.clipped) {
       // Screen space is y-up; SDL's rectangles are y-down from the top.
@@ -252,10 +259,16 @@ void SdlRenderer::Draw(const DrawList& commands) {
     }
     if (c.kind == DrawCommand::Kind::Triangles) {
       vertices.clear();
-      for (const DrawVertex& v : c.vertices)
+      bool opaque = true;
+      for (const DrawVertex& v : c.vertices) {
         vertices.push_back({{v.position.x, h - v.position.y}, ToSdl(v.color), {0, 0}});
-      if (!vertices.empty())
-        SDL_RenderGeometry(s.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        opaque = opaque && vertices.back().color.a == 255;
+      }
+      if (vertices.empty()) continue;
+      // Opaque triangles are copied rather than blended: the same pixels, without the per-pixel blend.
+      const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      if (mode != blend) SDL_SetRenderDrawBlendMode(s.renderer, blend = mode);
+      SDL_RenderGeometry(s.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
       continue;
     }
     TTF_Font* font = s.Font(c.fontSize, c.bold);

@@ -10,7 +10,8 @@
 
 template <>
 struct Host::FieldCodec<Velmora::Achievements::AchievementPtr> {
-  static void Read(Velmora::Achievements::AchievementPtr& out, const nlohmann::json& j, LoadContext& ctx) {
+  static void Read(Velmora::Achievements::AchievementPtr& out, const nlohmann::json& j, LoadContext& ctx,
+                   const FieldSlot<Velmora::Achievements::AchievementPtr>&) {
     if (j.is_null()) {
       out = nullptr;
       return;

@@ -13,7 +13,7 @@ using Custom::DialogueSystem::CustomActionCallback;
 using Custom::DialogueSystem::CustomActionParam;
 
 void NalwehPendantAnimation::Awake() {
-  Custom::DialogueSystem::PublishCustomAction("pendant-animation", {this, &NalwehPendantAnimation::OnPendantAnimation});
+  Custom::DialogueSystem::PublishCustomAction(this, "pendant-animation", &NalwehPendantAnimation::OnPendantAnimation);
 }
 
 void NalwehPendantAnimation::OnDestroy() { Custom::DialogueSystem::WithdrawCustomAction("pendant-animation"); }

@@ -14,7 +14,7 @@ using Custom::DialogueSystem::CustomActionParam;
 
 void PulseNalwehPendant::Awake() {
   GrandCentralDispatch::RegisterRequest<PulseNalwehPendant>({this, &PulseNalwehPendant::Self});
-  Custom::DialogueSystem::PublishCustomAction("pulse-nalweh-pendant", {this, &PulseNalwehPendant::OnPulse});
+  Custom::DialogueSystem::PublishCustomAction(this, "pulse-nalweh-pendant", &PulseNalwehPendant::OnPulse);
 }
 
 void PulseNalwehPendant::OnDestroy() {

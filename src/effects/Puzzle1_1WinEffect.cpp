@@ -10,8 +10,8 @@ using Custom::DialogueSystem::CustomActionCallback;
 using Custom::DialogueSystem::CustomActionParam;
 
 void Puzzle1_1WinEffect::Awake() {
-  Custom::DialogueSystem::PublishCustomAction("play-single-wave-effect", {this, &Puzzle1_1WinEffect::PlaySingleWave});
-  Custom::DialogueSystem::PublishCustomAction("play-double-wave-effect", {this, &Puzzle1_1WinEffect::PlayDoubleWave});
+  Custom::DialogueSystem::PublishCustomAction(this, "play-single-wave-effect", &Puzzle1_1WinEffect::PlaySingleWave);
+  Custom::DialogueSystem::PublishCustomAction(this, "play-double-wave-effect", &Puzzle1_1WinEffect::PlayDoubleWave);
 }
 
 void Puzzle1_1WinEffect::OnDestroy() {

@@ -9,11 +9,13 @@ namespace Velmora {
 // SysDefault is taken as GPS.
 enum class GameServiceId { DUM = 0, DEV = 1, AGC = 2, GPS = 3, OTR = 4, SysDefault = 5 };
 
+inline bool IsKnown(GameServiceId id) { return static_cast<int>(id) >= 0 && static_cast<int>(id) <= 5; }
+
 // The name in log lines; an id outside the enumeration prints its number.
 inline std::string ToText(GameServiceId id) {
   static const char* const names[] = {"DUM", "DEV", "AGC", "GPS", "OTR", "SysDefault"};
   const int index = static_cast<int>(id);
-  return index >= 0 && index < 6 ? names[index] : std::to_string(index);
+  return IsKnown(id) ? names[index] : std::to_string(index);
 }
 
 }  // namespace Velmora

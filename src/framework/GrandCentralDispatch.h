@@ -189,9 +189,11 @@ class GrandCentralDispatch {
     // Holding the list keeps it alive when a listener replaces the table entry (no allocation).
     const ListenerList listeners = found->second;
     const std::size_t last = listeners->size() - 1;
-    for (std::size_t i = 0; i < last; ++i) Host::Delegate<void(P...)>::CallErased((*listeners)[i], params...);
+    // A listener whose owner an earlier one destroyed is skipped (it is still called when only deregistered).
+    for (std::size_t i = 0; i < last; ++i)
+      if ((*listeners)[i].IsAlive()) Host::Delegate<void(P...)>::CallErased((*listeners)[i], params...);
     // The last listener may take the arguments over: nobody reads them afterwards.
-    Host::Delegate<void(P...)>::CallErased((*listeners)[last], std::forward<P>(params)...);
+    if ((*listeners)[last].IsAlive()) Host::Delegate<void(P...)>::CallErased((*listeners)[last], std::forward<P>(params)...);
   }
 
  private:

@@ -80,7 +80,7 @@ T* SceneSingleton<T>::Instance() {
 
 template <class T>
 void SceneSingleton<T>::BindInstance() {
-  State().instance = Host::Handle<T>(gameObject()->GetComponent<T>());
+  State().instance = Host::Handle<T>(gameObject()->template GetComponent<T>());
   gameObject()->world().DontDestroyOnLoad(gameObject());
 }
 

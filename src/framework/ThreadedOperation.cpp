@@ -12,15 +12,22 @@ bool ThreadedOperation::StartOperation() {
     Host::Log::Error("An operation runs only when it is held by a shared pointer.");
     return false;
   }
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    queued_ = true;
+    stopRequested_ = false;
+    error_.clear();
+  }
   return Host::ThreadPool::Shared().Queue([self] { self->Executor(); });
 }
 
 void ThreadedOperation::Executor() {
   {
     std::lock_guard<std::mutex> guard(lock_);
+    queued_ = false;
+    // A stop that came while the work waited in the pool's queue holds: the method never runs.
+    if (stopRequested_) return;
     thread_ = std::this_thread::get_id();
-    stopRequested_ = false;
-    error_.clear();
   }
   try {
     ThreadedMethod();
@@ -42,7 +49,7 @@ void ThreadedOperation::Executor() {
 
 void ThreadedOperation::StopOperation() {
   std::lock_guard<std::mutex> guard(lock_);
-  if (!thread_) return;
+  if (!thread_ && !queued_) return;
   thread_.reset();
   stopRequested_ = true;
 }
@@ -69,8 +76,18 @@ std::string ThreadedOperation::Error() const {
   return error_;
 }
 
+void ThreadedOperation::SetCallback(Host::Action callback) {
+  std::lock_guard<std::mutex> guard(lock_);
+  callback_ = std::move(callback);
+}
+
 void ThreadedOperation::Finish() {
-  const Host::Action callback = callback_;
+  Host::Action callback;
+  {
+    // The worker reads what the main thread may be setting.
+    std::lock_guard<std::mutex> guard(lock_);
+    callback = callback_;
+  }
   if (callback) callback();
 }
 

@@ -31,7 +31,7 @@ class ThreadedOperation : public IOperation, public ICallback, public std::enabl
   bool ResumeOperation(bool reset) override;
 
   const Host::Action& GetCallback() const override { return callback_; }
-  void SetCallback(Host::Action callback) override { callback_ = std::move(callback); }
+  void SetCallback(Host::Action callback) override;
 
   // The worker that runs the method; empty before it began and after a stop.
   std::optional<std::thread::id> thread() const;
@@ -48,6 +48,7 @@ class ThreadedOperation : public IOperation, public ICallback, public std::enabl
 
   mutable std::mutex lock_;
   std::optional<std::thread::id> thread_;
+  bool queued_ = false;  // waiting in the pool's queue: a stop now keeps the method from running
   bool stopRequested_ = false;
   std::string error_;
   Host::Action callback_;

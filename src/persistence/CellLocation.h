@@ -12,6 +12,13 @@ struct CellLocation {
 
   friend bool operator==(const CellLocation&, const CellLocation&) = default;
 
+  // Puzzle assets and saves may only name cells within this reach of a grid's origin: no board is
+  // near that size, and a cell far beyond it overflowed the placement arithmetic.
+  static constexpr int MaxBoardReach = 1024;
+  bool IsWithinBoardRange() const {
+    return x >= -MaxBoardReach && x <= MaxBoardReach && y >= -MaxBoardReach && y <= MaxBoardReach;
+  }
+
   Host::GridPoint2 ToGridPoint2() const { return {x, y}; }
   static Host::GridPoint2 ToGridPoint2(const CellLocation& l) { return l.ToGridPoint2(); }
   static CellLocation ToCellLocation(Host::GridPoint2 p) { return {p.x, p.y}; }

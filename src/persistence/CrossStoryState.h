@@ -26,7 +26,7 @@ struct CrossStoryState {
 
   template <class Self, class Visitor>
   static void Fields(Self& self, Visitor& visit) {
-    visit("version", self.version);
+    visit.Version("version", self.version);
     visit("numPlaythroughs", self.numPlaythroughs);
     visit("furthestChapter", self.furthestChapter);
     visit("furthestStoryElement", self.furthestStoryElement);

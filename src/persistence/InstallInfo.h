@@ -25,11 +25,14 @@ class InstallInfo : public IVersioned {
 
   // Makes, saves and returns the record; an existing current record is returned unchanged (logged).
   static std::shared_ptr<InstallInfo> Create(GameServiceId defaultGameService, std::vector<SlotId> slotIds);
-  // Drops the current record and reads the file again; nothing when there is no file.
+  // Drops the current record and reads the file again; nothing when there is no file or it cannot
+  // be used (logged). A file this build cannot read (too new, bad version or fields) is then kept
+  // as it is: Save refuses to write over it.
   static std::shared_ptr<InstallInfo> Load();
   static std::shared_ptr<InstallInfo> Current();
-  // Writes the current record ("gsid", "sids"), creating the file first when it is missing.
-  static void Save();
+  // Writes the current record ("Ver", "gsid", "sids") in one write. False (logged once) when there is
+  // no current record, when the file on disk must be kept, or when the write failed.
+  static bool Save();
 };
 
 }  // namespace Velmora

@@ -2,8 +2,16 @@
 
 #include "host/core/Log.h"
 #include "persistence/InstallInfo.h"
+#include "persistence/SaveJsonReader.h"
 
 namespace Velmora {
+
+namespace {
+bool IsInt(const nlohmann::json& value) {
+  int ignored = 0;
+  return SaveJsonReader::Read(value, ignored);
+}
+}  // namespace
 
 InstallInfoFile::InstallInfoFile() : VersionedTaggedFileModel(Path) {}
 InstallInfoFile::InstallInfoFile(Host::SaveFileLibrary library) : VersionedTaggedFileModel(std::move(library), Path) {}
@@ -16,9 +24,12 @@ VersionedTaggedFileError InstallInfoFile::LoadFromCurrentVersion(const Fields& f
   if (!target) return VersionedTaggedFileError::None;
   const auto gsid = fields.find("gsid");
   const auto sids = fields.find("sids");
-  bool valid = gsid != fields.end() && gsid->second.is_number_integer() && sids != fields.end() && sids->second.is_array();
+  // The service id is an enum read from disk: only ids the enumeration has are taken.
+  bool valid = gsid != fields.end() && IsInt(gsid->second) &&
+               IsKnown(static_cast<GameServiceId>(gsid->second.get<int>())) && sids != fields.end() &&
+               sids->second.is_array();
   if (valid) {
-    for (const auto& id : sids->second) valid = valid && id.is_number_integer();
+    for (const auto& id : sids->second) valid = valid && IsInt(id);
   }
   if (!valid) {
     Host::Log::ErrorFormat("The install record {0} has no usable \"gsid\" and \"sids\"; it is ignored", filePath);
@@ -30,14 +41,15 @@ VersionedTaggedFileError InstallInfoFile::LoadFromCurrentVersion(const Fields& f
   return VersionedTaggedFileError::None;
 }
 
-void InstallInfoFile::Save(const InstallInfo& info) {
-  if (!FileExists()) CreateFile();
+Host::StorageResult InstallInfoFile::Save(const InstallInfo& info) {
+  // One write holds the version and both fields, so no half-made record is ever on disk.
   Host::TagWriter writer = OpenWriter();
+  writer.Write(VersionTag, CurrentVersion());
   writer.Write("gsid", static_cast<int>(info.gameServiceId));
   nlohmann::json ids = nlohmann::json::array();
   for (const SlotId slot : info.slotIds) ids.push_back(slot.id);
   writer.Write("sids", std::move(ids));
-  if (auto saved = writer.Save(true); !saved) Host::Log::Error(saved.error);
+  return writer.Save(true);
 }
 
 }  // namespace Velmora

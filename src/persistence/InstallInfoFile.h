@@ -25,7 +25,8 @@ class InstallInfoFile : public VersionedTaggedFileModel {
   // Broken "gsid" or "sids" values are logged and the record keeps its defaults (VersionInvalid).
   VersionedTaggedFileError LoadFromCurrentVersion(const Fields& fields) override;
 
-  void Save(const InstallInfo& info);
+  // Writes "Ver" (current), "gsid" and "sids" in one atomic write; the failure comes back unlogged.
+  Host::StorageResult Save(const InstallInfo& info);
 };
 
 }  // namespace Velmora

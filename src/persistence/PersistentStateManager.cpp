@@ -401,7 +401,12 @@ std::shared_ptr<GameSave> PersistentStateManager::GetActiveSlotGameSave() const 
 
 GSError PersistentStateManager::SaveSlotGameSave(SlotId slotId) {
   const auto record = GetSlotGameSave(slotId);
-  if (!record || !GameService) return GSError::None;
+  if (!record) return GSError::None;
+  // Mended: without a service nothing was written, yet the caller heard None.
+  if (!GameService) {
+    Host::Log::ErrorFormat("[{0}] SaveToSlot reported error: {1}", Frame(), ToText(GSError::NoGameService));
+    return GSError::NoGameService;
+  }
   if (IsReloadPending()) {
     Host::Log::WarningFormat("[{0}] Save refused: the game is about to reload with another copy of the save.",
                              Frame());
@@ -436,9 +441,12 @@ bool PersistentStateManager::EraseSlotGameSave(SlotId slotId) {
                              Frame());
     return false;
   }
-  if (GameService) {
-    const GSError error = GameService->EraseSlot(slotId);
-    if (error != GSError::None) Host::Log::ErrorFormat("[{0}] EraseSlot reported error: {1}", Frame(), ToText(error));
+  const GSError error = GameService ? GameService->EraseSlot(slotId) : GSError::NoGameService;
+  if (error != GSError::None) {
+    // Mended: a failed erase used to empty the slot and answer true. The stored copy is still there,
+    // so the record it matches stays in the slot.
+    Host::Log::ErrorFormat("[{0}] EraseSlot reported error: {1}", Frame(), ToText(error));
+    return false;
   }
   found->second = nullptr;
   return true;

@@ -61,11 +61,12 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   std::shared_ptr<GameSave> GetActiveSlotGameSave() const;
 
   // Stamp the time and write at once; the service's answer comes back (and is logged when not None).
-  // A slot without a record is not saved (None).
+  // A slot without a record is not saved (None); without a service the answer is NoGameService.
   GSError SaveActiveSlotGameSave() { return SaveSlotGameSave(ActiveSlotId); }
   GSError SaveSlotGameSave(SlotId slotId);
   bool CreateSlotGameSave(SlotId slotId);
-  // Refused (false) while a reload message waits.
+  // Refused (false) while a reload message waits. False too when the service could not erase the
+  // stored copy (logged); the slot then keeps its record.
   bool EraseSlotGameSave(SlotId slotId);
 
   // Chapter replays play on a throw-away in-memory save; Restore brings back the real service and

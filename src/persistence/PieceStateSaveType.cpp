@@ -1,18 +1,17 @@
 #include "persistence/PieceStateSaveType.h"
 
-#include <climits>
-
 #include "host/core/Log.h"
+#include "persistence/SaveJsonReader.h"
 
 namespace Velmora {
 
 using Logic::Iso::Puzzle::PieceState;
 
 namespace {
+// Mended: a huge unsigned value (2^64 - 1) used to wrap to -1 here and pass as an int.
 bool IsInt(const nlohmann::json& value) {
-  if (!value.is_number_integer()) return false;
-  const auto number = value.get<long long>();
-  return number >= INT_MIN && number <= INT_MAX;
+  int ignored = 0;
+  return SaveJsonReader::Read(value, ignored);
 }
 }  // namespace
 
@@ -29,6 +28,10 @@ bool PieceStateSaveType::Read(const nlohmann::json& values, PieceState& state) {
                      values[6].get<int>() <= static_cast<int>(Direction::DOWN_RIGHT) && IsInt(values[7]);
   if (!valid) {
     Host::Log::ErrorFormat("A saved piece state is not {0} values of the expected kinds; it is ignored", FieldCount);
+    return false;
+  }
+  if (const Logic::Iso::Puzzle::CellLocation cell{values[4].get<int>(), values[5].get<int>()}; !cell.IsWithinBoardRange()) {
+    Host::Log::ErrorFormat("A saved piece state names cell ({0}, {1}), beyond any board; it is ignored", cell.x, cell.y);
     return false;
   }
   state.id = values[0].get<int>();

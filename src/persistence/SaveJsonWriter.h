@@ -33,6 +33,9 @@ class SaveJsonWriter {
     Value(value);
   }
 
+  // A record's format version is written like any int; only reading treats it strictly.
+  void Version(std::string_view name, int value) { (*this)(name, value); }
+
   template <SaveRecord T>
   void Record(const T& record) {
     text_ += '{';

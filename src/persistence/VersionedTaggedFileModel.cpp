@@ -14,15 +14,27 @@ VersionedTaggedFileError VersionedTaggedFileModel::Load() {
 
   int version = Unversioned;
   if (const auto found = fields.find(VersionTag); found != fields.end()) {
-    if (!found->second.is_number_integer()) return VersionedTaggedFileError::VersionInvalid;
-    const auto stored = found->second.get<long long>();
-    if (stored < 0) return VersionedTaggedFileError::VersionInvalid;
+    // A negative or broken value is no version (get<unsigned> of a negative one would wrap).
+    const bool whole = found->second.is_number_unsigned() ||
+                       (found->second.is_number_integer() && found->second.get<long long>() >= 0);
+    if (!whole) {
+      Host::Log::ErrorFormat("The file {0} holds \"{1}\" {2}, which is not a version number; it is not read.", filePath,
+                             VersionTag, found->second.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+      return VersionedTaggedFileError::VersionInvalid;
+    }
+    const auto stored = found->second.get<unsigned long long>();
     // Larger than any version this build can know of: too new, without narrowing into the int range.
-    version = stored > CurrentVersion() ? CurrentVersion() + 1 : static_cast<int>(stored);
+    version = stored > static_cast<unsigned long long>(CurrentVersion()) ? CurrentVersion() + 1 : static_cast<int>(stored);
     fields.erase(found);
   }
-  if (version < OldestSupportedVersion()) return VersionedTaggedFileError::VersionTooOld;
-  if (version > CurrentVersion()) return VersionedTaggedFileError::VersionTooNew;
+  if (version < OldestSupportedVersion()) {
+    Host::Log::ErrorFormat("The file {0} is older than any version this game reads; it is not read.", filePath);
+    return VersionedTaggedFileError::VersionTooOld;
+  }
+  if (version > CurrentVersion()) {
+    Host::Log::ErrorFormat("The file {0} was written by a newer version of the game; it is not read.", filePath);
+    return VersionedTaggedFileError::VersionTooNew;
+  }
   if (version == CurrentVersion()) return LoadFromCurrentVersion(fields);
 
   const VersionedTaggedFileError result = LoadFromOlderVersion(version, fields);

@@ -73,6 +73,12 @@ void CustomActionInst::Perform() {
   }
   // Held for the call: the callback may deregister its own name.
   auto def = _def;
+  // The registry used to keep a raw (object, method) pair here; a publisher destroyed without
+  // deregistering left it dangling. The owner's handle reads empty once it is gone.
+  if (def->hasOwner && def->owner.IsEmpty()) {
+    Host::Log::ErrorFormat("<{0}>: The component that published this custom action is gone; it is skipped.", def->name);
+    return;
+  }
   if (def->onPerform) def->onPerform(_params);
 }
 

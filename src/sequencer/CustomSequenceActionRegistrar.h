@@ -1,7 +1,8 @@
 // The registry of named custom actions that authored dialogue sequences fire.
 //
 // Publishers register in their wake step and deregister every name they registered when destroyed,
-// skipping that when the registry is already gone (IsNull): callbacks are bound to the publisher.
+// skipping that when the registry is already gone (IsNull). Callbacks are bound to the publisher
+// through a handle, so a publisher destroyed without deregistering is skipped, not called.
 #pragma once
 
 #include <map>
@@ -21,6 +22,12 @@ class CustomSequenceActionRegistrar : public SceneSingleton<CustomSequenceAction
   template <class... Types>
   void Register(std::string name, CustomActionCallback onPerform, Types... paramTypes) {
     Register(CustomActionDef::Create(std::move(name), std::move(onPerform), paramTypes...));
+  }
+  // The form publishers use: the callback is skipped, with one error, once `owner` is gone.
+  template <class... Types>
+  void Register(std::string name, Host::Handle<Host::Component> owner, CustomActionCallback onPerform,
+                Types... paramTypes) {
+    Register(CustomActionDef::Create(std::move(name), std::move(owner), std::move(onPerform), paramTypes...));
   }
   void Deregister(std::string_view actionName);
 

@@ -35,8 +35,8 @@ GSError DeviceGameService::LoadFromSlot(SlotId slotId, ByteArray& dataBlob) {
 
 GSError DeviceGameService::EraseSlot(SlotId slotId) {
   GameSaveFile file(_library, slotId.ToString());
-  file.DeleteFile();  // a missing file is not an error
-  return GSError::None;
+  // A missing file is not an error; one that stays is (the file model has logged why).
+  return file.DeleteFile() == TaggedFileError::DeleteFailed ? GSError::EraseFailed : GSError::None;
 }
 
 void DeviceGameService::KeepLastGoodSlotData(SlotId slotId) {

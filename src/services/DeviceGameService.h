@@ -20,6 +20,7 @@ class DeviceGameService : public IGameService {
   GSError SaveToSlot(SlotId slotId, const ByteArray& dataBlob) override;
   // A file that exists but cannot be read gives ReadFailed, not SlotDataMissing.
   GSError LoadFromSlot(SlotId slotId, ByteArray& dataBlob) override;
+  // EraseFailed when the file (or its last-good copy) could not be deleted.
   GSError EraseSlot(SlotId slotId) override;
   bool IsUserAuthenticated() override { return false; }
   void ApplicationFocused() override {}

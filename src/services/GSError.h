@@ -16,6 +16,10 @@ enum class GSError {
   QuotaExceeded = 4,
   // The pipeline refused to write: the game is about to reload with another copy of the save.
   SaveRefused = 5,
+  // A slot's stored bytes could not be removed; they are still there.
+  EraseFailed = 6,
+  // There is no game service to write to (the pipeline was not started, or its start failed).
+  NoGameService = 7,
 };
 
 inline std::string ToText(GSError error) {
@@ -26,6 +30,8 @@ inline std::string ToText(GSError error) {
     case GSError::ReadFailed: return "ReadFailed";
     case GSError::QuotaExceeded: return "QuotaExceeded";
     case GSError::SaveRefused: return "SaveRefused";
+    case GSError::EraseFailed: return "EraseFailed";
+    case GSError::NoGameService: return "NoGameService";
   }
   return std::to_string(static_cast<int>(error));
 }

@@ -12,8 +12,16 @@ std::string GameSaveFile::FullPath() const { return settings.PathOf(Name()).valu
 
 TaggedFileError GameSaveFile::DeleteFile() {
   if (!FileExists()) return TaggedFileError::FileNotFound;
-  if (auto removed = settings.Delete(Name()); !removed) Host::Log::Error(removed.error);
-  settings.Delete(Name() + ".last-good");
+  // Mended: the last-good copy used to go even when the file itself stayed, leaving a save with no
+  // fallback and the caller told it was erased. It goes only once the file is gone.
+  if (auto removed = settings.Delete(Name()); !removed) {
+    Host::Log::ErrorFormat("Could not delete the save file {0}: {1}", Name(), removed.error);
+    return TaggedFileError::DeleteFailed;
+  }
+  if (auto removed = settings.Delete(Name() + ".last-good"); !removed) {
+    Host::Log::ErrorFormat("The save file {0} was deleted but its last good copy was not: {1}", Name(), removed.error);
+    return TaggedFileError::DeleteFailed;
+  }
   return TaggedFileError::None;
 }
 

@@ -18,7 +18,8 @@ class GameSaveFile : public TaggedFileModel {
 
   ByteArray DataBlob;
 
-  // Deletes the file and its last-good copy; set-aside copies stay.
+  // Deletes the file, then its last-good copy; set-aside copies stay. DeleteFailed (logged) when
+  // either stays; the last-good copy is never deleted while the file itself remains.
   TaggedFileError DeleteFile() override;
   // Writes DataBlob as the whole content. A failure leaves the old file as it was.
   Host::StorageResult Save();

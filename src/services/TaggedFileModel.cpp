@@ -15,13 +15,19 @@ TaggedFileError TaggedFileModel::CreateFile() {
   if (FileExists()) return TaggedFileError::FileAlreadyExists;
   Host::TagWriter writer = OpenWriter();
   CreateTags(writer);
-  if (auto saved = writer.Save(useTags); !saved) Host::Log::Error(saved.error);
+  if (auto saved = writer.Save(useTags); !saved) {
+    Host::Log::ErrorFormat("Could not create {0}: {1}", filePath, saved.error);
+    return TaggedFileError::WriteFailed;
+  }
   return TaggedFileError::None;
 }
 
 TaggedFileError TaggedFileModel::DeleteFile() {
   if (!FileExists()) return TaggedFileError::FileNotFound;
-  if (auto removed = settings.Delete(FileName()); !removed) Host::Log::Error(removed.error);
+  if (auto removed = settings.Delete(FileName()); !removed) {
+    Host::Log::ErrorFormat("Could not delete {0}: {1}", filePath, removed.error);
+    return TaggedFileError::DeleteFailed;
+  }
   return TaggedFileError::None;
 }
 

@@ -22,7 +22,8 @@ class TaggedFileModel : public TaggedModel {
 
   // A new file has no tags unless a subclass adds some.
   void CreateTags(Host::TagWriter& /*writer*/) override {}
-  // An existing file is left as it is (FileAlreadyExists). A failed write is logged.
+  // An existing file is left as it is (FileAlreadyExists). A failed write is logged once and gives
+  // WriteFailed; a failed delete gives DeleteFailed and leaves the file in place.
   virtual TaggedFileError CreateFile();
   virtual TaggedFileError DeleteFile();
   bool FileExists() const;

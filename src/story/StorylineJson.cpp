@@ -41,7 +41,8 @@ std::shared_ptr<const StoryElement> StoryElementFromJson(const nlohmann::json& j
     if (!element) throw std::invalid_argument("no puzzle story element at '" + path + "'");
     return element;
   }
-  const auto kind = j.value("kind", std::string());
+  std::string kind;
+  ConfigJson::Read(j, "kind", kind);
   if (kind == "Puzzle") {
     auto element = std::make_shared<Puzzle::PuzzleStoryElement>();
     Puzzle::from_json(j, *element);

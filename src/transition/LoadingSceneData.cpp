@@ -35,7 +35,8 @@ bool OverrideLoadingSceneData::OverrideRequirementsMet() const {
 
 std::shared_ptr<LoadingSceneData> LoadingSceneData::FromJson(const nlohmann::json& j) {
   ConfigJson::RequireObject(j, "LoadingSceneData");
-  const auto kind = j.value("kind", std::string());
+  std::string kind;
+  ConfigJson::Read(j, "kind", kind);
   std::shared_ptr<FixedTypeLoadingSceneData> data;
   std::shared_ptr<OverrideLoadingSceneData> overriding;
   if (kind == "cloud") {

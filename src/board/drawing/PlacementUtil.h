@@ -8,7 +8,7 @@
 namespace Velmora::Logic::Iso {
 
 class IsoPolyomino;
-class IsoGridCell;
+struct IsoGridCell;
 
 class PlacementUtil {
  public:

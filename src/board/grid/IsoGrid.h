@@ -160,6 +160,12 @@ class IsoGrid : public Host::Component {
   bool IsOnlyPolyInStableStack(const IsoPolyomino* poly) const;
   void RemoveSingleItem(IsoPolyomino* isoPoly, bool removeFromBoard);
   CellCoord CalcTranslationBackOnGrid(const Polyomino& poly) const;
+  // Roots farther than this from the grid's origin are refused, so a shape's cells and the shift
+  // back onto the grid stay far from int overflow.
+  static constexpr int MaxCellReach = 1 << 16;
+  static bool IsWithinCellReach(CellCoord cell) {
+    return cell.x >= -MaxCellReach && cell.x <= MaxCellReach && cell.y >= -MaxCellReach && cell.y <= MaxCellReach;
+  }
   // Whether a shape of this bounding size fits the grid at all.
   bool FitsGrid(const Polyomino& poly) const;
   static void TranslatePolysWithoutBoundsCheck(const PolyList& polyStack, CellCoord translation);

@@ -17,6 +17,12 @@ bool Contains(const PolyList& list, const IsoPolyomino* p) { return std::find(li
 // --- Putting pieces on a grid.
 
 bool IsoGrid::PrepareItem(IsoPolyomino* item, CellCoord gridPoint, Direction direction) {
+  // Mended: a root at an extreme cell overflowed the shape's cells and the shift back onto the grid.
+  if (!IsWithinCellReach(gridPoint)) {
+    Host::Log::ErrorFormat("Piece {0} cannot be placed at ({1}, {2}) on grid {3}: no board reaches that cell.",
+                           item->Name(), gridPoint.x, gridPoint.y, Name());
+    return false;
+  }
   auto poly = PolyominoFactory::MakePolyomino(item->polyominoType, item->shape);
   if (!poly) {
     Host::Log::ErrorFormat("Piece {0} names a shape the table does not list: {1} {2}", item->Name(), item->polyominoType,
@@ -94,7 +100,8 @@ void IsoGrid::BasePlaceItem(IsoPolyomino* item, IsoTile* tile) {
 // --- Moving and turning the lifted selection.
 
 bool IsoGrid::Move(IsoPolyomino* isoPoly, CellCoord translationVector) {
-  if (!isoPoly || !isoPoly->GetPolyomino()) return false;
+  // A move farther than any board reaches would overflow the cells before the on-grid check.
+  if (!isoPoly || !isoPoly->GetPolyomino() || !IsWithinCellReach(translationVector)) return false;
   auto moved = isoPoly->GetPolyomino()->TranslateClone(translationVector);
   if (!IsPolyominoEntirelyOnGrid(moved.get())) return false;
   const PolyList selection = Selection();

@@ -27,15 +27,15 @@ template <>
 struct FieldCodec<Velmora::Logic::Iso::ArrowSet> {
   using Set = Velmora::Logic::Iso::ArrowSet;
   using Arrow = FieldCodec<Handle<Image>>;
-  static void Read(Set& out, const nlohmann::json& j, LoadContext& ctx) {
+  static void Read(Set& out, const nlohmann::json& j, LoadContext& ctx, const FieldSlot<Set>& slot) {
     if (!j.is_object()) {
       ctx.Error("an arrow set is an object of north, south, east and west references");
       return;
     }
-    if (j.contains("north")) Arrow::Read(out.north, j["north"], ctx);
-    if (j.contains("south")) Arrow::Read(out.south, j["south"], ctx);
-    if (j.contains("east")) Arrow::Read(out.east, j["east"], ctx);
-    if (j.contains("west")) Arrow::Read(out.west, j["west"], ctx);
+    if (j.contains("north")) Arrow::Read(out.north, j["north"], ctx, SlotMember(slot, &Set::north));
+    if (j.contains("south")) Arrow::Read(out.south, j["south"], ctx, SlotMember(slot, &Set::south));
+    if (j.contains("east")) Arrow::Read(out.east, j["east"], ctx, SlotMember(slot, &Set::east));
+    if (j.contains("west")) Arrow::Read(out.west, j["west"], ctx, SlotMember(slot, &Set::west));
   }
   static void Copy(Set& to, const Set& from, const CloneMap& map) {
     Arrow::Copy(to.north, from.north, map);

@@ -14,18 +14,34 @@ void from_json(const nlohmann::json& j, CellLocation& l);
 void from_json(const nlohmann::json& j, PlacementData& p);
 namespace {
 
+// A wrong type names its key on the way out; nested reads add their own, giving "placement.location.x: ...".
 template <class T>
 void Read(const nlohmann::json& j, const char* key, T& out) {
-  if (j.contains(key) && !j.at(key).is_null()) out = j.at(key).get<T>();
+  if (!j.contains(key) || j.at(key).is_null()) return;
+  try {
+    out = j.at(key).get<T>();
+  } catch (const nlohmann::json::exception& e) {
+    std::string what = e.what();
+    // Keep the innermost library text once: "[json.exception.type_error.302] type must be ...".
+    if (const auto bracket = what.find("] "); bracket != std::string::npos && what.starts_with("[json."))
+      what = what.substr(bracket + 2);
+    // Our own nesting (501) continues a path of keys; anything else is the reason after the key.
+    const char* joint = e.id == 501 ? "." : ": ";
+    throw nlohmann::json::other_error::create(501, std::string(key) + joint + what, &j);
+  }
 }
 
 void ReadDirection(const nlohmann::json& j, const char* key, Direction& out) {
   if (!j.contains(key)) return;
   const auto& v = j.at(key);
   if (v.is_number_integer()) {
-    out = static_cast<Direction>(v.get<int>());
+    const auto number = v.get<long long>();
+    if (number < static_cast<int>(Direction::NONE) || number > static_cast<int>(Direction::DOWN_RIGHT))
+      throw nlohmann::json::other_error::create(501, std::string(key) + ": no direction has the number " +
+                                                         std::to_string(number), &v);
+    out = static_cast<Direction>(number);
   } else if (!v.is_string() || !EnumFromText(v.get<std::string>(), out)) {
-    throw nlohmann::json::other_error::create(501, std::string("unknown direction in '") + key + "'", &v);
+    throw nlohmann::json::other_error::create(501, std::string(key) + ": unknown direction", &v);
   }
 }
 
@@ -39,6 +55,9 @@ void from_json(const nlohmann::json& j, CellLocation& l) {
   RequireObject(j, "a cell location");
   Read(j, "x", l.x);
   Read(j, "y", l.y);
+  if (!l.IsWithinBoardRange())
+    throw nlohmann::json::out_of_range::create(
+        406, "(" + std::to_string(l.x) + ", " + std::to_string(l.y) + ") is beyond any board", &j);
 }
 
 void from_json(const nlohmann::json& j, PlacementData& p) {
@@ -62,9 +81,9 @@ void from_json(const nlohmann::json& j, SolveCondition& c) {
   c.alternateDirections.clear();
   if (j.contains("alternateDirections"))
     for (const auto& d : j.at("alternateDirections")) {
-      nlohmann::json one = {{"d", d}};
+      nlohmann::json one = {{"alternateDirections", d}};
       Direction value = Direction::NONE;
-      ReadDirection(one, "d", value);
+      ReadDirection(one, "alternateDirections", value);
       c.alternateDirections.push_back(value);
     }
 }

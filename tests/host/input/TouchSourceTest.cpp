@@ -90,6 +90,65 @@ TEST(ScriptedTouchSource, JsonTimesBecomeFramesAndFaultsAreLoggedAndLeftOut) {
   EXPECT_FALSE(source->Sample(26, 0).backKeyReleased);
 }
 
+TEST(ScriptedTouchSource, WrongTypedFingerOrEndOrFarFrameIsLoggedAndTheRestPlays) {
+  // Each of these aborted the game or wrapped a frame difference around before.
+  const auto json = nlohmann::json::parse(R"({
+    "frameRate": 1e300,
+    "strokes": [
+      { "finger": "two", "points": [ { "frame": 1, "at": [0, 0] } ] },
+      { "end": 5, "points": [ { "frame": 1, "at": [0, 0] } ] },
+      { "points": [ { "frame": -9223372036854775807, "at": [0, 0] }, { "frame": 9223372036854775807, "at": [1, 1] } ] },
+      { "points": [ { "frame": 1, "at": [0, 0] }, { "frame": 18446744073709551615, "at": [1, 1] } ] },
+      { "points": [ { "time": 1e300, "at": [0, 0] } ] },
+      { "points": [ { "frame": 2, "at": [1e300, 0] } ] },
+      { "finger": 4, "points": [ { "frame": 2, "at": [30, 40] }, { "frame": 4, "at": [50, 40] } ] }
+    ],
+    "backKey": { "frame": 3 } })");
+  auto source = ScriptedTouchSource::FromJson(json, "Odd");
+  const char* faults[] = {
+      "Touch script 'Odd', frameRate: expected a number above 0 and at most 1000; using 60",
+      "Touch script 'Odd', stroke 0: \"finger\" is a whole number from 0 to 1000",
+      "Touch script 'Odd', stroke 1: \"end\" is one of ended, cancelled, held",
+      "Touch script 'Odd', stroke 2, point 0: the frame must lie between 0 and 5184000",
+      "Touch script 'Odd', stroke 3, point 1: the frame must lie between 0 and 5184000",
+      "Touch script 'Odd', stroke 4, point 0: the frame must lie between 0 and 5184000",
+      "Touch script 'Odd', stroke 5, point 0: \"at\" is a screen position [x, y] in pixels",
+      "Touch script 'Odd', backKey: expected a list",
+  };
+  for (const char* fault : faults) EXPECT_TRUE(Host::Log::Contains(fault)) << "missing: " << fault;
+  EXPECT_EQ(source->LastFrame(), 4);
+  auto moved = source->Sample(3, 0).touches;
+  ASSERT_EQ(moved.size(), 1u) << "only the good stroke plays";
+  EXPECT_EQ(moved[0].fingerId, 4);
+  EXPECT_EQ(moved[0].position, Vector2(40, 40));
+}
+
+TEST(ScriptedTouchSource, MangledScriptsFromTheFuzzerKeepWhatIsWhole) {
+  Host::Resources::AddRoot(VELMORA_FIXTURES_DIR);
+  struct Case {
+    const char* path;
+    std::vector<std::string> faults;
+    std::int64_t lastFrame;
+  };
+  const Case cases[] = {
+      {"Input/FuzzZeroRate",
+       {"Touch script 'Input/FuzzZeroRate', frameRate: expected a number above 0 and at most 1000; using 60",
+        "Touch script 'Input/FuzzZeroRate', stroke 0, point 0: \"at\" is a screen position [x, y] in pixels",
+        "Touch script 'Input/FuzzZeroRate', stroke 2: expected an object with a non-empty \"points\" list"},
+       70},
+      {"Input/FuzzMissingAt",
+       {"Touch script 'Input/FuzzMissingAt', stroke 0, point 3: \"at\" is a screen position [x, y] in pixels"},
+       0},
+  };
+  for (const auto& c : cases) {
+    Host::Log::ClearCaptured();
+    auto source = ScriptedTouchSource::Load(c.path);
+    for (const auto& fault : c.faults) EXPECT_TRUE(Host::Log::Contains(fault)) << "missing: " << fault;
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), c.faults.size()) << c.path;
+    EXPECT_EQ(source->LastFrame(), c.lastFrame) << c.path;
+  }
+}
+
 TEST(ScriptedTouchSource, MissingScriptGivesAnEmptyTimeline) {
   Host::Resources::AddRoot(VELMORA_FIXTURES_DIR);
   auto source = ScriptedTouchSource::Load("Input/NoSuchScript");

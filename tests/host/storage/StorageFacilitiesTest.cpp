@@ -1,7 +1,9 @@
 // The data folder, the instance lock, the preference store, the save-file library and the clipboard.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "host/core/Log.h"
 #include "host/storage/Clipboard.h"
 #include "host/storage/DataFolder.h"
+#include "host/storage/FileSafety.h"
 #include "host/storage/InstanceLock.h"
 #include "host/storage/PreferenceStore.h"
 #include "host/storage/SaveFileLibrary.h"
@@ -100,6 +103,31 @@ TEST(InstanceLock, SecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
   EXPECT_TRUE(Host::Log::Contains(message));
   first.Release();
   EXPECT_TRUE(second.TryAcquire(temp.path()));
+}
+
+TEST(InstanceLock, TemporariesOfKilledSavesPileUpNoMore) {
+  Testing::TempFolder temp;
+  const std::string saves = temp / "saves";
+  // What a kill during each kind of replace leaves, and names that only look alike.
+  const std::vector<std::string> stale = {"0.txt.tmp-a1B2c3", "0.txt.last-good.tmp-ZZZZZZ", "prefs.json.tmp-000000"};
+  const std::vector<std::string> kept = {"0.txt",          "0.txt.tmp-12345",  "0.txt.tmp-1234567", ".tmp-abcdef",
+                                         "0.txt.tmp-ab_de1", "notes.tmp-abcdef.txt"};
+  for (const auto& name : stale) Testing::TempFolder::WriteFile(saves + "/" + name, "partial");
+  for (const auto& name : kept) Testing::TempFolder::WriteFile(saves + "/" + name, "whole");
+  Testing::TempFolder::WriteFile(temp / "outside/0.txt", "elsewhere");
+  ASSERT_EQ(::symlink((temp / "outside/0.txt").c_str(), (saves + "/link.tmp-qwerty").c_str()), 0);
+
+  Host::InstanceLock lock;
+  EXPECT_EQ(Host::FileSafety::RemoveStaleTemporaries(lock, saves), 0u) << "never without the lock";
+  EXPECT_TRUE(Host::Log::Contains("Stale temporary files in " + saves + " are only removed while the instance lock is held"));
+  ASSERT_TRUE(lock.TryAcquire(temp.path()));
+  EXPECT_EQ(Host::FileSafety::RemoveStaleTemporaries(lock, saves), stale.size());
+  std::vector<std::string> expected = kept;
+  expected.push_back("link.tmp-qwerty");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(temp.Names("saves"), expected);
+  EXPECT_EQ(Testing::TempFolder::ReadFile(temp / "outside/0.txt"), "elsewhere") << "a link is never followed";
+  EXPECT_EQ(Host::FileSafety::RemoveStaleTemporaries(lock, temp / "no-such-folder"), 0u);
 }
 
 TEST(PreferenceStore, ValuesPersistAndKeysNeverBecomePaths) {

@@ -1,6 +1,7 @@
 // Work off the main thread: thread-hopping routines, threaded functions and the host's thread requests.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "framework/ThreadHoppingOperation.h"
 #include "framework/ThreadedOperation.h"
 #include "host/routines/Routine.h"
+#include "host/threads/ThreadPool.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -118,6 +120,40 @@ TEST_F(ThreadOperationTest, ThreadedMethodCallsBackOnItsWorkerAndStaysRunning) {
   EXPECT_FALSE(op->ResumeOperation(false));
   EXPECT_TRUE(Host::Log::Contains("Pausing a ThreadedOperation is not supported."));
   EXPECT_TRUE(Host::Log::Contains("Pause/Resume of a ThreadedOperation is not supported."));
+}
+
+TEST_F(ThreadOperationTest, StopBeforeTheWorkerStartsIsNotLost) {
+  // Every worker of the pool is held busy, so the operation waits in the queue when it is stopped.
+  auto& pool = Host::ThreadPool::Shared();
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> held{0};
+  for (std::size_t i = 0; i < pool.ThreadCount(); ++i)
+    ASSERT_TRUE(pool.Queue([released, &held] {
+      ++held;
+      released.wait_for(std::chrono::seconds(10));
+    }));
+  std::atomic<bool> ran{false}, calledBack{false};
+  auto op = std::make_shared<ThreadedOperation>();
+  op->ThreadedMethod = [&] { ran = true; };
+  op->SetCallback(Host::Action([&] { calledBack = true; }));
+  ASSERT_TRUE(op->StartOperation());
+  op->StopOperation();
+  release.set_value();
+  // Work starts in queue order: once every worker is inside one of these markers at the same time, the
+  // worker that took the stopped operation has finished it.
+  const int workers = static_cast<int>(pool.ThreadCount());
+  std::atomic<int> arrived{0};
+  std::promise<void> allArrived;
+  for (int i = 0; i < workers; ++i)
+    ASSERT_TRUE(pool.Queue([&] {
+      if (++arrived == workers) allArrived.set_value();
+      for (int spin = 0; spin < 10000 && arrived < workers; ++spin) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }));
+  ASSERT_EQ(allArrived.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_FALSE(ran) << "the method of a stopped operation never starts";
+  EXPECT_FALSE(calledBack);
+  EXPECT_FALSE(op->IsOperationRunning());
 }
 
 Host::Routine Failing() {

@@ -326,6 +326,51 @@ TEST_F(PersistentStateManagerTest, CopyFromANewerBuildIsNeverOverwritten) {
   EXPECT_EQ(SaveFiles(), std::vector<std::string>{"0.txt"}) << "not moved aside either";
 }
 
+TEST_F(PersistentStateManagerTest, UnreadableVersionKeepsTheSaveAndItsLastGoodCopy) {
+  Start();
+  Active()->storyState->currentChapter = "good";
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  Restart();  // keeps the last good copy
+  const std::string lastGood = Testing::TempFolder::ReadFile(SlotFile() + ".last-good");
+  const std::string unknown = R"({"utcTimeStamp":9,"crossStoryState":{"version":2.0,"numFreeTokensRemaining":7}})";
+  Testing::TempFolder::WriteFile(SlotFile(), unknown);
+
+  Restart();
+  EXPECT_TRUE(manager->IsProtectingStoredSave()) << "a version this build cannot read is taken as too new";
+  EXPECT_EQ(manager->GameService->Id(), GameServiceId::DUM);
+  EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  EXPECT_EQ(SlotText(), unknown);
+  EXPECT_EQ(Testing::TempFolder::ReadFile(SlotFile() + ".last-good"), lastGood)
+      << "the unreadable copy must not replace the last good one";
+}
+
+TEST_F(PersistentStateManagerTest, FailedEraseIsReportedAndKeepsTheSaveAndItsLastGoodCopy) {
+  Start();
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  Restart();  // keeps the last good copy
+  const std::string slotFile = SlotFile();
+  Host::AtomicFile::SetFailureHook([slotFile](Host::AtomicStep step, const std::string& path) {
+    return step == Host::AtomicStep::Remove && path == slotFile;
+  });
+  EXPECT_FALSE(manager->EraseSlotGameSave(SlotId{0}));
+  Host::AtomicFile::SetFailureHook(nullptr);
+  EXPECT_FALSE(manager->IsSlotEmpty(SlotId{0})) << "the record matching the stored copy stays";
+  EXPECT_EQ(SaveFiles(), (std::vector<std::string>{"0.txt", "0.txt.last-good"}));
+  EXPECT_EQ(Host::Log::Count("[0] EraseSlot reported error: EraseFailed"), 1u);
+
+  EXPECT_TRUE(manager->EraseSlotGameSave(SlotId{0}));
+  EXPECT_TRUE(SaveFiles().empty());
+}
+
+TEST_F(PersistentStateManagerTest, SaveWithoutAGameServiceIsNotReportedAsDone) {
+  manager = world->CreateObject("Persistence")->AddComponent<PersistentStateManager>();
+  manager->SlotGameSaves[SlotId{0}] = PersistentState::CreateGameSave();
+  EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::NoGameService);
+  EXPECT_EQ(Host::Log::Count("[0] SaveToSlot reported error: NoGameService"), 1u);
+  EXPECT_FALSE(manager->EraseSlotGameSave(SlotId{0}));
+  EXPECT_FALSE(manager->IsSlotEmpty(SlotId{0}));
+}
+
 TEST_F(PersistentStateManagerTest, SlotFileThatCannotBeReadFromDiskIsNeverOverwritten) {
   Start();
   ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);

@@ -4,6 +4,7 @@
 #include "host/core/Log.h"
 #include "persistence/JsonTextGameSaveSerializer.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
+#include "support/LogMentions.h"
 
 namespace {
 
@@ -94,6 +95,84 @@ TEST(SaveRecord, ReadingIsLenient) {
   ASSERT_TRUE(save->storyState->puzzleState);
   EXPECT_EQ(save->storyState->puzzleState->tutorialPuzzleState->dialogueEntryId, -1);
   EXPECT_EQ(save->unlocksState->unlockedBonusItemIDs, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(SaveRecord, UnreadableVersionIsTakenAsTooNewNotAsVersionZero) {
+  // Each of these used to read as version 0 and be upgraded, resetting the tokens.
+  for (const std::string version : {"2.0", "\"2\"", "2147483648", "1e3", "null", "-2147483649", "1e400", "{}"}) {
+    Host::Log::ClearCaptured();
+    const auto save = Deserialize(R"({"crossStoryState":{"version":)" + version + R"(,"numFreeTokensRemaining":7}})");
+    ASSERT_TRUE(save) << version;
+    EXPECT_FALSE(save->UpdateToCurrentVersion()) << version;
+    EXPECT_TRUE(save->IsNewerThanCurrentVersion()) << version;
+    EXPECT_EQ(save->crossStoryState->numFreeTokensRemaining, 7) << version;
+    EXPECT_TRUE(Testing::LogMentions("The game save field 'crossStoryState.version' holds")) << version;
+  }
+  const auto absent = Deserialize(R"({"crossStoryState":{"numFreeTokensRemaining":7}})");
+  ASSERT_TRUE(absent);
+  EXPECT_TRUE(absent->UpdateToCurrentVersion()) << "an absent version is the oldest format, 0";
+  EXPECT_EQ(absent->crossStoryState->numFreeTokensRemaining, 3);
+}
+
+TEST(SaveRecord, OneOutOfRangeNumberSpoilsOnlyItsField) {
+  const auto save = Deserialize(
+      R"({"utcTimeStamp":5,"crossStoryState":{"version":1,"numPlaythroughs":1e400,"furthestChapter":"1e400"},)"
+      R"("playerSettings":{"musicVolume":-1E+400,"sfxVolume":0.5},"storyState":{"currentChapter":"c3"}})");
+  ASSERT_TRUE(save) << "one number no field can hold must not make the whole save unreadable";
+  EXPECT_EQ(save->utcTimeStamp, 5);
+  EXPECT_EQ(save->crossStoryState->numPlaythroughs, 0);
+  EXPECT_EQ(save->crossStoryState->furthestChapter, "1e400") << "text that looks like a number stays text";
+  EXPECT_EQ(save->playerSettings->musicVolume, 1.0f);
+  EXPECT_EQ(save->playerSettings->sfxVolume, 0.5f);
+  EXPECT_EQ(save->storyState->currentChapter, "c3");
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 2u) << "one error for each bad number";
+  EXPECT_TRUE(Host::Log::Contains(
+      "The game save field 'crossStoryState.numPlaythroughs' holds the out-of-range number 1e400, which does not fit; "
+      "it keeps 0."));
+
+  Host::Log::ClearCaptured();
+  const auto list = Deserialize(R"({"achievementsState":{"achievementStates":[{"achievementId":"a"},1e999]}})");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->achievementsState->achievementStates.size(), 1u);
+  EXPECT_TRUE(Host::Log::Contains("The game save entry 'achievementsState.achievementStates[1]' holds the out-of-range "
+                                  "number 1e999; it is skipped."));
+}
+
+TEST(SaveRecord, StoredEnumOutsideItsValuesFallsBackToTheDefault) {
+  struct Case {
+    const char* json;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"storyState":{"puzzleState":{"flowState":8}}})", "storyState.puzzleState.flowState"},
+      {R"({"playerSettings":{"hintMode":2}})", "playerSettings.hintMode"},
+      {R"({"achievementsState":{"achievementStates":[{"achievementId":"a","status":-1}]}})",
+       "achievementsState.achievementStates[0].status"},
+      {R"({"storyState":{"puzzleState":{"puzzleState":{"pieceStates":[{"placement":{"direction":10}}]}}}})",
+       "storyState.puzzleState.puzzleState.pieceStates[0].placement.direction"},
+      {R"({"storyState":{"puzzleState":{"puzzle5_2State":{"guardFlagStates":[{"flagState":3}]}}}})",
+       "storyState.puzzleState.puzzle5_2State.guardFlagStates[0].flagState"},
+      {R"({"storyState":{"puzzleState":{"tutorialPuzzleState":{"antIconStates":[{"flagState":99}]}}}})",
+       "storyState.puzzleState.tutorialPuzzleState.antIconStates[0].flagState"},
+  };
+  for (const auto& c : cases) {
+    Host::Log::ClearCaptured();
+    const auto save = Deserialize(c.json);
+    ASSERT_TRUE(save) << c.json;
+    const auto& puzzle = *save->storyState->puzzleState;
+    EXPECT_EQ(puzzle.flowState, Velmora::FlowState::Initial) << c.json;
+    EXPECT_EQ(save->playerSettings->hintMode, Velmora::HintMode::On) << c.json;
+    for (const auto& a : save->achievementsState->achievementStates)
+      EXPECT_EQ(a.status, Velmora::AchievementStatus::Hidden) << c.json;
+    for (const auto& p : puzzle.puzzleState->pieceStates)
+      EXPECT_EQ(p.placement.direction, Velmora::Direction::DOWN) << c.json;
+    for (const auto& f : puzzle.puzzle5_2State->guardFlagStates)
+      EXPECT_EQ(f.flagState, Velmora::GuardFlagState::Neutral) << c.json;
+    for (const auto& f : puzzle.tutorialPuzzleState->antIconStates)
+      EXPECT_EQ(f.flagState, Velmora::AntIconFlag::Neutral) << c.json;
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 1u) << c.json;
+    EXPECT_TRUE(Testing::LogMentions(std::string("The game save field '") + c.field + "'")) << c.json;
+  }
 }
 
 TEST(SaveRecord, UnreadableTextIsNoRecord) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "host/core/Log.h"
+#include "host/core/Statics.h"
+#include "host/storage/AtomicFile.h"
 #include "host/resources/Resources.h"
 #include "host/storage/DataFolder.h"
 #include "persistence/InstallInfo.h"
@@ -14,6 +17,7 @@
 #include "persistence/TaggedUniqueKeyGenerator.h"
 #include "persistence/VersionedTaggedFileModel.h"
 #include "services/TaggedFileModel.h"
+#include "support/LogMentions.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -171,13 +175,88 @@ TEST_F(TaggedFileModelTest, InstallRecordIsCreatedOnceAndLoadsBack) {
   EXPECT_EQ(loaded->Version(), InstallInfo::CurrentVersion);
 }
 
-TEST_F(TaggedFileModelTest, BrokenInstallRecordLoadsAsDefaults) {
-  Put("install_info.txt", "{\"Ver\":0,\"gsid\":\"x\",\"sids\":[0]}");
-  const auto loaded = InstallInfo::Load();
-  ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->gameServiceId, GameServiceId::DUM);
-  EXPECT_TRUE(loaded->slotIds.empty());
-  EXPECT_TRUE(Host::Log::Contains("The install record saves/install_info.txt has no usable \"gsid\" and \"sids\"; it is ignored"));
+TEST_F(TaggedFileModelTest, InstallRecordThisBuildCannotReadIsNeitherTakenNorOverwritten) {
+  // Each used to load as a record of defaults, and the next Save wrote over the file.
+  for (const std::string stored : {R"({"Ver":0,"gsid":"x","sids":[0]})", R"({"Ver":0,"gsid":9,"sids":[0]})",
+                                   R"({"Ver":1,"gsid":1,"sids":[0]})", R"({"Ver":2.0,"gsid":1,"sids":[0]})",
+                                   R"({"Ver":-1,"gsid":1,"sids":[0]})"}) {
+    Host::Statics::ResetAll();
+    Host::DataFolder::Use(folder.path());
+    Host::Log::ClearCaptured();
+    Put("install_info.txt", stored);
+    EXPECT_EQ(InstallInfo::Load(), nullptr) << stored;
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 1u) << stored << ": one line says why";
+    ASSERT_TRUE(InstallInfo::Create(GameServiceId::DEV, {SlotId{0}})) << stored;
+    EXPECT_FALSE(InstallInfo::Save()) << stored;
+    EXPECT_EQ(Text("install_info.txt"), stored);
+  }
+}
+
+TEST_F(TaggedFileModelTest, BrokenInstallRecordIsMovedAsideWhenSaved) {
+  Put("install_info.txt", "{\"Ver\":0,\"gs");
+  EXPECT_EQ(InstallInfo::Load(), nullptr);
+  ASSERT_TRUE(InstallInfo::Create(GameServiceId::DEV, {SlotId{0}}));
+  EXPECT_EQ(Text("install_info.txt"), "{\"Ver\":0,\"gsid\":1,\"sids\":[0]}");
+  EXPECT_TRUE(Testing::LogMentions("could not be used and was moved aside to"));
+  EXPECT_EQ(folder.Names("saves").size(), 2u) << "the broken file is kept beside the new one";
+}
+
+TEST_F(TaggedFileModelTest, FailedCreateOrDeleteIsReportedNotNone) {
+  struct Case {
+    Host::AtomicStep failing;
+    bool existsBefore;
+    TaggedFileError expected;
+  };
+  const Case cases[] = {
+      {Host::AtomicStep::WriteTemp, false, TaggedFileError::WriteFailed},
+      {Host::AtomicStep::Rename, false, TaggedFileError::WriteFailed},
+      {Host::AtomicStep::Remove, true, TaggedFileError::DeleteFailed},
+  };
+  for (const auto& c : cases) {
+    Host::Log::ClearCaptured();
+    StartingTags model(Library(), "notes");
+    if (c.existsBefore) Put("notes.txt", "{\"a\":7}");
+    const Host::AtomicStep failing = c.failing;
+    Host::AtomicFile::SetFailureHook([failing](Host::AtomicStep step, const std::string&) { return step == failing; });
+    const TaggedFileError result = c.existsBefore ? model.DeleteFile() : model.CreateFile();
+    Host::AtomicFile::SetFailureHook(nullptr);
+    EXPECT_EQ(result, c.expected) << Host::ToText(c.failing) << ": got " << ToText(result);
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 1u) << Host::ToText(c.failing);
+    EXPECT_EQ(model.FileExists(), c.existsBefore) << "what was on disk stays as it was";
+    model.DeleteFile();
+  }
+}
+
+TEST_F(TaggedFileModelTest, TagWriterKeepsAnUnreadableFileAsideInsteadOfDroppingItsTags) {
+  for (const std::string stored : {"{\"a\":1,\"b\":", "[1,2]", "5"}) {
+    Host::Log::ClearCaptured();
+    std::filesystem::remove_all(folder / "saves");
+    Put("keys.txt", stored);
+    Host::TagWriter writer(Library(), "saves/keys.txt");
+    writer.Write("k", 3);
+    ASSERT_TRUE(writer.Save(true)) << stored;
+    EXPECT_EQ(Text("keys.txt"), "{\"k\":3}") << stored;
+    const auto names = folder.Names("saves");
+    ASSERT_EQ(names.size(), 2u) << stored;
+    EXPECT_EQ(Text(names[1]), stored) << names[1] << " holds what the file held";
+    EXPECT_TRUE(Testing::LogMentions("could not be used and was moved aside to")) << stored;
+  }
+
+  // A file that cannot be read at all is not written over.
+  std::filesystem::remove_all(folder / "saves");
+  Put("keys.txt/inside", "x");
+  Host::TagWriter writer(Library(), "saves/keys.txt");
+  writer.Write("k", 3);
+  EXPECT_FALSE(writer.Save(true));
+  EXPECT_EQ(Text("keys.txt/inside"), "x");
+
+  // A file kept without tags is replaced whole by design; nothing is moved aside.
+  std::filesystem::remove_all(folder / "saves");
+  Put("count.txt", "5");
+  Host::TagWriter raw(Library(), "saves/count.txt");
+  raw.Write("k", 6);
+  ASSERT_TRUE(raw.Save(false));
+  EXPECT_EQ(folder.Names("saves"), std::vector<std::string>{"count.txt"});
 }
 
 TEST_F(TaggedFileModelTest, TaggedKeysAdvanceUnderK) {
@@ -251,7 +330,8 @@ TEST_F(TaggedFileModelTest, PieceStateValuesInFieldOrder) {
 
   const char* broken[] = {R"([12,"Lamp",true,"Floor",3,-1,5])", R"([12,"Lamp",1,"Floor",3,-1,5,2])",
                           R"([12,"Lamp",true,"Floor",3,-1,10,2])", R"({"id":12})",
-                          R"([12,"Lamp",true,"Floor",3,-1,5,4294967296])"};
+                          R"([12,"Lamp",true,"Floor",3,-1,5,4294967296])",
+                          R"([12,"Lamp",true,"Floor",18446744073709551615,-1,5,2])"};  // once wrapped to -1
   for (const char* text : broken) {
     Logic::Iso::Puzzle::PieceState given = *read;
     EXPECT_FALSE(PieceStateSaveType::Read(nlohmann::json::parse(text), given)) << text;

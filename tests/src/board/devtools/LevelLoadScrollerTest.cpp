@@ -10,6 +10,7 @@
 #include "host/core/Log.h"
 #include "host/input/Screen.h"
 #include "host/ui/Text.h"
+#include "host/ui/UIButton.h"
 #include "support/WorldFixture.h"
 #include "ui/lists/ScrollableTextData.h"
 
@@ -66,6 +67,13 @@ TEST_F(LevelLoadScrollerTest, TheEngineStartListsEverySpeciesInDeclarationOrder)
   }
   static_cast<Iso::LevelLoadCellView*>(levels->scroller->ActiveCellViews()[0])->CellSelected();  // does nothing
   EXPECT_EQ(levels->scrollData.size(), Iso::AllSpecies.size());
+  // A press on a row reaches that row: each row's button selects its own cell, not the template's.
+  for (auto* view : levels->scroller->ActiveCellViews()) {
+    auto* button = view->GetComponent<Host::UIButton>();
+    ASSERT_NE(button, nullptr) << "rows take pointer presses";
+    ASSERT_EQ(button->onClick.bindings.size(), 1u);
+    EXPECT_EQ(button->onClick.bindings[0].target.Get(), view);
+  }
 }
 
 TEST_F(LevelLoadScrollerTest, AddingAndRemovingEntriesReloadsTheRows) {

@@ -1,4 +1,6 @@
 // Lifting, moving, turning, setting down, unstacking and removing on a grid, with the broadcasts.
+#include <climits>
+
 #include "board/grid/WallGrid.h"
 #include "host/physics/PolygonCollider2D.h"
 #include "host/core/Log.h"
@@ -50,6 +52,25 @@ TEST_F(GridMovesTest, LiftingAStackAndSettingItOnAnotherBroadcastsInOrder) {
   EXPECT_EQ(StackAt(grid, {2, 1}), "{P, B, T}");
   EXPECT_EQ(lifted, nullptr);
   EXPECT_FALSE(test.IsActive);
+}
+
+TEST_F(GridMovesTest, PlacementAtAnExtremeCellIsRefusedNotOverflowed) {
+  const Iso::CellCoord extremes[] = {{INT_MAX, 0}, {0, INT_MAX}, {INT_MIN, 0}, {0, INT_MIN}, {70000, 1}};
+  for (const auto cell : extremes) {
+    Host::Log::ClearCaptured();
+    auto* piece = Domino("D" + std::to_string(cell.x) + "_" + std::to_string(cell.y));
+    grid->PlaceItem(piece, cell, Direction::UP);
+    EXPECT_FALSE(piece->IsPlaced()) << cell.x << ", " << cell.y;
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 1u) << cell.x << ", " << cell.y;
+  }
+  // A root just off the grid is still shifted back onto it.
+  auto* near = Domino("Near");
+  grid->PlaceItem(near, {3, 3}, Direction::UP);
+  EXPECT_TRUE(near->IsPlaced());
+  EXPECT_EQ(Cells(near), "(3, 2)(3, 3)");
+  EXPECT_FALSE(grid->Move(near, {INT_MIN, 0}));
+  EXPECT_FALSE(grid->Move(near, {0, INT_MAX}));
+  EXPECT_EQ(Cells(near), "(3, 2)(3, 3)");
 }
 
 TEST_F(GridMovesTest, SmartStackingSetsALonePieceDownUnderTheStack) {

@@ -68,5 +68,25 @@ TEST_F(PuzzleLoadTest, BrokenAssetsFailToLoadWithAReason) {
   EXPECT_GE(Host::Log::CountAtLeast(Host::LogLevel::Error), 1u);
 }
 
+TEST_F(PuzzleLoadTest, PuzzleWithAFarCellOrBadValueIsRefusedNamingTheField) {
+  struct Case {
+    const char* path;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"Puzzles/FarCell", "puzzlePieces.placement.location: (2147483647, 1) is beyond any board"},
+      {"Puzzles/DirectionNumber", "puzzlePieces.placement.direction: no direction has the number 77"},
+      {"Puzzles/WrongTypedStack", "puzzlePieces.placement.stackPosition: type must be number, but is string"},
+  };
+  for (const auto& c : cases) {
+    Host::Log::ClearCaptured();
+    EXPECT_EQ(Host::Resources::Load<Play::PuzzleAsset>(c.path), nullptr) << c.path;
+    const std::string expected = std::string("Resource '") + c.path +
+                                 "' could not be read: [json.exception.other_error.501] " + c.error;
+    EXPECT_TRUE(Host::Log::Contains(expected)) << "expected: " << expected;
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 1u) << "one error line for " << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace Testing

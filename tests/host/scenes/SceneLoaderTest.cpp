@@ -1,0 +1,123 @@
+// Scene data that is odd or wrong: references read twice or inside optionals, wrong-typed fields.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "host/loop/World.h"
+#include "host/objects/GameObject.h"
+#include "host/scenes/ComponentRegistry.h"
+#include "host/scenes/SceneEvent.h"
+#include "host/scenes/SceneLoader.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+class Pointer : public Host::Component {
+ public:
+  std::vector<Host::Handle<Host::GameObject>> targets;
+  std::optional<Host::Handle<Host::GameObject>> spare;
+  Host::SceneEvent clicked;
+
+  static void Describe(Host::ComponentSchema<Pointer>& s) {
+    s.Field("targets", &Pointer::targets).Field("spare", &Pointer::spare).Field("clicked", &Pointer::clicked);
+    s.Method("Poke", &Pointer::Poke);
+  }
+  void Poke() { ++pokes; }
+  int pokes = 0;
+};
+
+}  // namespace
+
+HOST_REGISTER_COMPONENT(Pointer)
+
+namespace {
+
+bool LogHas(std::string_view part) {
+  for (const auto& line : Host::Log::Captured())
+    if (line.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+class SceneLoading : public Testing::WorldFixture {
+ protected:
+  std::optional<std::vector<Host::GameObject*>> Build(const char* text) {
+    return Host::SceneLoader::BuildObjects(*world, nlohmann::json::parse(text), nullptr, "Scenes/Test");
+  }
+};
+
+TEST_F(SceneLoading, ReferencesReadTwiceOrInsideAnOptionalLandInTheLiveField) {
+  // The same component type named twice reads its fields again: the second read decides, and the
+  // first read's references must not write into the list the second read replaced.
+  auto roots = Build(R"({"objects": [
+    {"name": "A"}, {"name": "B"}, {"name": "C"},
+    {"name": "Holder", "components": [
+      {"type": "Pointer", "fields": {"targets": ["A", "B", "C"], "spare": "B",
+                                     "clicked": [{"ref": "Holder", "component": "Pointer", "method": "Poke"},
+                                                 {"ref": "Holder", "component": "Pointer", "method": "Poke"}]}},
+      {"type": "Pointer", "fields": {"targets": [null, "C"],
+                                     "clicked": [{"ref": "Holder", "component": "Pointer", "method": "Poke"}]}}
+    ]}]})");
+  ASSERT_TRUE(roots);
+  ASSERT_EQ(roots->size(), 4u);
+  auto* pointer = (*roots)[3]->GetComponent<Pointer>();
+  ASSERT_EQ(pointer->targets.size(), 2u);
+  EXPECT_TRUE(pointer->targets[0].IsEmpty()) << "the second read said null";
+  EXPECT_EQ(pointer->targets[1].Get(), (*roots)[2]);
+  ASSERT_TRUE(pointer->spare.has_value());
+  EXPECT_EQ(pointer->spare->Get(), (*roots)[1]) << "an optional reference resolves into the field";
+  ASSERT_EQ(pointer->clicked.bindings.size(), 1u);
+  pointer->clicked.Invoke();
+  EXPECT_EQ(pointer->pokes, 1);
+}
+
+TEST_F(SceneLoading, WrongTypedFieldIsOneErrorNamingFileAndFieldAndLeavesNothing) {
+  struct Case {
+    const char* document;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": 7}]})", R"(Scenes/Test: : "name" must be a string)"},
+      {R"({"objects": [{"name": "N", "active": "yes"}]})", R"(Scenes/Test: N: "active": )"},
+      {R"({"objects": [{"name": "N", "position": 3}]})", R"(Scenes/Test: N: "position": )"},
+      {R"({"objects": [{"name": "N", "layer": 4000}]})", R"("layer": 4000 is not a layer)"},
+      {R"({"objects": [{"name": "N", "layer": true}]})", R"(Scenes/Test: N: "layer": )"},
+      {R"({"objects": [{"name": "N", "tag": []}]})", R"(Scenes/Test: N: "tag": )"},
+      {R"({"objects": [{"name": "N", "components": [{"type": "Pointer", "enabled": 1}]}]})",
+       R"("enabled" of Pointer must be true or false)"},
+      {R"({"objects": [{"name": "N", "components": [{"type": "Pointer", "fields": {"targets": [{"ref": 3}]}}]}]})",
+       "Scenes/Test: N > Pointer.targets: a reference is a path"},
+      {R"({"objects": [{"name": "N", "components": [{"type": "Pointer", "fields": {"targets": "A"}}]}]})",
+       "Scenes/Test: N > Pointer.targets: expected a list"},
+  };
+  for (const auto& c : cases) {
+    Host::Log::ClearCaptured();
+    EXPECT_FALSE(Build(c.document)) << c.document;
+    EXPECT_TRUE(LogHas(c.error)) << "expected an error like '" << c.error << "' for " << c.document;
+    EXPECT_EQ(world->Find("N"), nullptr) << "a failed build leaves nothing: " << c.document;
+  }
+}
+
+TEST_F(SceneLoading, ObjectsNestedTooDeeplyAreRefusedNotRecursedInto) {
+  for (const int levels : {100, 101}) {
+    Host::Log::ClearCaptured();
+    nlohmann::json node = {{"name", "Leaf"}};
+    for (int i = 0; i < levels; ++i) node = {{"name", "N"}, {"children", nlohmann::json::array({node})}};
+    const auto roots = Host::SceneLoader::BuildObjects(*world, {{"objects", {node}}}, nullptr, "Scenes/Deep");
+    EXPECT_EQ(roots.has_value(), levels == 100) << levels << " levels";
+    EXPECT_EQ(LogHas("objects nest more than 100 deep"), levels == 101) << levels << " levels";
+  }
+}
+
+TEST_F(SceneLoading, SceneWithWrongTypedNameFailsAndIsNotLeftLoaded) {
+  auto op = world->LoadSceneAsync("BadName", Host::LoadSceneMode::Additive);
+  Frame();
+  EXPECT_TRUE(op->failed());
+  EXPECT_TRUE(LogHas(R"("name" must be a string)"));
+  EXPECT_FALSE(world->GetSceneByName("BadName").isLoaded());
+  EXPECT_EQ(world->Find("Kept"), nullptr);
+  Frame();  // the frame loop goes on
+}
+
+}  // namespace
