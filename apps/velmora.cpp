@@ -15,6 +15,7 @@
 #include "host/window/Window.h"
 #include "options/GameCommandLine.h"
 #include "services/TaggedModel.h"
+#include "story/StoryLauncher.h"
 
 namespace {
 using Launcher = Velmora::Logic::Iso::Puzzle::StandalonePuzzleLauncher;
@@ -51,8 +52,14 @@ int main(int argc, char** argv) {
   const auto& board = options.board;
   // --board NAME [--touches FILE]: a stand-alone board puzzle, played by the script when one is given.
   if (!board.board.empty() && (!board.touches.empty() || !drawing)) return Launcher::Run(world, board);
+  // --story NAME [--touches FILE]: the storyline from that element (resumed when the save stands there).
+  if (!board.story.empty() && (!board.touches.empty() || !drawing))
+    return Launcher::Run(world, board,
+                         {board.story, [&] { return Velmora::Story::StoryLauncher::StartStory(board.story); },
+                          [] { return Velmora::Story::StoryLauncher::StoryRunning(); }, false});
   if (!Velmora::GameBoot::RunUntilFirstEngineStarted(world, 30.0f)) return 1;
   if (!board.board.empty() && !Launcher::StartBoard(board.board)) return 1;
+  if (!board.story.empty() && !Velmora::Story::StoryLauncher::StartStory(board.story)) return 1;
   if (!drawing) {
     std::cout << "The game booted headless and has nothing more to do: try --board NAME to play a board, "
                  "or --help.\n";

@@ -19,19 +19,22 @@ void Populate(Host::World& world, int unrelated) {
   for (int i = 0; i < unrelated; ++i) world.CreateObject("Idle")->AddComponent<Unrelated>();
 }
 
-void FindObjectOfTypeAmongUnrelated(benchmark::State& state) {
+// One lookup, timed in a world of range(0) unrelated objects on each side of the one target.
+template <class Lookup>
+void AmongUnrelated(benchmark::State& state, Lookup lookup) {
   Host::World world;
   Populate(world, static_cast<int>(state.range(0)));
   world.Step(1.0f / 60.0f);
-  for (auto _ : state) benchmark::DoNotOptimize(world.FindObjectOfType<Target>());
+  for (auto _ : state) benchmark::DoNotOptimize(lookup(world));
+}
+
+void FindObjectOfTypeAmongUnrelated(benchmark::State& state) {
+  AmongUnrelated(state, [](Host::World& w) { return w.FindObjectOfType<Target>(); });
 }
 BENCHMARK(FindObjectOfTypeAmongUnrelated)->Arg(0)->Arg(1000);
 
 void FindObjectsOfTypeAmongUnrelated(benchmark::State& state) {
-  Host::World world;
-  Populate(world, static_cast<int>(state.range(0)));
-  world.Step(1.0f / 60.0f);
-  for (auto _ : state) benchmark::DoNotOptimize(world.FindObjectsOfType<Target>());
+  AmongUnrelated(state, [](Host::World& w) { return w.FindObjectsOfType<Target>(); });
 }
 BENCHMARK(FindObjectsOfTypeAmongUnrelated)->Arg(0)->Arg(1000);
 

@@ -39,7 +39,10 @@ struct Parser {
                                    "Play this touch script on the board and exit: 0 when the board ends solved, "
                                    "1 otherwise")
                         ->type_name("FILE");
-    touches->needs(app.get_option("--board"));
+    app.add_option("--story", line.board.story,
+                   "Start the storyline at this element (\"Puzzle 1.1\"), resumed from the save when it stands there")
+        ->type_name("NAME");
+    (void)touches;
     app.add_option("--screenshot", line.window.screenshotPath,
                    "Save the frame drawn after --screenshot-frames frames as a PNG, then exit")
         ->type_name("FILE");
@@ -100,6 +103,8 @@ std::optional<int> GameCommandLine::Parse(int argc, const char* const* argv, std
       return fail(fmt::format("--board: there is no board named '{0}'. Boards: {1}", board.board,
                               names.empty() ? std::string("none found") : fmt::format("{}", fmt::join(names, ", "))));
   }
+  if (!board.touches.empty() && board.board.empty() && board.story.empty())
+    return fail("--touches requires --board or --story");
   board.headless = headless;
   return std::nullopt;
 }

@@ -8,6 +8,8 @@
 // front of the camera along its forward axis. World space: x right, y up, z away from the viewer.
 #pragma once
 
+#include "host/math/Color.h"
+#include "host/math/MathJson.h"
 #include "host/math/Ray.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
@@ -22,6 +24,8 @@ class Camera : public Component {
   float farClipPlane = 1000;
   // Width over height; 0 follows the screen's.
   float aspectOverride = 0;
+  // What the view shows where nothing is drawn.
+  Color backgroundColor{0, 0, 0, 1};
 
   float aspect() const;
   void SetAspect(float aspect) { aspectOverride = aspect; }
@@ -45,7 +49,8 @@ class Camera : public Component {
     s.Field("orthographicSize", &Camera::orthographicSize)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("aspect", &Camera::aspectOverride);
+        .Field("aspect", &Camera::aspectOverride)
+        .Field("backgroundColor", &Camera::backgroundColor);
   }
 };
 

@@ -2,8 +2,10 @@
 #include "host/cameracontrol/CameraController2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/camera/Camera.h"
+#include "host/cameracontrol/CameraNumericBoundaries.h"
 #include "host/cameracontrol/CameraPanAndZoom.h"
 #include "host/loop/Time.h"
 #include "host/math/Mathf.h"
@@ -16,18 +18,24 @@ void CameraController2D::Describe(ComponentSchema<CameraController2D>&) {}
 
 Camera* CameraController2D::TargetCamera() const { return gameObject()->GetComponent<Camera>(); }
 CameraPanAndZoom* CameraController2D::PanAndZoom() const { return gameObject()->GetComponent<CameraPanAndZoom>(); }
+CameraNumericBoundaries* CameraController2D::NumericBoundaries() const {
+  return gameObject()->GetComponent<CameraNumericBoundaries>();
+}
 
-Vector3 CameraController2D::Position() const { return transform().position(); }
-void CameraController2D::MoveTo(Vector3 position) { transform().SetPosition(position); }
+Vector3 CameraController2D::Position() const { return transform().position() - shakeOffset_; }
+void CameraController2D::MoveTo(Vector3 position) { transform().SetPosition(position + shakeOffset_); }
 
 float CameraController2D::ViewSize() const {
   const Camera* camera = TargetCamera();
   return camera ? camera->orthographicSize : 0;
 }
 
+void CameraController2D::Awake() { referenceSize_ = ViewSize(); }
+
 void CameraController2D::ChangeViewSize(float size, float duration, Ease ease) {
   Camera* camera = TargetCamera();
   if (!camera) return;
+  referenceSize_ = size;
   if (duration <= 0) {
     camera->orthographicSize = size;
     sizeDuration_ = 0;
@@ -40,21 +48,47 @@ void CameraController2D::ChangeViewSize(float size, float duration, Ease ease) {
   sizeEase_ = ease;
 }
 
+void CameraController2D::Shake(const CameraShakePreset& preset) {
+  shake_ = preset;
+  shakeElapsed_ = 0;
+}
+
+bool CameraController2D::Shake(std::string_view presetName) {
+  const auto preset = CameraShakePreset::Named(presetName);
+  if (preset) Shake(*preset);
+  return preset.has_value();
+}
+
 void CameraController2D::LateUpdate() {
   const float dt = Time::deltaTime();
+  // The shake of the last frame comes off first, so every move below works on the real position.
+  transform().SetPosition(transform().position() - shakeOffset_);
+  shakeOffset_ = {};
   if (preMove) preMove(dt);
   if (Camera* camera = TargetCamera()) {
     if (CameraPanAndZoom* pz = PanAndZoom()) {
       const auto change = pz->Sample(*camera);
       transform().SetPosition(transform().position() + change.pan);
-      if (change.sizeFactor != 1)
-        camera->orthographicSize = std::clamp(camera->orthographicSize * change.sizeFactor, pz->minSize, pz->maxSize);
+      if (change.sizeFactor != 1) {
+        const float low = std::max(pz->minSize, referenceSize_ - pz->maxZoomInAmount);
+        const float high = std::max(low, std::min(pz->maxSize, referenceSize_ + pz->maxZoomOutAmount));
+        camera->orthographicSize = std::clamp(camera->orthographicSize * change.sizeFactor, low, high);
+      }
     }
     if (sizeDuration_ > 0) {
       sizeElapsed_ = std::min(sizeDuration_, sizeElapsed_ + dt);
       camera->orthographicSize = Mathf::Lerp(sizeFrom_, sizeTo_, Evaluate(sizeEase_, sizeElapsed_ / sizeDuration_));
       if (sizeElapsed_ >= sizeDuration_) sizeDuration_ = 0;
     }
+    if (const CameraNumericBoundaries* bounds = NumericBoundaries())
+      transform().SetPosition(bounds->Apply(transform().position(), camera->orthographicSize, camera->aspect(), dt));
+  }
+  if (IsShaking()) {
+    shakeElapsed_ = std::min(shake_.duration, shakeElapsed_ + dt);
+    const float fade = 1 - shakeElapsed_ / shake_.duration;
+    const float phase = shakeElapsed_ * shake_.frequency * 2 * 3.14159265f;
+    shakeOffset_ = Vector3(shake_.strength.x * fade * std::sin(phase), shake_.strength.y * fade * std::cos(phase * 1.3f), 0);
+    transform().SetPosition(transform().position() + shakeOffset_);
   }
   if (postMove) postMove(dt);
 }

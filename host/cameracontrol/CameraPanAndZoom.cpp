@@ -12,7 +12,9 @@ void CameraPanAndZoom::Describe(ComponentSchema<CameraPanAndZoom>& s) {
   s.Field("allowPan", &CameraPanAndZoom::allowPan)
       .Field("allowZoom", &CameraPanAndZoom::allowZoom)
       .Field("minSize", &CameraPanAndZoom::minSize)
-      .Field("maxSize", &CameraPanAndZoom::maxSize);
+      .Field("maxSize", &CameraPanAndZoom::maxSize)
+      .Field("maxZoomInAmount", &CameraPanAndZoom::maxZoomInAmount)
+      .Field("maxZoomOutAmount", &CameraPanAndZoom::maxZoomOutAmount);
 }
 
 CameraPanAndZoom::Change CameraPanAndZoom::Sample(const Camera& camera) {

@@ -7,6 +7,7 @@
 // next pan start fresh from where the finger is.
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "host/math/Vector.h"
@@ -37,6 +38,10 @@ class CameraPanAndZoom : public Component {
   bool resetPrevPanPoint = false;
   float minSize = 1;
   float maxSize = 20;
+  // How far a pinch may take the size below (in) or above (out) the size code last set; unlimited
+  // unless a scene (or a puzzle's camera settings) says otherwise.
+  float maxZoomInAmount = std::numeric_limits<float>::infinity();
+  float maxZoomOutAmount = std::numeric_limits<float>::infinity();
 
  private:
   std::optional<Vector2> prevPanPoint_;

@@ -2,6 +2,9 @@
 // message keys. Story elements travel as pointers; a null StoryElement* means "none".
 #pragma once
 
+// IEndedDialogue, IFirstStartedPuzzle and ICompletedPuzzle live with the puzzle engine that raises them.
+#include "puzzle/PuzzleReportKeys.h"
+
 namespace Velmora {
 
 // Broadcast<IBeganCutscene, Cutscene::Cutscene*>: the cutscene controller starts playing a cutscene.
@@ -10,22 +13,11 @@ struct IBeganCutscene {};
 // Broadcast<ISkippedCutscene, Cutscene::Cutscene*>: a cutscene was skipped (nothing raises it yet).
 struct ISkippedCutscene {};
 
-// Broadcast<IEndedDialogue, Cutscene::Cutscene*, Dialogue::DialogueStats*>: the cutscene engine stopped.
-// Broadcast<IEndedDialogue, Puzzle::PuzzleStoryElement*, Puzzle::PuzzleDialogueType,
-// Dialogue::DialogueStats*>: the puzzle engine finished a pre- or post-puzzle conversation.
-struct IEndedDialogue {};
-
 // Broadcast<ITriggeredHint, std::string>: a shown dialogue line carried this hint id.
 struct ITriggeredHint {};
 
 // Broadcast<ITriggeredFeedback, std::string>: a shown dialogue line carried this feedback id.
 struct ITriggeredFeedback {};
-
-// Broadcast<IFirstStartedPuzzle, Puzzle::PuzzleStoryElement*>: a puzzle starts from its beginning.
-struct IFirstStartedPuzzle {};
-
-// Broadcast<ICompletedPuzzle, Puzzle::PuzzleStoryElement*, PuzzleStats*>: a puzzle is left normally.
-struct ICompletedPuzzle {};
 
 // Broadcast<IEnteredMainMenu, Story::StoryElement*>: the main menu opened, coming from that element
 // (null at start-up).

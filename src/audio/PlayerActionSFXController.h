@@ -14,7 +14,7 @@
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
 #include "input/GestureState.h"
-#include "puzzle/PuzzleBoardSurfaceType.h"
+#include "board/PuzzleBoardSurfaceType.h"
 
 namespace Velmora::Logic::Iso {
 class IsoPolyomino;

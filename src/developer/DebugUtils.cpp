@@ -9,12 +9,20 @@
 #include "board/play/PlayerAction.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
+#include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleKeys.h"
 #include "puzzle/PuzzleStoryElement.h"
 
 namespace Velmora::Debugging {
 
 namespace {
+
+// The story puzzle engine's developer auto-solve falls back to this one, from the moment the library loads.
+const bool boundToPuzzleEngine = [] {
+  Velmora::Puzzle::PuzzleEngine::Bindings().autoSolveBoard = &DebugUtils::CorrectlyPlacePuzzlePieces;
+  return true;
+}();
+
 using Bus = GrandCentralDispatch;
 using Logic::Iso::IsoGrid;
 using Logic::Iso::IsoPolyomino;

@@ -122,6 +122,11 @@ bool StandalonePuzzleLauncher::BoardRunning() {
 }
 
 int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options) {
+  if (options.board.empty()) return Run(world, options, Target{});
+  return Run(world, options, Target{options.board, [name = options.board] { return StartBoard(name); }, [] { return BoardRunning(); }});
+}
+
+int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options, const Target& target) {
   // The faults of the script are counted from the log, so it is kept for the whole run. Headless,
   // the log goes to stdout once at the end, each line with its frame, instead of as it comes.
   Host::Log::SetCapture(true);
@@ -130,7 +135,8 @@ int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options) {
     if (options.headless)
       for (const auto& line : Host::Log::Captured()) {
         // Lines of the engine switch carry their frame in their own text already.
-        const std::string frame = "[" + std::to_string(line.frame) + "]";
+        // Built with fmt: g++ 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::to_string(...).
+        const std::string frame = fmt::format("[{}]", line.frame);
         std::cout << (line.text.starts_with(frame) ? "" : frame + " ") << line.text << "\n";
       }
     return code;
@@ -138,11 +144,11 @@ int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options) {
   std::shared_ptr<Host::ScriptedTouchSource> script;
   if (!options.touches.empty() && !(script = ReadScript(options.touches))) return finish(1);
   if (!GameBoot::RunUntilFirstEngineStarted(world, BootSeconds)) return finish(1);
-  if (options.board.empty()) return finish(0);
-  if (!StartBoard(options.board)) return finish(1);
+  if (!target.start) return finish(0);
+  if (!target.start()) return finish(1);
   const int frames = static_cast<int>(BoardStartSeconds / GameBoot::FrameStep);
-  if (!world.StepUntil([] { return BoardRunning(); }, frames, GameBoot::FrameStep)) {
-    Host::Log::ErrorFormat("The puzzle '{0}' did not start within {1} seconds.", options.board, BoardStartSeconds);
+  if (!world.StepUntil(target.running, frames, GameBoot::FrameStep)) {
+    Host::Log::ErrorFormat("The puzzle '{0}' did not start within {1} seconds.", target.name, BoardStartSeconds);
     return finish(1);
   }
   if (!script) return finish(0);
@@ -153,7 +159,7 @@ int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options) {
   // LastFrame is at most MaxScriptFrames here, so the sum fits an int.
   world.StepFrames(static_cast<int>(script->LastFrame()) + SettleFrames, GameBoot::FrameStep);
   watch.Stop();
-  if (!watch.solved) {
+  if (!watch.solved && target.scriptMustSolve) {
     Host::Log::InfoFormat("The touch script '{0}' ended with the board unsolved.", options.touches);
     return finish(1);
   }

@@ -3,9 +3,13 @@
 // headless, it prints the log of the run.
 //
 //   velmora --board "Moving Day" --touches run.json --headless
+//
+// The same run can start something else than a board (a storyline element, `--story NAME`): the
+// caller hands over how to start it and how to tell that it runs.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +24,16 @@ class StandalonePuzzleLauncher {
   struct Options {
     std::string board;    // puzzle asset name; empty: no stand-alone puzzle
     std::string touches;  // touch script file (JSON, see Host::ScriptedTouchSource); empty: none
+    std::string story;    // storyline element id to start instead of a board; empty: none
     bool headless = false;
+  };
+  // What a run starts: its name for the log, the start (false: it could not), the running test, and
+  // whether a script must leave the board solved for the run to succeed.
+  struct Target {
+    std::string name;
+    std::function<bool()> start;
+    std::function<bool()> running;
+    bool scriptMustSolve = true;
   };
   // A script may run this many frames at most (an hour at 60 frames a second), so a stray frame
   // number cannot keep a run going for ever.
@@ -30,6 +43,8 @@ class StandalonePuzzleLauncher {
   // solved and 1 when it does not; without one, 0 once the puzzle started. 1 whenever the game did
   // not boot, the puzzle is unknown, or the script is missing, unreadable, not JSON or has a fault.
   static int Run(Host::World& world, const Options& options);
+  // The same for another target than the named board.
+  static int Run(Host::World& world, const Options& options, const Target& target);
   // Switches the running game to the board engine for the puzzle; false (logged, with the names
   // there are) for an unknown name.
   static bool StartBoard(const std::string& name);

@@ -5,30 +5,11 @@
 #include "cutscene/Cutscene.h"
 #include "framework/ConfigJson.h"
 #include "host/resources/Resources.h"
-#include "board/play/PuzzleAsset.h"
 #include "puzzle/PuzzleStoryElement.h"
 #include "story/Storyline.h"
 #include "story/TransitionStoryElement.h"
 #include "transition/LoadingSceneData.h"
 #include "transition/OverrideLoadingSceneData.h"
-
-namespace Velmora::Puzzle {
-
-void from_json(const nlohmann::json& j, PuzzleStoryElement& element) {
-  ConfigJson::RequireObject(j, "PuzzleStoryElement");
-  ConfigJson::Read(j, "nameId", element.nameId);
-  ConfigJson::Read(j, "loadingSceneData", element.loadingSceneData);
-  ConfigJson::Read(j, "transitionToMenuData", element.transitionToMenuData);
-  ConfigJson::Read(j, "achievements", element.achievements);
-  // The board asset by resource path ("Puzzles/Study"), shared with every other reader of it.
-  if (const auto it = j.find("puzzleData"); it != j.end() && it->is_string() && !it->get<std::string>().empty()) {
-    const auto path = it->get<std::string>();
-    element.puzzleData = Host::Resources::Load<Logic::Iso::Puzzle::PuzzleAsset>(path);
-    if (!element.puzzleData) throw std::invalid_argument("no puzzle asset at '" + path + "'");
-  }
-}
-
-}  // namespace Velmora::Puzzle
 
 namespace Velmora::Story {
 

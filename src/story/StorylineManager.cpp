@@ -10,6 +10,7 @@
 #include "persistence/PersistenceKeys.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
+#include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleEngineSpecs.h"
 #include "puzzle/PuzzleStoryElement.h"
 #include "story/TransitionStoryElement.h"
@@ -31,11 +32,16 @@ bool CurrentEngineIs(const char* name) {
 
 void StorylineManager::Awake() {
   BindInstance();
+  // The puzzle engine sits below the story; it moves the story on through this binding.
+  Puzzle::PuzzleEngine::Bindings().advanceStory = [] {
+    if (auto* story = StorylineManager::Instance()) story->AdvanceToNextStoryElement();
+  };
   GrandCentralDispatch::RegisterRequest<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>(
       {this, &StorylineManager::ComparablePositionOf});
 }
 
 void StorylineManager::OnDestroy() {
+  Puzzle::PuzzleEngine::Bindings().advanceStory = nullptr;
   GrandCentralDispatch::DeregisterRequest<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>();
   HandleDestroy();
 }
@@ -54,13 +60,15 @@ std::shared_ptr<TolvennsPuzzleGameSave> StorylineManager::ActiveSave() const {
   return save ? save->As<TolvennsPuzzleGameSave>() : nullptr;
 }
 
-const StoryElement* StorylineManager::ElementAt(int chapter, int element) const {
+std::shared_ptr<const StoryElement> StorylineManager::SharedElementAt(int chapter, int element) const {
   const auto storyline = ActiveStoryline();
   if (!storyline || chapter < 0 || chapter >= static_cast<int>(storyline->chapters.size())) return nullptr;
   const auto& elements = storyline->chapters[chapter]->storyElements;
   if (element < 0 || element >= static_cast<int>(elements.size())) return nullptr;
-  return elements[element].get();
+  return elements[element];
 }
+
+const StoryElement* StorylineManager::ElementAt(int chapter, int element) const { return SharedElementAt(chapter, element).get(); }
 
 const Chapter* StorylineManager::GetCurrentChapter() const {
   const auto storyline = ActiveStoryline();
@@ -180,8 +188,12 @@ void StorylineManager::TransitionToNextStoryElement(const TransitionStoryElement
         "Storyline.");
   } else if (dynamic_cast<const Cutscene::Cutscene*>(next)) {
     Host::Log::Warning("Soft transitions not yet supported for Cutscenes. Falling back to normal Continue Storyline.");
+  } else if (auto puzzle = std::dynamic_pointer_cast<const Puzzle::PuzzleStoryElement>(SharedElementAt(_currChapterIdx, _currStoryElementIdx));
+             puzzle && EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>()) {
+    // The running puzzle engine changes to the next puzzle in place: no engine switch, no loading screen.
+    EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>()->SoftTransitionTo(std::move(puzzle));
+    return;
   } else {
-    // The in-place change of puzzle joins here with the story puzzle engine.
     Host::Log::Error(
         "Current engine is not PuzzleEngine or the puzzle is null. Cannot soft transition to next puzzle. Falling back "
         "to normal Continue Storyline.");

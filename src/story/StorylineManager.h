@@ -59,6 +59,8 @@ class StorylineManager : public SceneSingleton<StorylineManager> {
   // Switches to the main menu unless it is already the current engine.
   void FallBackToMainMenu();
   const StoryElement* ElementAt(int chapter, int element) const;
+  // The element kept alive by the storyline asset; engines' start records hold it.
+  std::shared_ptr<const StoryElement> SharedElementAt(int chapter, int element) const;
   int ComparablePositionOf(TolvennsPuzzleGameSave* gameSave) { return gameSave ? GetComparableStoryPosition(*gameSave) : -1; }
 
   int _currChapterIdx = -1;

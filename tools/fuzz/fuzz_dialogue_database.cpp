@@ -1,20 +1,17 @@
 // libFuzzer harness: any text given to the dialogue database loader either is refused or loads a
-// database whose every kept link, id and field can be followed.
+// database whose every kept link, id and field can be followed. Text that is not JSON is fed too: the
+// loader's refusal of it is part of what is tested.
+// Seeds: tests/fixtures/Dialogue
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string_view>
 
-#include "host/core/Log.h"
+#include "FuzzSupport.h"
 #include "host/dialogue/DialogueDatabase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    Host::Log::SetEcho(false);
-    Host::Log::SetCapture(false);
-    return true;
-  }();
-  (void)quiet;
+  Fuzz::Prepare();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto database = Host::DialogueDatabase::Parse(text, "fuzz.json");
   if (!database) return 0;

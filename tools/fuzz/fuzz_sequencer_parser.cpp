@@ -1,5 +1,6 @@
 // libFuzzer harness: the sequence parser never fails on any text, and what it reads, written back in
 // the grammar, reads the same again.
+// Seeds: tests/fixtures/Dialogue
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -21,9 +21,7 @@ std::shared_ptr<const PuzzleAsset> CurrentAsset() {
   return data ? data->Puzzle() : nullptr;
 }
 
-const std::vector<SolveCondition>& ActiveSet(const PuzzleAsset& asset) {
-  return BoardMessages::Settings().enableAlternateSolutions ? asset.altSolveConditions : asset.solveConditions;
-}
+const std::vector<SolveCondition>& ActiveSet(const PuzzleAsset& asset) { return IsoPuzzleSolutionChecker::ActiveConditions(asset); }
 
 }  // namespace
 
@@ -48,6 +46,10 @@ SolutionComparisonResults* IsoPuzzleSolutionChecker::CheckSolution() {
       results_->AddIncorrectItem(&condition);
   }
   return results_.get();
+}
+
+const std::vector<SolveCondition>& IsoPuzzleSolutionChecker::ActiveConditions(const PuzzleAsset& asset) {
+  return BoardMessages::Settings().enableAlternateSolutions ? asset.altSolveConditions : asset.solveConditions;
 }
 
 void IsoPuzzleSolutionChecker::ClearResults() {

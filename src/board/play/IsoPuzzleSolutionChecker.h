@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "board/play/SolutionComparisonResults.h"
+#include "board/play/SolveCondition.h"
 
 namespace Velmora::Logic::Iso {
 class IsoPolyomino;
@@ -30,6 +32,8 @@ class IsoPuzzleSolutionChecker : public IPuzzleSolutionChecker {
 
   static bool CheckCondition(const SolveCondition& condition, const IsoPolyomino* puzzlePiece);
   static bool PieceIsCorrect(const IsoPolyomino* puzzlePiece);
+  // The set the board checks: the alternate conditions while alternate solutions are on.
+  static const std::vector<SolveCondition>& ActiveConditions(const PuzzleAsset& asset);
   // True when any condition of the set in use that names the piece is met by it (not only the first).
   static bool PieceMeetsAnyCondition(const IsoPolyomino* puzzlePiece);
 

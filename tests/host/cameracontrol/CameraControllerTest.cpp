@@ -4,6 +4,7 @@
 
 #include "host/camera/Camera.h"
 #include "host/cameracontrol/CameraController2D.h"
+#include "host/cameracontrol/CameraNumericBoundaries.h"
 #include "host/cameracontrol/CameraPanAndZoom.h"
 #include "host/input/Input.h"
 #include "host/input/ScriptedTouchSource.h"
@@ -80,6 +81,21 @@ TEST_F(CameraControl, TwoFingersPinchTheViewSizeWhilePanningIsLocked) {
   while (world->time().frameCount < 15) Frame();
   EXPECT_NEAR(camera->orthographicSize, 2.5f, 0.01f) << "fingers twice as far apart halve the view";
   EXPECT_FLOAT_EQ(X(), 0);
+}
+
+TEST_F(CameraControl, PinchStopsAtTheMaximumZoomAndBoundariesHoldTheView) {
+  pz->maxZoomInAmount = 1;
+  script->AddStroke(0).At(2, {400, 500}).At(12, {300, 500}).At(14, {300, 500});
+  script->AddStroke(1).At(2, {600, 500}).At(12, {700, 500}).At(14, {700, 500});
+  while (world->time().frameCount < 15) Frame();
+  EXPECT_NEAR(camera->orthographicSize, 4, 0.01f) << "one unit in from the size last set (5)";
+
+  auto* bounds = camera->gameObject()->AddComponent<Host::CameraNumericBoundaries>();
+  bounds->useNumericBoundaries = bounds->useTopBoundary = true;
+  bounds->useSoftBoundaries = false;
+  bounds->topBoundary = 2;
+  Frame();
+  EXPECT_FLOAT_EQ(camera->transform().position().y + camera->orthographicSize, 2) << "the view's top edge at the limit";
 }
 
 }  // namespace

@@ -5,17 +5,11 @@
 #include "host/core/Log.h"
 #include "host/dialogue/DialogueDatabase.h"
 #include "host/objects/GameObject.h"
+#include "support/LogMentions.h"
 #include "support/WorldFixture.h"
 #include "tests/host/dialogue/DialogueTestSupport.h"
 
 namespace {
-
-// Whether any captured line contains the text (Log::Contains wants the whole line).
-inline bool LogHas(std::string_view text) {
-  for (const auto& line : Host::Log::Captured())
-    if (line.text.find(text) != std::string::npos) return true;
-  return false;
-}
 
 using Testing::DialogueEvents;
 
@@ -119,7 +113,7 @@ TEST_F(ConversationWalkTest, SecondStartEndsTheFirstUnderItsTitleAndAnEndListene
   manager.ContinueConversation();
   EXPECT_TRUE(TakeEvents().empty()) << "a continue does not pass the response menu";
   manager.ChooseResponse(3);
-  EXPECT_TRUE(LogHas("there is no response 3"));
+  EXPECT_TRUE(Testing::LogMentions("there is no response 3"));
   ui->OnResponseSelected(0);
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"hide responses", "hide 0", "line 1", "subtitle 1"}));
   ui->OnContinue();
@@ -145,9 +139,9 @@ TEST_F(ConversationWalkTest, BadCommandsAndUnknownTitlesNeverStopAConversation) 
 
   ASSERT_TRUE(manager.StartConversation("Faults"));
   EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 4u) << "script, unknown command, throw, malformed step";
-  EXPECT_TRUE(LogHas("conversation \"Faults\" entry 0"));
-  EXPECT_TRUE(LogHas("unknown command Nope()"));
-  EXPECT_TRUE(LogHas("no provider for the request"));
+  EXPECT_TRUE(Testing::LogMentions("conversation \"Faults\" entry 0"));
+  EXPECT_TRUE(Testing::LogMentions("unknown command Nope()"));
+  EXPECT_TRUE(Testing::LogMentions("no provider for the request"));
   EXPECT_EQ(manager.sequencer().RunningCount(), 1u) << "the thrower was ended, StayActive runs";
   EXPECT_TRUE(manager.IsConversationActive());
 

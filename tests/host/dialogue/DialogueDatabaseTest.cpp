@@ -4,16 +4,10 @@
 #include "host/core/Log.h"
 #include "host/dialogue/DialogueDatabase.h"
 #include "host/dialogue/MasterDatabase.h"
+#include "support/LogMentions.h"
 #include "support/WorldFixture.h"
 
 namespace {
-
-// Whether any captured line contains the text (Log::Contains wants the whole line).
-inline bool LogHas(std::string_view text) {
-  for (const auto& line : Host::Log::Captured())
-    if (line.text.find(text) != std::string::npos) return true;
-  return false;
-}
 
 class DialogueDatabaseTest : public Testing::WorldFixture {
  protected:
@@ -40,7 +34,7 @@ TEST_F(DialogueDatabaseTest, BadRecordsAreSkippedWithFileConversationAndEntry) {
                            "conversation \"Mixed\" entry 2: a custom field's field value is missing",
                            "conversation \"Mixed\" entry 0: link to entry 99, which does not exist",
                            "conversation #1: field id is missing; the conversation is skipped."})
-    EXPECT_TRUE(LogHas(text)) << text;
+    EXPECT_TRUE(Testing::LogMentions(text)) << text;
 }
 
 TEST_F(DialogueDatabaseTest, AFileThatIsNoDatabaseIsRefusedWithOneError) {
@@ -51,7 +45,7 @@ TEST_F(DialogueDatabaseTest, AFileThatIsNoDatabaseIsRefusedWithOneError) {
     Host::Log::ClearCaptured();
     EXPECT_EQ(Host::DialogueDatabase::Parse(text, "broken.json"), nullptr) << text;
     EXPECT_EQ(Errors(), 1u) << text;
-    EXPECT_TRUE(LogHas("Dialogue database broken.json: ")) << text;
+    EXPECT_TRUE(Testing::LogMentions("Dialogue database broken.json: ")) << text;
   }
   Host::Log::ClearCaptured();
   EXPECT_EQ(Host::DialogueDatabase::Load("Dialogue/NoSuchFile"), nullptr);

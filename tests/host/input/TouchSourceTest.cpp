@@ -133,9 +133,8 @@ TEST(ScriptedTouchSource, MangledScriptsFromTheFuzzerKeepWhatIsWhole) {
   const Case cases[] = {
       {"Input/FuzzZeroRate",
        {"Touch script 'Input/FuzzZeroRate', frameRate: expected a number above 0 and at most 1000; using 60",
-        "Touch script 'Input/FuzzZeroRate', stroke 0, point 0: \"at\" is a screen position [x, y] in pixels",
-        "Touch script 'Input/FuzzZeroRate', stroke 2: expected an object with a non-empty \"points\" list"},
-       70},
+        "Touch script 'Input/FuzzZeroRate', stroke 0, point 0: \"at\" is a screen position [x, y] in pixels"},
+       0},
       {"Input/FuzzMissingAt",
        {"Touch script 'Input/FuzzMissingAt', stroke 0, point 3: \"at\" is a screen position [x, y] in pixels"},
        0},

@@ -6,16 +6,10 @@
 #include "host/core/Log.h"
 #include "host/lua/LuaState.h"
 #include "host/objects/GameObject.h"
+#include "support/LogMentions.h"
 #include "support/WorldFixture.h"
 
 namespace {
-
-// Whether any captured line contains the text (Log::Contains wants the whole line).
-inline bool LogHas(std::string_view text) {
-  for (const auto& line : Host::Log::Captured())
-    if (line.text.find(text) != std::string::npos) return true;
-  return false;
-}
 
 class LuaStateTest : public Testing::WorldFixture {
  protected:
@@ -94,7 +88,7 @@ TEST_F(LuaStateTest, FunctionOfADestroyedObjectReportsOneErrorAndReturnsNil) {
   EXPECT_TRUE(lua.Run("Variable['late'] = Count() == nil", "test")) << "the script goes on";
   EXPECT_EQ(lua.GetVariable("late"), Host::LuaValue(true));
   EXPECT_EQ(Errors(), 1u);
-  EXPECT_TRUE(LogHas("Lua function Count was called after its owner was destroyed."));
+  EXPECT_TRUE(Testing::LogMentions("Lua function Count was called after its owner was destroyed."));
 }
 
 TEST_F(LuaStateTest, FailuresOfRegisteredFunctionsAndScriptsAreCaughtAndNamed) {
@@ -102,9 +96,9 @@ TEST_F(LuaStateTest, FailuresOfRegisteredFunctionsAndScriptsAreCaughtAndNamed) {
     throw std::runtime_error("no provider for the request");
   });
   EXPECT_FALSE(lua.Run("Explode()", "conversation \"Intro\" entry 3 script"));
-  EXPECT_TRUE(LogHas("no provider for the request"));
+  EXPECT_TRUE(Testing::LogMentions("no provider for the request"));
   EXPECT_FALSE(lua.Run("this is not lua", "conversation \"Intro\" entry 4 script"));
-  EXPECT_TRUE(LogHas("conversation \"Intro\" entry 4 script"));
+  EXPECT_TRUE(Testing::LogMentions("conversation \"Intro\" entry 4 script"));
   EXPECT_TRUE(lua.Evaluate("undefinedFunction()", "condition").IsNil());
   EXPECT_EQ(Errors(), 3u);
 
@@ -114,7 +108,7 @@ TEST_F(LuaStateTest, FailuresOfRegisteredFunctionsAndScriptsAreCaughtAndNamed) {
   EXPECT_FALSE(lua.IsFunctionRegistered("Gone"));
   EXPECT_TRUE(lua.Evaluate("Gone == nil", "test").AsBool());
   EXPECT_FALSE(lua.Run("kept()", "test")) << "a kept reference reports instead of calling";
-  EXPECT_TRUE(LogHas("Lua function Gone is not registered any more."));
+  EXPECT_TRUE(Testing::LogMentions("Lua function Gone is not registered any more."));
 }
 
 }  // namespace

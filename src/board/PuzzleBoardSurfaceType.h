@@ -1,4 +1,5 @@
-// What a puzzle's board is made of, which decides how pieces sound on it.
+// What a puzzle's board is made of, which decides how pieces sound on it. Kept with the board, below
+// the sounds and the story puzzle that both name it.
 #pragma once
 
 #include "board/shapes/EnumNames.h"

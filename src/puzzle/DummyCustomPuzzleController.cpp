@@ -1,0 +1,7 @@
+#include "puzzle/DummyCustomPuzzleController.h"
+
+namespace Velmora::Puzzle {
+
+DummyCustomPuzzleController DummyCustomPuzzleController::Inst;
+
+}  // namespace Velmora::Puzzle

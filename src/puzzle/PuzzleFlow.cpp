@@ -1,0 +1,421 @@
+// The story puzzle's flow: the machine's transitions, each phase's entry work, the camera set-up
+// the phases share, and what happens past the puzzle.
+#include <cmath>
+
+#include "achievements/AchievementLoader.h"
+#include "achievements/AchievementsKeys.h"
+#include "board/BoardKeys.h"
+#include "board/play/PlayKeys.h"
+#include "board/play/PuzzleCameraController.h"
+#include "dialogue/DialogueKeys.h"
+#include "dialogue/DialogueStats.h"
+#include "framework/AsyncManager.h"
+#include "framework/EngineSwitcher.h"
+#include "framework/GrandCentralDispatch.h"
+#include "hints/HintsKeys.h"
+#include "host/core/Log.h"
+#include "host/loop/Time.h"
+#include "host/routines/YieldInstruction.h"
+#include "persistence/PersistentStateManager.h"
+#include "persistence/TolvennsPuzzleGameSave.h"
+#include "puzzle/BoardSelection.h"
+#include "puzzle/ICustomPuzzleController.h"
+#include "puzzle/PuzzleCameraSettings.h"
+#include "puzzle/PuzzleEngine.h"
+#include "puzzle/PuzzleKeys.h"
+#include "puzzle/PuzzleReportKeys.h"
+#include "puzzle/PuzzleDialogueType.h"
+#include "puzzle/winscreen/WinScreenKeys.h"
+#include "transition/MainMenuEngineSpecs.h"
+#include "ui/config/PrequelGameConfig.h"
+#include "ui/extras/UnlocksEngineSpecs.h"
+#include "ui/hud/HudKeys.h"
+
+namespace Velmora::Puzzle {
+
+using Bus = GrandCentralDispatch;
+using Logic::Iso::IsoPolyomino;
+
+namespace {
+constexpr float WinScreenDelaySeconds = 1.0f;
+
+// A command to a part of the HUD that may not be built (or not built yet): sent only when heard.
+template <class T, class... P>
+void CommandIfHeard(std::type_identity_t<P>... params) {
+  if (Bus::IsCommandRegistered<T, P...>()) Bus::Command<T, P...>(params...);
+}
+}  // namespace
+
+const std::map<FlowState, FlowCommand> PuzzleEngine::_savedFlowStateToCommand = {
+    {FlowState::Initial, FlowCommand::Continue},
+    {FlowState::PrePuzzleDialogue, FlowCommand::FromSavePrePuzzle},
+    {FlowState::PuzzleWorking, FlowCommand::FromSavePuzzleWorking},
+    {FlowState::PuzzleWon, FlowCommand::FromSavePuzzleWon},
+    {FlowState::PostPuzzleDialogue, FlowCommand::FromSavePostPuzzle},
+    {FlowState::PostWinScreen, FlowCommand::FromSavePostWinScreen},
+    {FlowState::UnlockAchievements, FlowCommand::FromSaveUnlockAchievement},
+    {FlowState::Exit, FlowCommand::FromSaveExit},
+};
+
+void PuzzleEngine::InitializeFlowStateMachine() {
+  using S = FlowState;
+  using C = FlowCommand;
+  puzzleFlowSM = std::make_unique<PuzzleFlowMachine>();
+  auto& sm = *puzzleFlowSM;
+  sm.RegisterTransition(C::Continue, S::Initial, S::PrePuzzleDialogue, {this, &PuzzleEngine::StartPrePuzzleDialogue});
+  sm.RegisterTransition(C::Continue, S::PrePuzzleDialogue, S::PuzzleWorking, {this, &PuzzleEngine::StartPuzzleWorking});
+  sm.RegisterTransition(C::Continue, S::PuzzleWorking, S::PuzzleWon, {this, &PuzzleEngine::PuzzleWon});
+  sm.RegisterTransition(C::Continue, S::PuzzleWon, S::PostPuzzleDialogue, {this, &PuzzleEngine::StartPostPuzzleDialogue});
+  sm.RegisterTransition(C::Continue, S::PostPuzzleDialogue, S::PostWinScreen, {this, &PuzzleEngine::StartPostWinScreen});
+  sm.RegisterTransition(C::Continue, S::PostWinScreen, S::UnlockAchievements, {this, &PuzzleEngine::UnlockAchievements});
+  sm.RegisterTransition(C::Continue, S::UnlockAchievements, S::Exit, {this, &PuzzleEngine::ContinueStory});
+  sm.RegisterTransition(C::FromSavePrePuzzle, S::Initial, S::PrePuzzleDialogue, {this, &PuzzleEngine::StartPrePuzzleDialogueFromSave});
+  sm.RegisterTransition(C::FromSavePuzzleWorking, S::Initial, S::PuzzleWorking, {this, &PuzzleEngine::StartPuzzleWorkingFromSave});
+  sm.RegisterTransition(C::FromSavePuzzleWon, S::Initial, S::PuzzleWon, {this, &PuzzleEngine::PuzzleWonFromSave});
+  sm.RegisterTransition(C::FromSavePostPuzzle, S::Initial, S::PostPuzzleDialogue, {this, &PuzzleEngine::StartPostPuzzleDialogueFromSave});
+  sm.RegisterTransition(C::FromSavePostWinScreen, S::Initial, S::PostWinScreen, {this, &PuzzleEngine::StartPostWinScreen});
+  sm.RegisterTransition(C::FromSaveUnlockAchievement, S::Initial, S::UnlockAchievements, {this, &PuzzleEngine::UnlockAchievements});
+  sm.RegisterTransition(C::FromSaveExit, S::Initial, S::Exit, {this, &PuzzleEngine::ContinueStoryFromSave});
+
+  _initialCommand = FlowCommand::Continue;
+  if (_specs->LoadMode == PuzzleLoadMode::FromSave) {
+    const StoryPuzzleState* record = CurrentPuzzleState();
+    const auto found = record ? _savedFlowStateToCommand.find(record->flowState) : _savedFlowStateToCommand.end();
+    if (found != _savedFlowStateToCommand.end()) {
+      _initialCommand = found->second;
+    } else if (record) {
+      // The save reader refuses such values; a record changed in memory could still hold one.
+      Host::Log::ErrorFormat("Saved flow state {0} is not a flow state; the puzzle starts from Initial.",
+                             static_cast<int>(record->flowState));
+    }
+  }
+}
+
+void PuzzleEngine::ExecuteFlow(FlowCommand command) {
+  if (puzzleFlowSM) puzzleFlowSM->ExecuteCommand(command);
+}
+
+std::function<void()> PuzzleEngine::WhileRunning(std::function<void()> action) {
+  // Mended: zoom callbacks and the win screen's delay run on the async host, which outlives the
+  // engine; a quit during a zoom then went on to start a dialogue, open the win screen or save a
+  // flow state for a puzzle that was no longer played. They now do nothing once the engine stops.
+  return [weak = weak_from_this(), this, action = std::move(action)] {
+    if (weak.expired() || stopping_) return;
+    if (action) action();
+  };
+}
+
+bool PuzzleEngine::DialoguesEnabled() const {
+  const bool configured = !_gameConfig || _gameConfig->puzzleConfigs.enableDialogues;
+  // Until the dialogue engine lands nobody plays conversations, so they count as disabled.
+  return configured && Bus::IsCommandRegistered<Dialogue::IPlayDialogue, std::string>();
+}
+
+void PuzzleEngine::StartDialogue(const std::string& conversationName) {
+  if (DialoguesEnabled()) {
+    Bus::Broadcast<Dialogue::IBeginDialogueStatTracking>();
+    Bus::Command<Dialogue::IPlayDialogue, std::string>(conversationName);
+  } else {
+    Host::Log::InfoFormat("Skipping dialogue {0}. Dialogues are disabled.", conversationName);
+    ExecuteFlow(FlowCommand::Continue);
+  }
+}
+
+void PuzzleEngine::SetUpCamera(float duration, const Puzzle::CameraSettings* overrideSettings, std::function<void()> callback) {
+  auto guarded = WhileRunning(std::move(callback));
+  PuzzleCameraSettings* settings = CameraSettings();
+  Logic::Iso::PuzzleCameraController* controller = CameraController();
+  AsyncManager* host = AsyncManager::Instance();
+  if (!settings || !controller || !host) {
+    // Mended: without camera settings (a scene with no level script) the zoom had no target and the
+    // flow waited for a callback that never came. The zoom is skipped and the flow goes on at once.
+    if (!warnedNoCameraSettings_)
+      Host::Log::Warning("The puzzle has no camera settings or no puzzle camera; its camera zooms are skipped.");
+    warnedNoCameraSettings_ = true;
+    guarded();
+    return;
+  }
+  if (_gameConfig && _gameConfig->productivitySettings.puzzleZoomTimeOverride >= 0)
+    duration = _gameConfig->productivitySettings.puzzleZoomTimeOverride;
+  float size = settings->orthographicSize;
+  Host::Vector3 position = settings->TargetPosition(controller->transform().position());
+  if (overrideSettings && overrideSettings->enabled) {
+    size = overrideSettings->orthographicSize;
+    if (const Host::GameObject* target = overrideSettings->cameraTarget.Get()) position = target->transform().position();
+    duration = overrideSettings->zoomToDuration;
+  }
+  host->StartCoroutine(controller->ZoomTo(size, position, duration, std::move(guarded)));
+}
+
+void PuzzleEngine::ResetCameraToPuzzleWorking(std::function<void()> onFinished) {
+  const PuzzleCameraSettings* settings = CameraSettings();
+  SetUpCamera(settings ? settings->puzzleWorkingZoomDuration : 0, nullptr, std::move(onFinished));
+}
+
+// --- Entry work on the normal path.
+
+void PuzzleEngine::StartPrePuzzleDialogue() {
+  Bus::Broadcast<IFirstStartedPuzzle, PuzzleStoryElement*>(CurrentPuzzleRequest());
+  const PuzzleStoryElement* puzzle = CurrentPuzzle();
+  if (puzzle->preDialogue.empty()) {
+    ExecuteFlow(FlowCommand::Continue);
+    return;
+  }
+  Host::Log::Info("Starting Pre-Puzzle Dialogue");
+  const PuzzleCameraSettings* settings = CameraSettings();
+  SetUpCamera(settings ? settings->preDialogueZoomDuration : 0, nullptr, [this] {
+    // Saved before the conversation starts: with dialogues off, starting it moves the flow on at once.
+    SaveFlowState();
+    StartDialogue(CurrentPuzzle()->preDialogue);
+  });
+}
+
+void PuzzleEngine::StartPuzzleWorking() {
+  Host::Log::Info("Entering Puzzle Working");
+  const PuzzleCameraSettings* settings = CameraSettings();
+  SetUpCamera(settings ? settings->puzzleWorkingZoomDuration : 0, nullptr, [this] {
+    Bus::Broadcast<IPrePuzzleDialogueEnded>();
+    if (!SuppressNormalUIShow) {
+      CommandIfHeard<Hints::IShowHintsButton, bool>(true);
+      CommandIfHeard<UI::IShowInstructionsButton, bool>(true);
+    }
+    const PuzzleStoryElement* puzzle = CurrentPuzzle();
+    if (DialoguesEnabled() && !puzzle->preDialogue.empty() && Bus::IsRequestRegistered<Dialogue::IDialogueStats, Dialogue::DialogueStats*>())
+      Bus::Broadcast<IEndedDialogue, PuzzleStoryElement*, PuzzleDialogueType, Dialogue::DialogueStats*>(
+          CurrentPuzzleRequest(), PuzzleDialogueType::Pre, Bus::Request<Dialogue::IDialogueStats, Dialogue::DialogueStats*>());
+    _timeSinceLastSave = Host::Time::time();
+    if (StoryPuzzleState* record = CurrentPuzzleState()) {
+      if (!record->stats) record->stats = std::make_shared<PuzzleStats>();
+      record->stats->durationInSec = 0;
+    }
+    SaveFlowState();
+    PassBoardlessWorkingPhase();
+  });
+}
+
+void PuzzleEngine::PassBoardlessWorkingPhase() {
+  // An element without a board (conversations only) has nothing to solve: its working phase ends at once.
+  if (CurrentPuzzle()->HasValidPuzzle() || CurrentFlowState() != FlowState::PuzzleWorking) return;
+  ExecuteFlow(FlowCommand::Continue);
+}
+
+void PuzzleEngine::OnPuzzleSolved() {
+  // Mended: a stray solve used to move the flow on from any state; only the working phase is won.
+  if (CurrentFlowState() != FlowState::PuzzleWorking) return;
+  ContinuePuzzleFlow();
+}
+
+void PuzzleEngine::OnWinScreenClosed() {
+  // Mended: only an open win screen (in the won phase or after the post-puzzle dialogue) moves on.
+  const FlowState state = CurrentFlowState();
+  if (state != FlowState::PuzzleWon && state != FlowState::PostWinScreen) return;
+  ContinuePuzzleFlow();
+}
+
+void PuzzleEngine::ContinuePuzzleFlow() { ExecuteFlow(FlowCommand::Continue); }
+
+void PuzzleEngine::OnDialogueEnded(std::string dialogueName) {
+  const PuzzleStoryElement* puzzle = CurrentPuzzle();
+  if (!puzzle || dialogueName.empty()) return;
+  if (dialogueName == puzzle->preDialogue || dialogueName == puzzle->postDialogue) ExecuteFlow(FlowCommand::Continue);
+}
+
+void PuzzleEngine::PuzzleWon() {
+  Host::Log::Info("Entering Puzzle Won");
+  Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(false);
+  CommandIfHeard<Logic::Iso::Puzzle::IEnablePieceDragging, bool>(false);
+  CommandIfHeard<Hints::IShowHintsButton, bool>(false);
+  CommandIfHeard<UI::IShowInstructionsButton, bool>(false);
+  CommandIfHeard<UI::IHideClues, bool>(true);
+  CommandIfHeard<UI::IHidePuzzlePieceShelf, bool>(false);
+  CustomPuzzleController()->TryDeselectSelection();
+  BoardSelection::ClearSelection();
+  SaveFlowState();
+  // A placement made while the engine stops can still win: the win is saved above, the rest is dropped.
+  if (stopping_) return;
+  DisplayWinScreenOnPuzzleWon();
+}
+
+bool PuzzleEngine::WinScreenOpensOn(int triggerPoint) const {
+  const WinScreenConfig& config = CurrentPuzzle()->winScreenConfig;
+  const bool suppressed = _gameConfig && _gameConfig->puzzleConfigs.suppressWinScreen;
+  return config.showWinScreen && !suppressed && static_cast<int>(config.triggerPoint) == triggerPoint;
+}
+
+void PuzzleEngine::DisplayWinScreenOnPuzzleWon() {
+  if (WinScreenOpensOn(static_cast<int>(WinScreenTriggerPoint::OnPuzzleWon))) {
+    if (AsyncManager* host = AsyncManager::Instance()) host->StartCoroutine(DisplayWinScreen(WinScreenDelaySeconds, weak_from_this()));
+    return;
+  }
+  const PuzzleCameraSettings* settings = CameraSettings();
+  const float duration = settings ? settings->puzzleWorkingZoomDuration : 0;
+  const Puzzle::CameraSettings* won = settings ? &settings->overrideOnPuzzleWon : nullptr;
+  if (CurrentPuzzle()->winScreenConfig.runCameraResetConcurrently) {
+    SetUpCamera(duration, won, nullptr);
+    ExecuteFlow(FlowCommand::Continue);
+  } else {
+    SetUpCamera(duration, won, [this] { ExecuteFlow(FlowCommand::Continue); });
+  }
+}
+
+Host::Routine PuzzleEngine::DisplayWinScreen(float delayDuration, std::weak_ptr<IEngine> weak) {
+  const auto delay = Host::Wait::Seconds(delayDuration);
+  co_yield delay;
+  if (weak.expired() || stopping_) co_return;
+  const PuzzleCameraSettings* settings = CameraSettings();
+  SetUpCamera(settings ? settings->puzzleWorkingZoomDuration : 0, settings ? &settings->overrideOnPuzzleWon : nullptr, nullptr);
+  if (Bus::IsCommandRegistered<IOpenWinScreen>()) {
+    Bus::Command<IOpenWinScreen>();
+  } else {
+    // No win screen is built into the scene: nothing would ever close it, so the flow goes on.
+    Host::Log::Warning("No win screen to open; the puzzle goes on without it.");
+    ExecuteFlow(FlowCommand::Continue);
+  }
+}
+
+void PuzzleEngine::StartPostPuzzleDialogue() {
+  CommandIfHeard<UI::IShowSettingsButton>();
+  const PuzzleStoryElement* puzzle = CurrentPuzzle();
+  if (puzzle->postDialogue.empty()) {
+    ExecuteFlow(FlowCommand::Continue);
+    return;
+  }
+  Host::Log::Info("Starting Post-Puzzle Dialogue");
+  const PuzzleCameraSettings* settings = CameraSettings();
+  const float duration = settings ? settings->preDialogueZoomDuration : 0;
+  auto start = [this] {
+    SaveFlowState();
+    StartDialogue(CurrentPuzzle()->postDialogue);
+  };
+  if (puzzle->winScreenConfig.runCameraResetConcurrently) {
+    SetUpCamera(duration, nullptr, nullptr);
+    start();
+  } else {
+    SetUpCamera(duration, nullptr, start);
+  }
+}
+
+void PuzzleEngine::StartPostWinScreen() {
+  Host::Log::Info("Entering Post Win Screen");
+  if (WinScreenOpensOn(static_cast<int>(WinScreenTriggerPoint::AfterPostDialogue)) && Bus::IsCommandRegistered<IOpenWinScreen>()) {
+    Bus::Command<IOpenWinScreen>();
+    return;
+  }
+  ExecuteFlow(FlowCommand::Continue);
+}
+
+void PuzzleEngine::UnlockAchievements() {
+  Host::Log::Info("Entering Unlock Achievement");
+  const PuzzleStoryElement* puzzle = CurrentPuzzle();
+  const bool unlock = !_gameConfig || _gameConfig->gameFlowConfigs.unlockAchievements;
+  if (unlock && !puzzle->achievements.empty()) {
+    Achievements::AchievementList earned;
+    for (const auto& achievement : Achievements::AchievementLoader::LoadList(puzzle->achievements, puzzle->nameId))
+      if (achievement->RequirementsMet()) earned.push_back(achievement);
+    if (!earned.empty())
+      CommandIfHeard<Achievements::IUnlockAchievements, Achievements::AchievementList, bool>(earned, true);
+  }
+  ExecuteFlow(FlowCommand::Continue);
+}
+
+void PuzzleEngine::TrackPostDialogueEnded() {
+  if (!DialoguesEnabled() || CurrentPuzzle()->postDialogue.empty()) return;
+  if (!Bus::IsRequestRegistered<Dialogue::IDialogueStats, Dialogue::DialogueStats*>()) return;
+  Bus::Broadcast<IEndedDialogue, PuzzleStoryElement*, PuzzleDialogueType, Dialogue::DialogueStats*>(
+      CurrentPuzzleRequest(), PuzzleDialogueType::Post, Bus::Request<Dialogue::IDialogueStats, Dialogue::DialogueStats*>());
+}
+
+void PuzzleEngine::ContinueStory() {
+  TrackPostDialogueEnded();
+  StoryPuzzleState* record = CurrentPuzzleState();
+  Bus::Broadcast<ICompletedPuzzle, PuzzleStoryElement*, PuzzleStats*>(CurrentPuzzleRequest(), record ? record->stats.get() : nullptr);
+  auto* saves = PersistentStateManager::Instance();
+  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
+  if (auto* game = save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr) {
+    auto& story = *game->storyState;
+    if (record && record->stats) story.currentTotalPlayTimeInSeconds += record->stats->durationInSec;
+    Host::Log::InfoFormat("Current Total PLaytime in minutes: {0}", story.currentTotalPlayTimeInSeconds / 60.0f);
+  }
+  ProgressPastPuzzle();
+}
+
+// --- Entry work on resume.
+
+void PuzzleEngine::StartPrePuzzleDialogueFromSave() {
+  Host::Log::Info("Entering Pre-Puzzle Dialogue Flow From Save");
+  if (CurrentPuzzle()->preDialogue.empty()) {
+    ExecuteFlow(FlowCommand::Continue);
+    return;
+  }
+  Host::Log::Info("Starting Pre-Puzzle Dialogue");
+  const PuzzleCameraSettings* settings = CameraSettings();
+  SetUpCamera(settings ? settings->preDialogueZoomDuration : 0, nullptr, [this] { StartDialogue(CurrentPuzzle()->preDialogue); });
+}
+
+void PuzzleEngine::StartPuzzleWorkingFromSave() {
+  Host::Log::Info("Entering Puzzle Working From Save");
+  const PuzzleCameraSettings* settings = CameraSettings();
+  SetUpCamera(settings ? settings->puzzleWorkingZoomDuration : 0, nullptr, [this] {
+    _timeSinceLastSave = Host::Time::time();
+    if (!SuppressNormalUIShow) {
+      CommandIfHeard<Hints::IShowHintsButton, bool>(true);
+      CommandIfHeard<UI::IShowInstructionsButton, bool>(true);
+    }
+    PassBoardlessWorkingPhase();
+  });
+}
+
+void PuzzleEngine::PuzzleWonFromSave() {
+  Host::Log::Info("Entering Puzzle Won From Save");
+  DisplayWinScreenOnPuzzleWon();
+}
+
+void PuzzleEngine::StartPostPuzzleDialogueFromSave() {
+  Host::Log::Info("Starting Post-Puzzle Dialogue Flow From Save");
+  if (CurrentPuzzle()->postDialogue.empty()) {
+    ExecuteFlow(FlowCommand::Continue);
+    return;
+  }
+  Host::Log::Info("Starting Post-Puzzle Dialogue");
+  const PuzzleCameraSettings* settings = CameraSettings();
+  SetUpCamera(settings ? settings->preDialogueZoomDuration : 0, nullptr, [this] { StartDialogue(CurrentPuzzle()->postDialogue); });
+}
+
+void PuzzleEngine::ContinueStoryFromSave() { ProgressPastPuzzle(); }
+
+// --- Past the puzzle.
+
+void PuzzleEngine::ProgressPastPuzzle() {
+  auto* saves = PersistentStateManager::Instance();
+  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
+  if (auto* game = save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr)
+    game->storyState->puzzleState = std::make_shared<StoryPuzzleState>();
+  const auto progression = _gameConfig ? _gameConfig->puzzleConfigs.puzzleProgression : UI::PuzzleProgression::Continue;
+  switch (progression) {
+    case UI::PuzzleProgression::Replay:
+      ResetAndReloadPuzzle();
+      break;
+    case UI::PuzzleProgression::MainMenu:
+      ReturnToMainMenu();
+      break;
+    case UI::PuzzleProgression::Unlocks:
+      EngineSwitcher::SwitchEngines(std::make_shared<UI::UnlocksEngineSpecs>(
+          _gameConfig->gameFlowConfigs.unlocksSceneName, nullptr, UI::UnlockType::Story));
+      break;
+    default:
+      if (Bindings().advanceStory)
+        Bindings().advanceStory();
+      else
+        Host::Log::Warning("No storyline to continue after the puzzle.");
+      break;
+  }
+}
+
+void PuzzleEngine::ResetAndReloadPuzzle() {
+  if (StoryPuzzleState* record = CurrentPuzzleState()) record->puzzleState = std::make_shared<Logic::Iso::Puzzle::PuzzleState>();
+  EngineSwitcher::SwitchEngines(_specs);
+}
+
+void PuzzleEngine::ReturnToMainMenu() { EngineSwitcher::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(_transitionToMenuData)); }
+
+}  // namespace Velmora::Puzzle

@@ -1,0 +1,21 @@
+// Bus markers of the puzzle HUD. Empty types, used only as message keys.
+#pragma once
+
+namespace Velmora::UI {
+
+// Command<IShowInstructionsButton, bool>: show or hide the instructions button.
+struct IShowInstructionsButton {};
+
+// Command<IHideClues, bool hideEntireUI>: hide the clue panel (and with true the whole clue UI).
+struct IHideClues {};
+
+// Command<IHidePuzzlePieceShelf, bool canShowShelf>: hide the piece shelf.
+struct IHidePuzzlePieceShelf {};
+
+// Command<IShowSettingsButton>: show the settings button.
+struct IShowSettingsButton {};
+
+// Broadcast<IButterflyPointsChanged, int>: the hint-token count to show.
+struct IButterflyPointsChanged {};
+
+}  // namespace Velmora::UI
