@@ -70,13 +70,19 @@ void Slider::Update() {
 void Slider::UpdateVisuals() {
   const float span = maxValue - minValue;
   const float t = span != 0 ? (value_ - minValue) / span : 0.0f;
+  // Anchors size the rectangles and the position is the transform's, so both are placed again: the
+  // fill keeps its offset from its anchors and grows from the left, the handle centres on the value.
   if (auto* fill = fillRect.Get()) {
+    const Vector2 offset = fill->anchoredPosition();
     fill->anchorMin = {0, fill->anchorMin.y};
     fill->anchorMax = {t, fill->anchorMax.y};
+    fill->SetAnchoredPosition(offset);
   }
   if (auto* handle = handleRect.Get()) {
+    const Vector2 offset = handle->anchoredPosition();
     handle->anchorMin = {t, handle->anchorMin.y};
     handle->anchorMax = {t, handle->anchorMax.y};
+    handle->SetAnchoredPosition({0, offset.y});
   }
 }
 

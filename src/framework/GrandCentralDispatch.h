@@ -57,6 +57,23 @@ struct RequestTraits<T, P1, P2, R> {
   using Provider = Host::Delegate<Result(P1, P2)>;
 };
 
+// A command's handler or a request's provider, in a slot of its own for each ordered type list, so a
+// send reads it straight away: no lookup, no copy. A slot is constant-initialised (usable from any
+// static initialiser) and never destroyed (components deregister while the program exits). A send
+// calls the handler in place while the handler may clear its own slot: the delegate's trampoline
+// reads what it needs before the call, and a functor delegate keeps its functor alive through it.
+// Outside the bus class because clang cannot constant-initialise a nested class's slot while the
+// enclosing class is still incomplete.
+struct HandlerSlot {
+  constexpr HandlerSlot() : handler() {}
+  ~HandlerSlot() {}
+  union {
+    Host::DelegateBase handler;  // empty: nothing registered
+  };
+  HandlerSlot* next = nullptr;  // the table's next slot
+  bool listed = false;
+};
+
 }  // namespace BusDetail
 
 // Everything is static and runs on the main thread; there is no queue: a handler runs inside the call
@@ -197,20 +214,7 @@ class GrandCentralDispatch {
   }
 
  private:
-  // A command's handler or a request's provider, in a slot of its own for each ordered type list, so a
-  // send reads it straight away: no lookup, no copy. A slot is constant-initialised (usable from any
-  // static initialiser) and never destroyed (components deregister while the program exits). A send
-  // calls the handler in place while the handler may clear its own slot: the delegate's trampoline
-  // reads what it needs before the call, and a functor delegate keeps its functor alive through it.
-  struct HandlerSlot {
-    constexpr HandlerSlot() : handler() {}
-    ~HandlerSlot() {}
-    union {
-      Host::DelegateBase handler;  // empty: nothing registered
-    };
-    HandlerSlot* next = nullptr;  // the table's next slot
-    bool listed = false;
-  };
+  using HandlerSlot = BusDetail::HandlerSlot;
   // The slots of one kind that were ever registered, so Init and Clean can empty them all.
   struct HandlerTable {
     HandlerSlot* first = nullptr;

@@ -89,7 +89,8 @@ const PrequelGameConfig* MainMenuEngine::MainConfig() {
 }
 
 std::shared_ptr<TolvennsPuzzleGameSave> MainMenuEngine::ActiveSave() {
-  auto* saves = PersistentStateManager::Instance();
+  // Never makes a manager: a screen built without the game's start-up (a scene check) has no save.
+  auto* saves = PersistentStateManager::IsNull() ? nullptr : PersistentStateManager::Instance();
   auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
   return save ? save->As<TolvennsPuzzleGameSave>() : nullptr;
 }

@@ -142,7 +142,7 @@ void SettingsMenuController::LateUpdate() {
 
 void SettingsMenuController::Save() {
   savePending_ = false;
-  auto* saves = PersistentStateManager::Instance();
+  auto* saves = PersistentStateManager::IsNull() ? nullptr : PersistentStateManager::Instance();
   if (!saves) return;
   saves->SaveActiveSlotGameSave();
   ++saveCount_;

@@ -93,6 +93,7 @@ TEST_F(Boot, BundledGameStartsTheDeveloperMenuAboutTwoSecondsAfterTheEngineBecom
 // The developer menu answers the mouse, as a windowed game is played: a press and release on a story
 // element's button switches to that element's engine.
 TEST_F(Boot, AClickOnADeveloperMenuButtonStartsItsStoryElement) {
+  GameManager::ForceDeveloperMode(true);
   Host::Screen::SetSize(1280, 800);
   auto touches = std::make_shared<Testing::QueuedTouchSource>();
   Host::Input::SetSource(touches);

@@ -1,0 +1,273 @@
+// The bundled main menu, booted headless on a fresh data folder: its layout, the rating prompt, the
+// exit prompt, the settings panel and its rows, the credits, the back-key order and the mended faults.
+#include <gtest/gtest.h>
+
+#include "effects/BackButtonManager.h"
+#include "framework/EngineSwitcher.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/GrandCentralDispatch.h"
+#include "game/GameBoot.h"
+#include "game/GameManager.h"
+#include "hints/GenericPromptController.h"
+#include "host/analytics/Analytics.h"
+#include "host/analytics/CaptureAnalytics.h"
+#include "host/core/Log.h"
+#include "host/loop/Time.h"
+#include "host/objects/GameObject.h"
+#include "host/ui/AnimatedButton.h"
+#include "host/ui/ScrollRect.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
+#include "host/ui/UIButton.h"
+#include "board/BoardKeys.h"
+#include "menus/CreditsController.h"
+#include "menus/MainMenuController.h"
+#include "menus/MainMenuEngine.h"
+#include "menus/MenuKeys.h"
+#include "menus/SettingsItem.h"
+#include "menus/SettingsMenuController.h"
+#include "persistence/PersistentStateManager.h"
+#include "persistence/TolvennsPuzzleGameSave.h"
+#include "support/WorldFixture.h"
+#include "transition/MainMenuEngineSpecs.h"
+#include "ui/config/PrequelGameConfig.h"
+
+namespace {
+
+using namespace Velmora;
+using namespace Velmora::UI;
+using Bus = GrandCentralDispatch;
+
+class MainMenu : public Testing::WorldFixture {
+ protected:
+  MainMenu() {
+    Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
+    auto* keys = world->CreateObject("Back Keys");
+    world->DontDestroyOnLoad(keys);
+    backKeys = keys->AddComponent<BackButtonManager>();
+    EXPECT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+  }
+  ~MainMenu() override { Host::Analytics::Install(nullptr); }
+
+  MainMenuController* Menu() const { return world->FindObjectOfType<MainMenuController>(); }
+  SettingsMenuController* Panel() const { return world->FindObjectOfType<SettingsMenuController>(); }
+  std::shared_ptr<TolvennsPuzzleGameSave> Save() const { return MainMenuEngine::ActiveSave(); }
+  bool Active(const char* path) const {
+    auto* t = Menu()->transform().root()->Find(path);
+    return t && t->gameObject()->activeInHierarchy();
+  }
+  // A fresh menu scene, as every way back to the menu gives.
+  void ReenterMenu() {
+    const auto before = EngineSwitcher::CurrentEngine();
+    ASSERT_TRUE(EngineSwitcher::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(nullptr)));
+    ASSERT_TRUE(world->StepUntil([&] { return EngineSwitcher::CurrentEngine() != before && GameBoot::FirstEngineStarted(); },
+                                 60 * 15, Testing::FrameStep));
+  }
+  void Press(const char* path) {
+    auto* t = Menu()->transform().root()->Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    ASSERT_TRUE(t->gameObject()->GetComponent<Host::UIButton>()->Press()) << path;
+  }
+  void OpenSettings() {
+    Press("Settings Button");
+    Frames(70);
+    ASSERT_TRUE(Panel()->IsVisible());
+  }
+  SettingsItem* Row(int i) const {
+    return Panel()->transform().Find("Row " + std::to_string(i))->gameObject()->GetComponent<SettingsItem>();
+  }
+
+  BackButtonManager* backKeys = nullptr;
+};
+
+TEST_F(MainMenu, LayoutFollowsTheSave) {
+  struct Case {
+    const char* what;
+    std::string chapter;
+    bool continueShown;
+    bool asks;
+  };
+  // The fresh save last: its new game leaves the menu.
+  const Case cases[] = {{"story started", "Chapter 1", true, true}, {"fresh save", "", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Save()->storyState->currentChapter = c.chapter;
+    Save()->storyState->currentStoryElement = c.chapter.empty() ? "" : "Puzzle 1.1";
+    ReenterMenu();
+    EXPECT_EQ(Active("Left Column/Continue"), c.continueShown);
+    EXPECT_EQ(Active("Menu/Social Links"), c.continueShown);
+    // No extras screen in this build: hidden even once a story element has been reached.
+    EXPECT_FALSE(Active("Left Column/Extras"));
+    Press("Left Column/New Game");
+    Frame();
+    EXPECT_EQ(Active("New Game Prompt"), c.asks);
+    if (c.asks) {
+      Press("New Game Prompt/No");
+      EXPECT_TRUE(Menu()->newGameButton->IsInteractable()) << "cancelling re-enables the buttons";
+      EXPECT_TRUE(Menu()->continueGameButton->IsInteractable());
+    } else {
+      // The first game is asked for after 0.5 s and the 0.5 s hide: the switch to its first puzzle.
+      Save()->crossStoryState->numFreeTokensRemaining = 7;
+      const auto tapped = Host::Time::frameCount();
+      Frames(70);
+      std::int64_t at = -1;
+      for (const auto& line : Host::Log::Captured())
+        if (line.frame > tapped && line.text.find("Starting primary engine:") != std::string::npos && at < 0) at = line.frame;
+      EXPECT_NEAR(static_cast<double>(at - tapped), 60.0, 2.0);
+      EXPECT_EQ(Save()->storyState->currentChapter, "Chapter 1");
+      EXPECT_EQ(Save()->storyState->currentStoryElement, "Puzzle 1.1");
+      EXPECT_EQ(Save()->crossStoryState->numFreeTokensRemaining, 0) << "the configured starting tokens";
+    }
+  }
+}
+
+TEST_F(MainMenu, RatingIsAskedOnceAfterAPlaythroughWhenTheFirstPromptWasDelivered) {
+  struct Case {
+    int playthroughs, delivered, expected;
+  };
+  for (const Case& c : {Case{1, 0, 0}, Case{1, 1, 2}, Case{0, 1, 1}, Case{1, 2, 2}}) {
+    SCOPED_TRACE(std::to_string(c.playthroughs) + "," + std::to_string(c.delivered));
+    Save()->crossStoryState->numPlaythroughs = c.playthroughs;
+    Save()->crossStoryState->numRateRequestsDelivered = c.delivered;
+    ReenterMenu();
+    EXPECT_EQ(Save()->crossStoryState->numRateRequestsDelivered, c.expected);
+  }
+  // Asked once: entering again leaves it at 2.
+  ReenterMenu();
+  EXPECT_EQ(Save()->crossStoryState->numRateRequestsDelivered, 2);
+}
+
+TEST_F(MainMenu, BackKeyAsksExitGameAndCancelClearsTheBlockerEveryTime) {
+  auto* menu = Menu();
+  auto* prompt = menu->genericPrompt.Get();
+  for (int round = 0; round < 2; ++round) {
+    menu->HandleBackAction();
+    EXPECT_TRUE(menu->IsBlocking());
+    ASSERT_TRUE(prompt->IsShown());
+    EXPECT_EQ(prompt->promptLabel->text, "Exit Game?");
+    EXPECT_TRUE(prompt->confirmButton->gameObject()->activeSelf());
+    EXPECT_TRUE(prompt->cancelButton->gameObject()->activeSelf());
+    prompt->cancelButton->Press();
+    EXPECT_FALSE(prompt->IsShown());
+    EXPECT_FALSE(menu->IsBlocking());
+  }
+  menu->HandleBackAction();
+  prompt->confirmButton->Press();
+  EXPECT_TRUE(world->IsQuitRequested());
+}
+
+TEST_F(MainMenu, SettingsRowsApplySaveAndBroadcast) {
+  Save()->playerSettings->mute = false;
+  Save()->playerSettings->enableVibration = true;
+  ReenterMenu();  // a panel built from these settings
+  OpenSettings();
+  const char* labels[] = {"Mute", "Master Volume", "Music Volume", "Ambient Volume", "Enable Vibration"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Row(i)->label->text, labels[i]);
+  EXPECT_TRUE(Row(4)->additionalTextElement->gameObject()->activeSelf());
+  EXPECT_EQ(Row(4)->additionalTextElement->text, "(On Supported Devices)");
+  EXPECT_FALSE(Row(1)->additionalTextElement->gameObject()->activeSelf());
+  EXPECT_FALSE(Row(1)->sliderMin->gameObject()->activeSelf()) << "no range labels";
+  EXPECT_FALSE(Row(0)->sliderGroup->activeSelf());
+  EXPECT_FALSE(Active("Settings Panel/Main Menu")) << "no return to the menu from the menu";
+
+  int audio = 0, vibration = 0;
+  Bus::RegisterBroadcastListener<IAudioSettingsChanged, PlayerSettings*>(Host::Delegate<void(PlayerSettings*)>([&](PlayerSettings*) { ++audio; }));
+  Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IEnableVibrateOnInvalidPlacement, bool>(
+      Host::Delegate<void(bool)>([&](bool) { ++vibration; }));
+  const int saves = Panel()->SaveCount();
+  Row(0)->toggle->Press();
+  EXPECT_TRUE(Save()->playerSettings->mute);
+  for (int i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(Row(i)->label->color.a, 0.5f) << i;
+  EXPECT_FLOAT_EQ(Row(4)->label->color.a, 1.0f);
+  EXPECT_EQ(audio, 1);
+  EXPECT_EQ(Panel()->SaveCount(), saves + 1);
+  Row(4)->toggle->Press();
+  EXPECT_FALSE(Save()->playerSettings->enableVibration);
+  EXPECT_EQ(vibration, 1);
+  EXPECT_EQ(audio, 1) << "vibration is no audio setting";
+  EXPECT_EQ(Panel()->SaveCount(), saves + 2);
+}
+
+TEST_F(MainMenu, SliderDragWritesTheSaveAtMostOncePerFrame) {
+  OpenSettings();
+  Row(0)->toggle->SetIsOn(false);
+  Frame();
+  auto* slider = Row(2)->slider.Get();
+  const int before = Panel()->SaveCount();
+  // Three changes in one frame, then one change in each of three frames: four writes, not six.
+  slider->SetValue(0.1f);
+  slider->SetValue(0.2f);
+  slider->SetValue(0.3f);
+  Frame();
+  for (float v : {0.4f, 0.5f, 0.6f}) {
+    slider->SetValue(v);
+    Frame();
+  }
+  EXPECT_EQ(Panel()->SaveCount() - before, 4);
+  EXPECT_FLOAT_EQ(Save()->playerSettings->musicVolume, 0.6f);
+}
+
+TEST_F(MainMenu, CreditsScrollFromTheTopAndBackKeysServeCreditsThenPanelThenMenu) {
+  OpenSettings();
+  auto* credits = world->FindObjectOfType<CreditsController>();
+  credits->Open();
+  Frames(60 * 25);
+  EXPECT_NEAR(credits->creditsScrollRect->verticalNormalizedPosition(), 0.5f, 0.01f);
+  EXPECT_FALSE(Panel()->IsVisible()) << "the credits cover the panel";
+  const auto& handlers = backKeys->Handlers();
+  ASSERT_GE(handlers.size(), 2u);
+  EXPECT_EQ(handlers[0]->BackHandlerName(), "CreditsController");
+  EXPECT_EQ(handlers[1]->BackHandlerPriority(), 0) << "the panel is hidden while the credits are up";
+  credits->Close();
+  Frames(40);
+  EXPECT_TRUE(Panel()->IsVisible());
+  ASSERT_GE(handlers.size(), 2u);
+  EXPECT_EQ(backKeys->Handlers()[0]->BackHandlerName(), "SettingsMenuController");
+  EXPECT_EQ(backKeys->Handlers()[1]->BackHandlerName(), "MainMenuController");
+  credits->Open();
+  Frame();
+  EXPECT_NEAR(credits->creditsScrollRect->verticalNormalizedPosition(), 1.0f, 0.01f) << "each opening starts at the top";
+}
+
+TEST_F(MainMenu, MendedFaultsLogAndGoOn) {
+  // An unload while the panel is shown leaves no dangling back handler.
+  OpenSettings();
+  world->Destroy(Panel()->gameObject());
+  Frame();
+  for (auto* handler : backKeys->Handlers()) EXPECT_NE(handler->BackHandlerName(), "SettingsMenuController");
+  // Resume without a settings engine: ignored.
+  auto engine = EngineSwitcher::GetCurrentEngine<MainMenuEngine>();
+  engine->ResumeGame();
+  engine->ResumeGame();
+  Frames(40);
+  EXPECT_FALSE(engine->IsPaused());
+
+  // No menu items: an error line, no index out of range.
+  auto* main = const_cast<PrequelGameConfig*>(MainMenuEngine::MainConfig());
+  const auto items = main->mainMenuItems;
+  main->mainMenuItems.clear();
+  engine->StartNewGame();
+  engine->ContinueStory();
+  EXPECT_TRUE(Host::Log::Contains("The game configuration lists no main menu items; there is no story to start."));
+  main->mainMenuItems = items;
+
+  // A replay's throw-away save does not survive into the menu.
+  PersistentStateManager::Instance()->UseAndResetDummyGameService();
+  ASSERT_TRUE(PersistentStateManager::Instance()->IsReplayActive());
+  ReenterMenu();
+  EXPECT_FALSE(PersistentStateManager::Instance()->IsReplayActive());
+
+  // No promoted game in the configuration; a panel with too few rows.
+  ReenterMenu();
+  Panel()->OpenCrossSellingScreen();
+  EXPECT_TRUE(Host::Log::Contains("The game configuration lists no cross-selling scene; the promotion screen stays closed."));
+  auto* go = world->CreateObject("Short Panel");
+  go->SetActive(false);
+  auto* panel = go->AddComponent<SettingsMenuController>();
+  panel->settingsItems.push_back(Host::Handle<SettingsItem>(Row(0)));
+  go->SetActive(true);
+  EXPECT_TRUE(Host::Log::Contains("SettingsMenuController needs 5 settings rows but has 1; the rows stay unset."));
+}
+
+}  // namespace
