@@ -6,6 +6,8 @@
 #include "board/drawing/PieceGraphicController.h"
 #include "board/drawing/PuzzlePiecePolyomino.h"
 #include "board/drawing/PuzzlePieceSkirtController.h"
+#include "board/drawing/PuzzlePieceSkirtSprite.h"
+#include "board/grid/BoardSortOrder.h"
 #include "board/grid/FloorGrid.h"
 #include "board/grid/GridKeys.h"
 #include "board/grid/IISoGridAction.h"
@@ -232,6 +234,7 @@ void BoardArt::DressAll() {
   // The overlay covers the board when the board engine announces its start.
   if (!world.FindObjectOfType<GridOverlayController>(true)) MakeOverlay(nullptr);
   if (!world.FindObjectOfType<PuzzlePieceSkirtController>(true)) MakeSkirt(nullptr);
+  for (PuzzlePieceSkirtController* skirt : world.FindObjectsOfType<PuzzlePieceSkirtController>()) SortSkirt(*skirt);
   s.changed = !allBuilt;
 }
 
@@ -241,14 +244,27 @@ PuzzlePieceSkirtController* BoardArt::MakeSkirt(Host::GameObject* parent) {
   auto* pool = world.CreateObject("Skirt Sprites", &root->transform());
   auto* first = world.CreateObject("Skirt Sprite", &pool->transform());
   first->AddComponent<Host::IsoTransform>();
-  // Over the overlay's cells beneath the piece, under the piece.
-  AddSprite(*first, PuzzlePieceSkirtController::EdgeSpriteName, "SubActive", 1000);
+  // Sorted cell by cell as the skirt moves (SortSkirt).
+  AddSprite(*first, PuzzlePieceSkirtController::EdgeSpriteName, BoardSortOrder::RestingLayer, 0);
   first->AddComponent<PuzzlePieceSkirtSprite>();
   root->SetActive(false);
   auto* skirt = root->AddComponent<PuzzlePieceSkirtController>();
   skirt->spritePoolParent = Host::Handle<Host::GameObject>(pool);
   root->SetActive(true);
   return skirt;
+}
+
+void BoardArt::SortSkirt(const PuzzlePieceSkirtController& skirt) {
+  // Like the overlay's cells beneath the piece: just below the bottom piece standing on the cell the
+  // sprite rims, so the glow lies on the floor and never over a piece's front. (One layer over every
+  // resting piece let it cover the front of a piece the lifted one stood over.)
+  for (PuzzlePieceSkirtSprite* part : skirt.LiveSprites()) {
+    Host::Sprite* sprite = part ? part->Sprite() : nullptr;
+    const IsoCell* cell = part ? part->TargetCell.Get() : nullptr;
+    if (!sprite || !cell) continue;
+    sprite->SetSortingLayer(BoardSortOrder::RestingLayer);
+    sprite->sortingOrder = BoardSortOrder::Base(cell->IsoPosition()) - 2;
+  }
 }
 
 GridOverlayController* BoardArt::MakeOverlay(Host::GameObject* parent) {

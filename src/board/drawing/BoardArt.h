@@ -45,6 +45,8 @@ class BoardArt {
   // A pleasant colour per piece index, distinct for neighbours.
   static Host::Color PieceColor(int index);
   static PuzzlePieceSkirtController* MakeSkirt(Host::GameObject* parent);
+  // Sorts the skirt's sprites among the resting pieces, each under the cell it rims.
+  static void SortSkirt(const PuzzlePieceSkirtController& skirt);
   static GridOverlayController* MakeOverlay(Host::GameObject* parent);
 
   // The window front end's boards without art: before drawing, whenever the board changed (a grid

@@ -5,6 +5,7 @@
 #include "board/drawing/PieceGraphicController.h"
 #include "board/drawing/PuzzlePiecePolyomino.h"
 #include "board/grid/BoardSettings.h"
+#include "board/grid/BoardSortOrder.h"
 #include "board/grid/FloorGrid.h"
 #include "board/grid/GridKeys.h"
 #include "board/grid/IsoCell.h"
@@ -204,13 +205,16 @@ void GridOverlayController::MoveTileToDefaultLayer(OverlayTile& tile) {
   }
 }
 
+// On the resting pieces' layer, just below the stack's bottom piece (order `base`): pieces nearer
+// the viewer and the piece the lifted one stands over cover the glow, the lifted piece (on its
+// active layers) stands over it.
 void GridOverlayController::MoveTileToActiveLayer(OverlayTile& tile, int base) {
   if (auto* s = tile.OutlineSprite.Get()) {
-    s->SetSortingLayer(LayerOnActive);
+    s->SetSortingLayer(BoardSortOrder::RestingLayer);
     s->sortingOrder = base - 1;
   }
   if (auto* s = tile.HighlightSprite.Get()) {
-    s->SetSortingLayer(LayerOnActive);
+    s->SetSortingLayer(BoardSortOrder::RestingLayer);
     s->sortingOrder = base - 2;
   }
 }

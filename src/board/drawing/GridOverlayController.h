@@ -1,8 +1,8 @@
 // The grid overlay over the board's one floor grid: for every floor tile a grid line and a fill,
 // coloured by placement legality. With nothing selected it shows which cells are free, which hold a
 // piece the player can move and which are blocked; with a piece selected where it may go, stack or
-// not go, and the cells beneath the piece in their own colours on the "SubActive" layer, just below
-// the lifted piece. It also offers cell outlines, free fill colours and sorting overrides on the bus.
+// not go, and the cells beneath the piece in their own colours, sorted just below the bottom piece
+// of the stack they belong to, among the resting pieces (BoardSortOrder). It also offers cell outlines, free fill colours and sorting overrides on the bus.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,8 @@ class IsoPolyomino;
 
 class GridOverlayController : public Host::Component {
  public:
+  // The layer the cells beneath the selection were once lifted to; above every resting piece, it let
+  // their glow cover the front of the piece a lifted one stood over. They now sort among the pieces.
   static constexpr const char* LayerOnActive = "SubActive";
   static void Describe(Host::ComponentSchema<GridOverlayController>& s);
 

@@ -1,5 +1,6 @@
 #include "board/drawing/PieceGraphicController.h"
 
+#include "board/grid/BoardSortOrder.h"
 #include "host/core/Log.h"
 #include "host/iso/IsoTransform.h"
 #include "host/math/Mathf.h"
@@ -21,7 +22,7 @@ Host::Vector3 IsoPositionOf(const Host::Sprite& sprite) {
 }  // namespace
 
 int PieceGraphicController::CalculateBaseSortOrder(Host::Vector3 isoPosition) {
-  return Host::Mathf::RoundToInt(-(isoPosition.x + isoPosition.z)) * SortOrderInterval;
+  return BoardSortOrder::Base(isoPosition);
 }
 
 void PieceGraphicController::ApplySpriteInfo(Host::Sprite* sprite, const SpriteInfo& info) {

@@ -23,7 +23,7 @@ namespace Velmora::Logic::Iso {
 
 class PieceGraphicController : public Host::Component {
  public:
-  static constexpr int SortOrderInterval = 10;
+  static constexpr int SortOrderInterval = 10;  // BoardSortOrder::Interval
   static constexpr float DepthOffset = -0.001f;
 
   std::vector<CellGraphic> cellGraphics;

@@ -1,10 +1,10 @@
-// The four movement arrows of one layout (floor, or wall). In scene JSON an object of four
-// references: {"north": path, "south": path, "east": path, "west": path}.
+// The four movement arrows of one layout (floor, or wall): world sprites, so they sort among the
+// pieces. In scene JSON an object of four references: {"north": path, "south": path, "east": path, "west": path}.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
-#include "host/ui/Image.h"
+#include "host/sprites/Sprite.h"
 #include "host/objects/Handle.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/scenes/FieldCodec.h"
@@ -13,10 +13,10 @@
 namespace Velmora::Logic::Iso {
 
 struct ArrowSet {
-  Host::Handle<Host::Image> north;
-  Host::Handle<Host::Image> south;
-  Host::Handle<Host::Image> east;
-  Host::Handle<Host::Image> west;
+  Host::Handle<Host::Sprite> north;
+  Host::Handle<Host::Sprite> south;
+  Host::Handle<Host::Sprite> east;
+  Host::Handle<Host::Sprite> west;
 };
 
 }  // namespace Velmora::Logic::Iso
@@ -26,7 +26,7 @@ namespace Host {
 template <>
 struct FieldCodec<Velmora::Logic::Iso::ArrowSet> {
   using Set = Velmora::Logic::Iso::ArrowSet;
-  using Arrow = FieldCodec<Handle<Image>>;
+  using Arrow = FieldCodec<Handle<Sprite>>;
   static void Read(Set& out, const nlohmann::json& j, LoadContext& ctx, const FieldSlot<Set>& slot) {
     if (!j.is_object()) {
       ctx.Error("an arrow set is an object of north, south, east and west references");

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "board/grid/BoardSortOrder.h"
 #include "board/grid/CompassDirection.h"
 #include "board/grid/GridKeys.h"
 #include "board/grid/IsoExtensions.h"
@@ -13,11 +14,11 @@
 #include "board/play/PlayConfig.h"
 #include "board/play/PlayKeys.h"
 #include "board/play/PuzzlePieceCalloutController.h"
-#include "effects/OverlayController.h"
 #include "framework/CommonSettings.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/iso/IsoProjection.h"
+#include "host/iso/IsoTransform.h"
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/tween/Tweens.h"
@@ -64,7 +65,7 @@ void IsoMovementController::OnDisable() {
 void IsoMovementController::HideAll() {
   for (const ArrowSet* set : {&groundArrows, &wallArrows})
     for (const auto* arrow : {&set->north, &set->south, &set->east, &set->west})
-      if (Host::Image* image = arrow->Get()) image->gameObject()->SetActive(false);
+      if (Host::Sprite* sprite = arrow->Get()) sprite->gameObject()->SetActive(false);
 }
 
 void IsoMovementController::SetArrows(IsoPolyomino* targetObject) {
@@ -92,7 +93,7 @@ void IsoMovementController::SetArrows(IsoPolyomino* targetObject) {
   }
   if (!wall) return;
   struct WallArrow {
-    Host::Image* image;
+    Host::Sprite* image;
     Direction direction;
     Host::Vector3 at;
     float sx, sy;
@@ -124,13 +125,18 @@ void IsoMovementController::SetArrows(IsoPolyomino* targetObject) {
   UpdateCallout(calloutAt, targetObject);
 }
 
-void IsoMovementController::Consider(Host::Image* arrow, IsoPolyomino* piece, Direction direction, Host::Vector3 isoPosition) {
+void IsoMovementController::Consider(Host::Sprite* arrow, IsoPolyomino* piece, Direction direction, Host::Vector3 isoPosition) {
   if (!arrow || !piece->CanMove) return;
   IsoGrid* grid = piece->TargetGrid();
   if (!grid || !grid->CanItemMoveInDirection(piece, direction)) return;
   if (showArrows) arrow->gameObject()->SetActive(true);
-  if (auto* follower = arrow->gameObject()->GetComponent<OverlayController>())
-    follower->UpdateTarget(Host::IsoProjection::IsoToWorld(isoPosition));
+  if (auto* iso = arrow->gameObject()->GetComponent<Host::IsoTransform>()) iso->SetPosition(isoPosition);
+  else arrow->transform().SetPosition(Host::IsoProjection::IsoToWorld(isoPosition));
+  // Just before its diagonal's band: over what lies behind it, under every piece on its diagonal or
+  // nearer the viewer (it hangs at half a piece's height, inside any piece standing there). An
+  // interface image over the board covered the tops of pieces in front of it.
+  arrow->SetSortingLayer(BoardSortOrder::RestingLayer);
+  arrow->sortingOrder = BoardSortOrder::Base(isoPosition) - 1;
 }
 
 void IsoMovementController::UpdateCallout(Host::Vector3 isoPosition, IsoPolyomino* piece) {
@@ -150,7 +156,7 @@ void IsoMovementController::HighlightArrows(Host::Color highlightColor, int numL
     return;
   }
   for (const auto* arrow : {&set->north, &set->south, &set->east, &set->west}) {
-    Host::Image* image = arrow->Get();
+    Host::Sprite* image = arrow->Get();
     if (!image) continue;
     Host::Tweens::Rewind(image);
     Host::Tweens::Kill(image);

@@ -2,8 +2,9 @@
 // grid, and the placing of the piece's callout next to it. Floor pieces and pieces on east- and
 // west-facing walls have their own layouts; the arrows can be flashed on request.
 //
-// Layout positions are iso points (x and z across the ground, y up) turned into world points
-// before an image follows them.
+// Layout positions are iso points (x and z across the ground, y up). The arrows are world sprites
+// placed at them through their iso transforms and sorted by the board's draw order, among the
+// resting pieces, so a piece in front of an arrow covers it.
 #pragma once
 
 #include "board/play/ArrowSet.h"
@@ -47,7 +48,7 @@ class IsoMovementController : public Host::Component {
  private:
   void HideAll();
   // Shows (when showArrows) and aims one arrow when the piece can move that way.
-  void Consider(Host::Image* arrow, IsoPolyomino* piece, Direction direction, Host::Vector3 isoPosition);
+  void Consider(Host::Sprite* arrow, IsoPolyomino* piece, Direction direction, Host::Vector3 isoPosition);
   void UpdateCallout(Host::Vector3 isoPosition, IsoPolyomino* piece);
 
   Host::Handle<IsoPolyomino> _targetObject;

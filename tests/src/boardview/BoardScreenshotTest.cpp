@@ -24,6 +24,7 @@
 #include "board/grid/GridKeys.h"
 #include "board/grid/IISoGridAction.h"
 #include "board/play/ControlCalloutButton.h"
+#include "board/play/IsoMovementController.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/window/PngImage.h"
@@ -133,15 +134,25 @@ class Screenshot : public Board {
     const Host::Color open = PixelAt(image, openTile + Host::Vector3{0.5f, 0, 0.5f});
     EXPECT_TRUE(Near(open, blended)) << "open tile: got " << Text(open) << ", expected " << Text(blended);
 
-    const Iso::PuzzlePieceSkirtSprite* side = nullptr;
-    for (auto* s : skirt->LiveSprites())
-      if (s->Region == Iso::SkirtRegion::D) side = s;
-    ASSERT_NE(side, nullptr);
-    const Host::Vector3 p = side->TargetCell->IsoPosition();
-    const Host::Color skirtPixel = PixelAt(image, {p.x + 0.5f, 0, p.z - 0.05f});
-    EXPECT_GT(skirtPixel.g, skirtPixel.r + 0.15f) << "skirt: got " << Text(skirtPixel);
-    EXPECT_GT(skirtPixel.g, skirtPixel.b + 0.15f) << "skirt: got " << Text(skirtPixel);
-
+    // Just past the piece's sides on the floor; the piece itself, a piece standing in front or an
+    // arrow hanging there may cover some of them, so at least one shows the skirt's colour.
+    int sides = 0, green = 0;
+    std::string seen;
+    for (auto* s : skirt->LiveSprites()) {
+      const Host::Vector3 p = s->TargetCell->IsoPosition();
+      Host::Vector3 probe;
+      if (s->Region == Iso::SkirtRegion::D) probe = {p.x + 0.5f, 0, p.z - 0.05f};
+      else if (s->Region == Iso::SkirtRegion::L) probe = {p.x - 0.05f, 0, p.z + 0.5f};
+      else if (s->Region == Iso::SkirtRegion::U) probe = {p.x + 0.5f, 0, p.z + 1.05f};
+      else if (s->Region == Iso::SkirtRegion::R) probe = {p.x + 1.05f, 0, p.z + 0.5f};
+      else continue;
+      ++sides;
+      const Host::Color c = PixelAt(image, probe);
+      if (c.g > c.r + 0.15f && c.g > c.b + 0.15f) ++green;
+      seen += " " + Text(c);
+    }
+    ASSERT_GT(sides, 0);
+    EXPECT_GT(green, 0) << "skirt: got" << seen;
     EXPECT_TRUE(Near(image.Pixel(3, 3), {38 / 255.f, 36 / 255.f, 46 / 255.f}));
   }
 
@@ -344,3 +355,64 @@ TEST_F(BoardArtScreenshotTest, WallGridsDrawTheirWallAndThePaintingHangsOnIt) {
 }
 
 }  // namespace
+
+// A vase held over the table's front cell: the glow beneath it lies on the floor under the table,
+// not over the table's front, and the movement arrows (hanging at half a piece's height, inside the
+// table there) stay behind the table's faces instead of covering them.
+TEST_F(BoardArtScreenshotTest, ALiftedPieceOverAStackLeavesTheFrontOfThePieceBelowUncovered) {
+  SetUpBoard("Still Life");
+  Iso::IsoGrid* floor = Floor();
+  Iso::IsoPolyomino* vase = Piece("Vase");
+  Iso::IsoPolyomino* table = Piece("Table");
+  ASSERT_TRUE(floor && vase && table);
+  // The overlay as the board engine starts it, the cells beneath the lifted piece filled opaque.
+  Frame();
+  auto* overlay = world->FindObjectOfType<Iso::GridOverlayController>();
+  ASSERT_NE(overlay, nullptr);
+  overlay->OnBoardStart();
+  auto& beneath = overlay->PuzzleOverlaySettings.beneathActiveSelection;
+  beneath.legalOpenColor = beneath.legalStackableColor = beneath.illegalColor = {0.1f, 1, 0.2f, 1};
+  beneath.showTileHighlights = true;
+  beneath.tileHighlightAlpha = 1;
+  const std::int64_t start = world->time().frameCount + 2;
+  ASSERT_TRUE(OpenWindow(static_cast<int>(start - world->time().frameCount) + 40));
+  Host::Input::SetSource(script);
+  script->AddStroke(0)
+      .At(start, TilePoint(floor, {3, 0}))
+      .At(start + 3, TilePoint(floor, {3, 0}))
+      .At(start + 12, TilePoint(floor, {2, 0}))
+      .At(start + 21, TilePoint(floor, {1, 0}))
+      .At(start + 30, TilePoint(floor, {0, 0}))
+      .At(start + 33, TilePoint(floor, {0, 0}))
+      .Ending(Host::ScriptedTouchSource::StrokeEnd::Held);
+  const auto image = RunToScreenshot(60);
+  ASSERT_TRUE(image);
+  ASSERT_EQ(drag->ActiveObject(), static_cast<Iso::IActiveObject*>(vase)) << "still lifted";
+  ASSERT_EQ(vase->RootPos(), (Host::Vector2Int{0, 0}));
+
+  // The table's front cell, its left (-x) and right (-z) faces, down at the floor where the glow of
+  // the tile beneath the vase lies.
+  Host::Sprite* tableArt = Iso::BoardArt::CellArt(*table, 0);
+  ASSERT_NE(tableArt, nullptr);
+  const Host::Vector3 at = tableArt->gameObject()->GetComponent<Host::IsoTransform>()->position;
+  ASSERT_NEAR(at.x + at.z, 0, 1e-4f) << "cell 0 is the table's front cell";
+  const float low = -Iso::BoardArt::CellHeight + 0.15f;
+  const Host::Color left = Shade(tableArt->color, Host::ProceduralShapes::LeftShade);
+  const Host::Color right = Shade(tableArt->color, Host::ProceduralShapes::RightShade);
+  ExpectColor(*image, at + Host::Vector3{0, low, 0.5f}, left, "the table's left face at the floor");
+  ExpectColor(*image, at + Host::Vector3{0.5f, low, 0}, right, "the table's right face at the floor");
+
+  // The arrows shown hang inside the table's front cell: each of their middles shows a table face.
+  int shown = 0;
+  const auto& arrows = world->FindObjectOfType<Iso::IsoMovementController>()->groundArrows;
+  for (const auto* arrow : {&arrows.north, &arrows.south, &arrows.east, &arrows.west}) {
+    Host::Sprite* sprite = arrow->Get();
+    if (!sprite || !sprite->gameObject()->activeInHierarchy()) continue;
+    ++shown;
+    const Host::Vector3 s = Host::Camera::main()->WorldToScreenPoint(sprite->transform().position());
+    const Host::Color got = image->Pixel(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)));
+    EXPECT_TRUE(Near(got, left) || Near(got, right) || Near(got, tableArt->color))
+        << sprite->gameObject()->name << " arrow covers the table: " << Text(got);
+  }
+  EXPECT_GT(shown, 0) << "the lifted vase shows its arrows";
+}

@@ -4,6 +4,7 @@
 
 #include "board/drawing/DrawingKeys.h"
 #include "board/drawing/GridOverlayController.h"
+#include "board/grid/BoardSortOrder.h"
 #include "board/drawing/GridSectionHighlighter.h"
 #include "board/drawing/GamePieceHighlights.h"
 #include "board/play/IIsoPuzzle.h"
@@ -73,10 +74,11 @@ TEST_F(GridOverlayTest, ColoursWithoutSelectionAndForALegalOrIllegalLiftedPiece)
     Bus::Broadcast<Iso::IActiveObjectManager, Iso::IsoPolyomino*>(piece);
     auto* tile = overlay->GetOverlayTileFromGridpoint(c.at);
     EXPECT_EQ(tile->HighlightSprite->color, c.beneath) << c.at.ToString();
-    EXPECT_EQ(tile->HighlightSprite->sortingLayerName, "SubActive");
-    EXPECT_EQ(tile->OutlineSprite->sortingLayerName, "SubActive");
+    // Among the resting pieces, just below the bottom piece of the stack on the cell.
+    EXPECT_EQ(tile->HighlightSprite->sortingLayerName, Iso::BoardSortOrder::RestingLayer);
+    EXPECT_EQ(tile->OutlineSprite->sortingLayerName, Iso::BoardSortOrder::RestingLayer);
     EXPECT_EQ(Fill({0, 0}), Rgba(255, 255, 255, 0.5f)) << "open, not beneath";
-    EXPECT_NE(overlay->GetOverlayTileFromGridpoint({0, 0})->HighlightSprite->sortingLayerName, "SubActive");
+    EXPECT_NE(overlay->GetOverlayTileFromGridpoint({0, 0})->HighlightSprite->sortingLayerName, Iso::BoardSortOrder::RestingLayer);
     Bus::Broadcast<Iso::IActiveObjectManager, Iso::IsoPolyomino*>(nullptr);
     EXPECT_EQ(tile->HighlightSprite->sortingLayerName, "Default") << "back on the tile's own layer";
     grid->RemoveItem(piece, true);
