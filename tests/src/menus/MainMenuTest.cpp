@@ -115,6 +115,8 @@ TEST_F(MainMenu, LayoutFollowsTheSave) {
       for (const auto& line : Host::Log::Captured())
         if (line.frame > tapped && line.text.find("Starting primary engine:") != std::string::npos && at < 0) at = line.frame;
       EXPECT_NEAR(static_cast<double>(at - tapped), 60.0, 2.0);
+      EXPECT_TRUE(Host::Log::Contains("[" + std::to_string(at) + "] Starting primary engine: PuzzleEngine"))
+          << "New Game starts the first story puzzle";
       EXPECT_EQ(Save()->storyState->currentChapter, "Chapter 1");
       EXPECT_EQ(Save()->storyState->currentStoryElement, "Puzzle 1.1");
       EXPECT_EQ(Save()->crossStoryState->numFreeTokensRemaining, 0) << "the configured starting tokens";
