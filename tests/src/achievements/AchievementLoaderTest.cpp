@@ -31,7 +31,8 @@ TEST_F(AchievementLoaderTest, KindsFieldsAndSharedTiers) {
 
   const auto plain = AchievementLoader::Load("Achievements/Plain");
   ASSERT_TRUE(plain);
-  EXPECT_EQ(typeid(*plain), typeid(Achievement));
+  const auto& plainAchievement = *plain;  // a plain reference, so typeid evaluates nothing
+  EXPECT_EQ(typeid(plainAchievement), typeid(Achievement));
 }
 
 TEST_F(AchievementLoaderTest, BrokenEntriesAreLoggedAndDropped) {

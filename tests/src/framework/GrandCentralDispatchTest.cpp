@@ -403,7 +403,7 @@ TEST(GrandCentralDispatch, AHandlerReplacedWhileItRunsFinishesAndTheNextSendReac
     GrandCentralDispatch::RegisterCommand<IShowClues, int>([&calls](int m) { calls.push_back("new " + std::to_string(m)); });
     calls.push_back(tag.substr(0, 3) + " " + std::to_string(n));
   });
-  GrandCentralDispatch::RegisterRequest<IShowClues, int, std::string>([&calls, tag](int n) {
+  GrandCentralDispatch::RegisterRequest<IShowClues, int, std::string>([tag](int n) {
     GrandCentralDispatch::DeregisterRequest<IShowClues, int, std::string>();
     GrandCentralDispatch::RegisterRequest<IShowClues, int, std::string>([](int m) { return "new " + std::to_string(m); });
     return tag.substr(0, 3) + " " + std::to_string(n);
