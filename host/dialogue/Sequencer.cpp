@@ -84,16 +84,9 @@ void Sequencer::Update(float dt) {
   std::vector<Posted> posted = std::move(posted_);
   posted_.clear();
   for (const Posted& message : posted) {
-    for (std::size_t i = 0; i < pending_.size();) {
-      if (pending_[i].step.atMessage == message.message && pending_[i].stamp < message.stamp) {
-        SequenceStep step = std::move(pending_[i].step);
-        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-        StartStep(std::move(step));
-        if (generation != generation_) return;
-      } else {
-        ++i;
-      }
-    }
+    const bool live = StartDueSteps(
+        [&](const Pending& p) { return p.step.atMessage == message.message && p.stamp < message.stamp; }, generation);
+    if (!live) return;
     for (std::size_t i = 0; i < running_.size(); ++i) {
       if (running_[i].stamp >= message.stamp || running_[i].command->IsStopped()) continue;
       SequencerCommand& command = *running_[i].command;
@@ -104,16 +97,9 @@ void Sequencer::Update(float dt) {
     Reap();
   }
 
-  for (std::size_t i = 0; i < pending_.size();) {
-    if (pending_[i].step.atMessage.empty() && pending_[i].step.atTime <= elapsed_) {
-      SequenceStep step = std::move(pending_[i].step);
-      pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-      StartStep(std::move(step));
-      if (generation != generation_) return;
-    } else {
-      ++i;
-    }
-  }
+  if (!StartDueSteps([&](const Pending& p) { return p.step.atMessage.empty() && p.step.atTime <= elapsed_; },
+                     generation))
+    return;
 
   for (std::size_t i = 0; i < running_.size(); ++i) {
     SequencerCommand& command = *running_[i].command;
@@ -151,6 +137,20 @@ void Sequencer::Reap() {
       ++i;
     }
   }
+}
+
+bool Sequencer::StartDueSteps(const std::function<bool(const Pending&)>& due, std::uint64_t generation) {
+  for (std::size_t i = 0; i < pending_.size();) {
+    if (!due(pending_[i])) {
+      ++i;
+      continue;
+    }
+    SequenceStep step = std::move(pending_[i].step);
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+    StartStep(std::move(step));
+    if (generation != generation_) return false;
+  }
+  return true;
 }
 
 }  // namespace Host

@@ -7,6 +7,8 @@
 // a request has no provider), is one error line; the rest of the sequence goes on.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,6 +66,9 @@ class Sequencer {
   };
 
   void StartStep(SequenceStep step);
+  // Starts, in order, every pending step that `due` accepts; false once a step ended this sequence
+  // (its generation changed), when the caller must stop walking.
+  bool StartDueSteps(const std::function<bool(const Pending&)>& due, std::uint64_t generation);
   // Removes the commands that stopped themselves, posting their ->Message.
   void Reap();
   void Post(std::string message) { posted_.push_back({std::move(message), ++stamp_}); }
