@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/scenes/ComponentRegistry.h"
+#include "host/ui/RichText.h"
 #include "host/ui/RectTransform.h"
 
 namespace Host {
@@ -47,13 +48,16 @@ bool EnumFromText(std::string_view text, FontStyle& out) { return FromNames(text
 bool EnumFromText(std::string_view text, TextAnchor& out) { return FromNames(text, out, AnchorNames); }
 bool EnumFromText(std::string_view text, HorizontalWrapMode& out) { return FromNames(text, out, WrapNames); }
 
+std::string Text::DisplayedText() const { return richText ? RichText::Strip(text) : text; }
+
 std::vector<std::string> Text::Lines() const {
   std::vector<std::string> out;
-  if (text.empty()) return out;
+  const std::string shown = DisplayedText();
+  if (shown.empty()) return out;
   const RectTransform* rect = rectTransform();
   const float width = rect ? rect->rect().width : 0;
   const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap && width > 0;
-  for (const auto& line : SplitLines(text)) {
+  for (const auto& line : SplitLines(shown)) {
     if (!wrap) {
       out.push_back(line);
       continue;
@@ -80,8 +84,9 @@ std::vector<std::string> Text::Lines() const {
 
 float Text::preferredWidth() const {
   std::size_t widest = 0;
-  if (text.empty()) return 0;
-  for (const auto& line : SplitLines(text)) widest = std::max(widest, CountCharacters(line));
+  const std::string shown = DisplayedText();
+  if (shown.empty()) return 0;
+  for (const auto& line : SplitLines(shown)) widest = std::max(widest, CountCharacters(line));
   return static_cast<float>(widest) * CharacterWidth();
 }
 
@@ -97,6 +102,8 @@ void Text::Describe(ComponentSchema<Text>& s) {
   s.Field("alignment", &Text::alignment);
   s.Field("horizontalOverflow", &Text::horizontalOverflow);
   s.Field("lineSpacing", &Text::lineSpacing);
+  s.Field("richText", &Text::richText);
+  s.Field<Color>("glowColor", &Text::glowColor);
 }
 
 }  // namespace Host

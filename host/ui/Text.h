@@ -33,6 +33,13 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   float lineSpacing = 1;
+  // Markup in `text` (<b>, <i>, <color=#rrggbb[aa]>, <size=n>, see RichText.h) is read, not shown.
+  bool richText = false;
+  // The soft halo drawn behind the glyphs; alpha 0 draws none.
+  Color glowColor{0, 0, 0, 0};
+
+  // The text as shown: the markup taken out when richText is on.
+  std::string DisplayedText() const;
 
   // The width of the widest line without wrapping, and the height of the text as wrapped to the
   // rectangle's present width.

@@ -23,6 +23,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/RichText.h"
 #include "host/ui/Text.h"
 #include "host/window/ProceduralShapes.h"
 
@@ -181,6 +182,22 @@ bool MeshCommand(const MeshRenderer& renderer, const View& view, Sink& sink, Dra
   return !out.vertices.empty();
 }
 
+struct LabelStyle {
+  std::string text;
+  int size;
+  bool bold;
+  Color color;
+};
+
+void ApplyFirstRun(const std::string& markup, LabelStyle& style) {
+  const auto runs = RichText::Parse(markup);
+  if (runs.empty()) return;
+  const RichTextRun& first = runs.front();
+  style.bold = style.bold || first.bold;
+  if (first.size) style.size = *first.size;
+  if (first.color) style.color = Color(first.color->r, first.color->g, first.color->b, first.color->a * style.color.a);
+}
+
 bool TextMeshCommand(const TextMesh& mesh, const View& view, Sink& sink, DrawCommand& out) {
   if (mesh.text.empty() || mesh.color.a <= 0) return false;
   out.kind = DrawCommand::Kind::Text;
@@ -273,21 +290,31 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
     }
     if (drawsText) {
       place();
-      DrawCommand& command = sink.Next();
-      command.kind = DrawCommand::Kind::Text;
-      Label(command, sink.labels, "Text", object.name);
-      command.text = text->text;
-      command.fontSize = text->fontSize;
-      command.bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
-      command.color = text->color;
-      command.color.a *= alpha;
+      // A rich label draws its shown text in the style of its first run (the front end lays out one
+      // style per label); the glow is the same text in the glow colour, spread a little behind it.
+      LabelStyle style{text->DisplayedText(), text->fontSize,
+                       text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic, text->color};
+      if (text->richText) ApplyFirstRun(text->text, style);
       const int a = static_cast<int>(text->alignment);
-      command.anchorX = (a % 3) * 0.5f;
-      command.anchorY = 1.f - (a / 3) * 0.5f;
-      command.position = {min.x + size.x * command.anchorX, min.y + size.y * command.anchorY};
-      command.boxMin = min;
-      command.boxSize = text->horizontalOverflow == HorizontalWrapMode::Wrap ? size : Vector2{0, 0};
-      if (command.color.a <= 0) sink.Drop();
+      const auto emit = [&](Color color, Vector2 shift, const char* what) {
+        DrawCommand& command = sink.Next();
+        command.kind = DrawCommand::Kind::Text;
+        Label(command, sink.labels, what, object.name);
+        command.text = style.text;
+        command.fontSize = style.size;
+        command.bold = style.bold;
+        command.color = color;
+        command.color.a *= alpha;
+        command.anchorX = (a % 3) * 0.5f;
+        command.anchorY = 1.f - (a / 3) * 0.5f;
+        command.position = Vector2{min.x + size.x * command.anchorX, min.y + size.y * command.anchorY} + shift;
+        command.boxMin = min + shift;
+        command.boxSize = text->horizontalOverflow == HorizontalWrapMode::Wrap ? size : Vector2{0, 0};
+        if (command.color.a <= 0) sink.Drop();
+      };
+      if (text->glowColor.a > 0 && !style.text.empty())
+        for (const Vector2 shift : {Vector2{-2, 0}, Vector2{2, 0}, Vector2{0, -2}, Vector2{0, 2}}) emit(text->glowColor, shift, "Glow");
+      if (!style.text.empty()) emit(style.color, {0, 0}, "Text");
     }
   }
   if (clip.on)

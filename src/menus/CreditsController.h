@@ -10,7 +10,7 @@
 #include "host/routines/Routine.h"
 #include "host/routines/YieldInstruction.h"
 #include "menus/BackHandlerRegistration.h"
-#include "menus/IHideableElement.h"
+#include "ui/hud/IHideableElement.h"
 
 namespace Host {
 template <class T>

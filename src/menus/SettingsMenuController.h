@@ -12,7 +12,7 @@
 #include "host/objects/Handle.h"
 #include "host/routines/Routine.h"
 #include "menus/BackHandlerRegistration.h"
-#include "menus/IHideableElement.h"
+#include "ui/hud/IHideableElement.h"
 
 namespace Host {
 template <class T>

@@ -19,3 +19,17 @@ struct IShowSettingsButton {};
 struct IButterflyPointsChanged {};
 
 }  // namespace Velmora::UI
+
+namespace Velmora::UI {
+
+// Command<IDisplayPuzzleInstructionSummary>: open the instruction summary panel.
+struct IDisplayPuzzleInstructionSummary {};
+
+}  // namespace Velmora::UI
+
+namespace Velmora {
+
+// Broadcast<IPuzzleQuit>: the player is leaving the current puzzle attempt (the HUD's reset).
+struct IPuzzleQuit {};
+
+}  // namespace Velmora

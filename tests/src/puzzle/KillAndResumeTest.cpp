@@ -104,7 +104,7 @@ TEST_P(KillAndResume, ResumesAtTheSavedFlowStateWithTheSavedPieces) {
       [](const json& s) { return FlowStateOf(s) == 2; },
       [](const json& s) { return s["storyState"]["puzzleState"]["stats"]["numPositionMoves"].get<int>() >= 1; },
   };
-  KillWhen(Spawn({"--headless", "--story", "Puzzle 1.1", "--touches", Fixture("MovingDayOttoman.json")}, "first.log"),
+  KillWhen(Spawn({"--headless", "--story", "Puzzle 1.1", "--touches", Fixture("ShelfOttoman.json")}, "first.log"),
            points[GetParam()]);
   const auto killed = Record();
   ASSERT_TRUE(killed.has_value()) << "nothing was saved before the kill";
@@ -124,12 +124,17 @@ TEST_P(KillAndResume, ResumesAtTheSavedFlowStateWithTheSavedPieces) {
     EXPECT_EQ(Pieces(*resumed), Pieces(*killed)) << "the pieces stand where they were saved";
   }
 
-  // The rest of the script from where the save stands: the ottoman, unless it already moved, then the table.
-  const bool ottomanMoved = Pieces(*resumed).size() == 2 && Pieces(*resumed)[0]["placement"]["location"]["x"].get<int>() == 2;
+  // The rest of the script from where the save stands: the ottoman, unless it already stands on its
+  // target (2, 0), then the table. The pieces start on the shelf; a tap puts one in the middle (2, 2).
+  const json pieces = Pieces(*resumed);
+  const json ottoman = pieces.size() == 2 ? pieces[0] : json();
+  const bool ottomanMoved = !ottoman.is_null() && ottoman["placed"].get<bool>() &&
+                            ottoman["placement"]["location"]["x"].get<int>() == 2 &&
+                            ottoman["placement"]["location"]["y"].get<int>() == 0;
   if (!ottomanMoved) {
-    ASSERT_EQ(RunToEnd(Spawn({"--headless", "--story", "Puzzle 1.1", "--touches", Fixture("MovingDayOttoman.json")}, "third.log")), 0);
+    ASSERT_EQ(RunToEnd(Spawn({"--headless", "--story", "Puzzle 1.1", "--touches", Fixture("ShelfOttoman.json")}, "third.log")), 0);
   }
-  ASSERT_EQ(RunToEnd(Spawn({"--headless", "--story", "Puzzle 1.1", "--touches", Fixture("MovingDayTable.json")}, "last.log")), 0);
+  ASSERT_EQ(RunToEnd(Spawn({"--headless", "--story", "Puzzle 1.1", "--touches", Fixture("ShelfTable.json")}, "last.log")), 0);
   const std::string last = Log("last.log");
   EXPECT_NE(last.find("YOU WIN!!"), std::string::npos) << last;
   const auto finished = Record();

@@ -1,0 +1,63 @@
+// The puzzle HUD's button bar: main menu, settings, show/hide, hint, reset, items, non-essential
+// pieces and zoom buttons, the puzzle description and the time and move labels. On the puzzle
+// engine's Init it hides the labels the puzzle does not ask for and activates exactly the buttons the
+// configuration enables. Sits on the object of the bar's animated panel.
+#pragma once
+
+#include "framework/GameState.h"
+#include "host/objects/Component.h"
+#include "host/objects/Handle.h"
+
+namespace Host {
+template <class T>
+class ComponentSchema;
+class AnimatedButton;
+class AnimatedElement;
+class GameObject;
+class Text;
+}  // namespace Host
+
+namespace Velmora::UI {
+
+class PuzzleUIController : public Host::Component {
+ public:
+  // Authored.
+  Host::Handle<Host::Text> timeLimitDisplay;
+  Host::Handle<Host::Text> moveLimitDisplay;
+  Host::Handle<Host::AnimatedButton> mainMenuButton;
+  Host::Handle<Host::AnimatedButton> settingsButton;
+  Host::Handle<Host::AnimatedButton> showHideButton;
+  Host::Handle<Host::AnimatedButton> hintButton;
+  Host::Handle<Host::AnimatedButton> resetButton;
+  Host::Handle<Host::AnimatedButton> itemsButton;
+  Host::Handle<Host::AnimatedButton> toggleNonEssentialsButton;
+  Host::Handle<Host::AnimatedButton> zoomButton;
+  Host::Handle<Host::GameObject> puzzleOnlyDescription;
+
+  static void Describe(Host::ComponentSchema<PuzzleUIController>& s);
+
+  // Actions of the bar's controls.
+  void ResetPuzzle();
+  void ToggleNonEssentialPuzzlePieces();
+  void ReturnToMainMenu();
+  void OpenSettingsMenu();
+  void ShowHint();
+  void Show();
+  void Hide();
+  void ShowHide();
+  void HideTimeLimit();
+  void HideMoveLimit();
+
+  void InitializeUI();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnPuzzleEngineState(GameState state);
+  Host::AnimatedElement* Panel() const;
+
+  bool registered_ = false;
+};
+
+}  // namespace Velmora::UI
