@@ -16,6 +16,7 @@
 #include "host/objects/Transform.h"
 #include "host/render/MeshFilter.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/VectorLine.h"
 #include "host/sprites/Sprite.h"
 #include "host/sprites/TextMesh.h"
 #include "host/ui/Canvas.h"
@@ -25,6 +26,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/window/ProceduralShapes.h"
+#include "host/window/VectorLineShapes.h"
 
 namespace Host {
 
@@ -193,6 +195,16 @@ bool TextMeshCommand(const TextMesh& mesh, const View& view, Sink& sink, DrawCom
   out.anchorY = 0.5f;
   Label(out, sink.labels, "TextMesh", mesh.gameObject()->name);
   return true;
+}
+
+// A vector line goes through its own camera when that is not the frame's.
+bool VectorLineCommand(const VectorLine& line, const View& view, Sink& sink, DrawCommand& out) {
+  if (!line.drawn) return false;
+  View own = view;
+  if (const Camera* camera = line.DrawingCamera(); camera && camera != view.camera) own.Aim(camera);
+  VectorLineShapes::Build(line, [&](Vector3 p) { return own.ToScreen(p); }, out.vertices);
+  Label(out, sink.labels, "VectorLine", line.gameObject()->name);
+  return !out.vertices.empty();
 }
 
 // Screen rectangle (min corner, size) of an interface element.
@@ -368,6 +380,7 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
     if (const auto* sprite = dynamic_cast<const Sprite*>(renderer)) drawn = SpriteCommand(*sprite, view, worldSink, command);
     else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) drawn = MeshCommand(*mesh, view, worldSink, command);
     else if (const auto* text = dynamic_cast<const TextMesh*>(renderer)) drawn = TextMeshCommand(*text, view, worldSink, command);
+    else if (const auto* line = dynamic_cast<const VectorLine*>(renderer)) drawn = VectorLineCommand(*line, view, worldSink, command);
     if (!drawn) {
       worldSink.Drop();
       continue;
