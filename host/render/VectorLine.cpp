@@ -47,6 +47,7 @@ void VectorLine::Describe(ComponentSchema<VectorLine>& s) {
   s.Field("color", &VectorLine::color);
   s.Field("camera", &VectorLine::camera);
   s.Field("drawn", &VectorLine::drawn);
+  s.Field("inInterface", &VectorLine::inInterface);
 }
 
 VectorLine* VectorLine::Create(std::string_view name, std::vector<Vector3> points, float width, LineType lineType,

@@ -8,8 +8,11 @@
 // continuous line: Weld meets neighbouring segments at a mitred corner, Fill keeps the segments
 // square and fills the wedge between them, None leaves them apart.
 //
-// The line shows only after Draw() (or Draw3D()) was called once and while its object is active; the
-// texture is kept by name for the look of the line, the window draws it in `color`.
+// The line shows only after Draw() or Draw3D() was called once and while its object is active. Draw3D
+// puts it among the world's renderers (by sorting layer and order); Draw puts it on the interface:
+// over the canvases whose sorting order is not above the line's sortingOrder, under the others (a map
+// drawn on a canvas shows its trail, and a canvas above it the traveller over the trail). The texture
+// is kept by name for the look of the line; the window draws it in `color`.
 #pragma once
 
 #include <string>
@@ -51,8 +54,8 @@ class VectorLine : public Renderer {
   // Writes a cubic Bezier from p0 to p3 (control points c1, c2) as segments + 1 points starting at
   // point index `index`, growing the list when it is too short.
   void MakeCurve(Vector3 p0, Vector3 c1, Vector3 c2, Vector3 p3, int segments, int index = 0);
-  void Draw() { drawn = true; }
-  void Draw3D() { drawn = true; }
+  void Draw() { drawn = true, inInterface = true; }
+  void Draw3D() { drawn = true, inInterface = false; }
   // The camera this line is drawn through now (its own, the lines' camera or the main one).
   Camera* DrawingCamera() const;
 
@@ -64,6 +67,7 @@ class VectorLine : public Renderer {
   Color color = Color::white();
   Handle<Camera> camera;
   bool drawn = false;
+  bool inInterface = false;
 };
 
 // The cubic Bezier at t in [0, 1].

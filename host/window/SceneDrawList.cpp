@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "host/camera/Camera.h"
@@ -199,7 +200,7 @@ bool TextMeshCommand(const TextMesh& mesh, const View& view, Sink& sink, DrawCom
 
 // A vector line goes through its own camera when that is not the frame's.
 bool VectorLineCommand(const VectorLine& line, const View& view, Sink& sink, DrawCommand& out) {
-  if (!line.drawn) return false;
+  if (!line.drawn || line.inInterface) return false;
   View own = view;
   if (const Camera* camera = line.DrawingCamera(); camera && camera != view.camera) own.Aim(camera);
   VectorLineShapes::Build(line, [&](Vector3 p) { return own.ToScreen(p); }, out.vertices);
@@ -240,6 +241,29 @@ Clip Intersect(const Clip& clip, Vector2 min, Vector2 size) {
   const Vector2 lo{std::max(clip.min.x, min.x), std::max(clip.min.y, min.y)};
   const Vector2 hi{std::min(clip.min.x + clip.size.x, min.x + size.x), std::min(clip.min.y + clip.size.y, min.y + size.y)};
   return {true, lo, {std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)}};
+}
+
+// Interface lines (drawn with Draw) in sorting order, the order found among equals.
+void CollectInterfaceLines(World& world, std::vector<const VectorLine*>& lines) {
+  lines.clear();
+  for (const VectorLine* line : world.FindObjectsOfType<VectorLine>())
+    if (line->drawn && line->inInterface && line->isVisible()) lines.push_back(line);
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    for (std::size_t j = i; j > 0 && lines[j]->sortingOrder < lines[j - 1]->sortingOrder; --j) std::swap(lines[j], lines[j - 1]);
+}
+
+// Draws the interface lines from `next` on whose order is below `below`.
+void InterfaceLineCommands(const std::vector<const VectorLine*>& lines, std::size_t& next, int below, const View& view,
+                           Sink& sink) {
+  for (; next < lines.size() && lines[next]->sortingOrder < below; ++next) {
+    const VectorLine& line = *lines[next];
+    DrawCommand& command = sink.Next();
+    View own = view;
+    if (const Camera* camera = line.DrawingCamera(); camera && camera != view.camera) own.Aim(camera);
+    VectorLineShapes::Build(line, [&](Vector3 p) { return own.ToScreen(p); }, command.vertices);
+    Label(command, sink.labels, "VectorLine", line.gameObject()->name);
+    if (command.vertices.empty()) sink.Drop();
+  }
 }
 
 void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, Sink& sink, Clip clip = {}) {
@@ -417,7 +441,13 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
   for (std::size_t i = 1; i < canvases_.size(); ++i)
     for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
       std::swap(canvases_[j], canvases_[j - 1]);
-  for (const Canvas* canvas : canvases_) InterfaceCommands(*canvas, canvas->gameObject()->transform(), view, sink);
+  CollectInterfaceLines(world, lines_);
+  std::size_t nextLine = 0;
+  for (const Canvas* canvas : canvases_) {
+    InterfaceLineCommands(lines_, nextLine, canvas->sortingOrder, view, sink);
+    InterfaceCommands(*canvas, canvas->gameObject()->transform(), view, sink);
+  }
+  InterfaceLineCommands(lines_, nextLine, std::numeric_limits<int>::max(), view, sink);
   ImmediateGuiCommands(screenHeight, sink, guiOrigins_);
   // Commands past this frame's count wait in spare_ for a frame that draws more.
   while (out_.size() > used_) {

@@ -8,6 +8,9 @@
 #include "host/input/Screen.h"
 #include "host/objects/GameObject.h"
 #include "host/render/VectorLine.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "host/window/PngImage.h"
 #include "host/window/SceneDrawList.h"
 #include "host/window/Window.h"
@@ -26,6 +29,11 @@ class VectorLines : public Testing::WorldFixture {
     auto* camera = object->AddComponent<Host::Camera>();
     camera->orthographicSize = 5;
     return camera;
+  }
+  static std::vector<std::string> Sources(const Host::DrawList& list) {
+    std::vector<std::string> out;
+    for (const auto& c : list) out.push_back(c.source);
+    return out;
   }
   // The lowest and highest screen row a command's vertices reach.
   static std::pair<float, float> Rows(const Host::DrawCommand& c) {
@@ -69,6 +77,26 @@ TEST_F(VectorLines, DrawnThroughTheirOwnCameraAtTheirPixelWidth) {
     EXPECT_EQ(Host::SceneDrawList::BuildLabelled(*world, 200, 100)[0].vertices.size(), c.vertices)
         << Host::ToText(c.type) << " " << Host::ToText(c.joins);
   }
+}
+
+TEST_F(VectorLines, InterfaceLinesGoBetweenCanvasesByOrderAndWorldLinesBeforeThem) {
+  MakeCamera("Main Camera", {0, 0, -10}, true);
+  for (const auto& [name, order] : {std::pair{"Map", 0}, std::pair{"Traveller", 10}}) {
+    auto* canvas = world->CreateObject(std::string(name) + " Canvas");
+    canvas->AddComponent<Host::RectTransform>();
+    canvas->AddComponent<Host::Canvas>()->sortingOrder = order;
+    auto* image = world->CreateObject(name, &canvas->transform());
+    image->AddComponent<Host::RectTransform>()->sizeDelta = {20, 20};
+    image->AddComponent<Host::Image>();
+  }
+  auto* line = Host::VectorLine::Create("Trail", {{-3, 0, 0}, {3, 0, 0}}, 4);
+  line->sortingOrder = 5;
+  line->Draw();
+  EXPECT_EQ(Sources(Host::SceneDrawList::BuildLabelled(*world, 200, 100)),
+            (std::vector<std::string>{"Image 'Map'", "VectorLine 'Trail'", "Image 'Traveller'"}));
+  line->Draw3D();
+  EXPECT_EQ(Sources(Host::SceneDrawList::BuildLabelled(*world, 200, 100)),
+            (std::vector<std::string>{"VectorLine 'Trail'", "Image 'Map'", "Image 'Traveller'"}));
 }
 
 TEST_F(VectorLines, CurveWritesSegmentsPlusOnePointsFromItsIndex) {
