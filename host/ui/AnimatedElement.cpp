@@ -25,7 +25,10 @@ bool EnumFromText(std::string_view text, UIAnimation& out) {
 const char* ToText(UIAnimation animation) { return animationNames[static_cast<int>(animation)]; }
 
 void AnimatedElement::Awake() {
-  // An element authored active starts shown.
+  // An element authored active starts shown. One authored inactive wakes inside its first Show, which
+  // has set the state already: overriding it here left the element at the alpha Show applied (0),
+  // marked fully shown, so it never faded in.
+  if (restCaptured_) return;
   CaptureRest();
   visible_ = true;
   progress_ = 1;

@@ -1,5 +1,6 @@
 #include "hud/PuzzleHudOpener.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,8 @@ void PuzzleHudOpener::OnStarted(Puzzle::PuzzleLoadMode mode, FlowState state) {
 void PuzzleHudOpener::OpenHud() {
   if (!showOnWorkingPhase) return;
   if (Bus::IsCommandRegistered<IEnableShelfInteraction, bool>()) Bus::Command<IEnableShelfInteraction, bool>(true);
-  if (Bus::IsCommandRegistered<IShowPuzzlePieceShelf, std::vector<Logic::Iso::IsoPolyomino*>, bool>())
-    Bus::Command<IShowPuzzlePieceShelf, std::vector<Logic::Iso::IsoPolyomino*>, bool>({}, true);
+  using Pieces = std::optional<std::vector<Logic::Iso::IsoPolyomino*>>;
+  if (Bus::IsCommandRegistered<IShowPuzzlePieceShelf, Pieces, bool>()) Bus::Command<IShowPuzzlePieceShelf, Pieces, bool>(std::nullopt, true);
   if (Bus::IsCommandRegistered<IShowClues, int, bool>()) Bus::Command<IShowClues, int, bool>(1, true);
 }
 

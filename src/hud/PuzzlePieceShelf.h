@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,7 @@ class PuzzlePieceShelf : public Host::Component, public Host::IListScrollerDataS
 
   // Bus entry points.
   PuzzlePieceShelf* Self() { return this; }
+  void OnShowShelf(std::optional<std::vector<IsoPolyomino*>> pieceSubset, bool canHideShelf);
   void OnPuzzleEngineState(GameState state);
   void OnGridChanged(IsoPolyomino* piece, Logic::Iso::IISoGridAction action);
   void OnSoftTransition();

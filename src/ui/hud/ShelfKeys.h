@@ -1,27 +1,29 @@
 // Bus markers of the piece shelf. Empty types, used only as message keys. Pieces travel as
-// Logic::Iso::IsoPolyomino*, name lists as std::vector<std::string>.
+// IsoPolyomino*, name lists as std::vector<std::string>; the hide command is in HudKeys.h.
 #pragma once
 
 namespace Velmora::UI {
 
-// Command<IShowPuzzlePieceShelf, std::vector<IsoPolyomino*>, bool canHideShelf>: show the shelf with
-// that subset (empty: every piece). Command<IShowPuzzlePieceShelf, std::vector<std::string>, bool>:
-// the same by piece names.
+// Command<IShowPuzzlePieceShelf, std::optional<std::vector<IsoPolyomino*>> pieces, bool canHideShelf>:
+// show the shelf with those pieces, in that order, or with every piece of the puzzle when absent or
+// empty. Command<IShowPuzzlePieceShelf, std::vector<std::string>, bool>: the same by piece names.
 struct IShowPuzzlePieceShelf {};
 
-// Command<IHighlightShelf, float scaleFactor, float loopDuration, int numLoops>: pulse the shelf;
-// Command<IHighlightShelf, float, float>: the same without end.
+// Command<IHighlightShelf, float scale, float loopDuration>: pulse the whole shelf without end;
+// Command<IHighlightShelf, float, float, int numLoops>: that many times.
 struct IHighlightShelf {};
-// Command<IUnhighlightShelf>: stop the shelf pulse.
+
+// Command<IUnhighlightShelf>: end the shelf's pulse.
 struct IUnhighlightShelf {};
 
-// Command<IHighlightPieceInShelf, std::string, float scaleFactor, int numLoops>: scroll a piece into
-// view and pulse its cell; Command<IHighlightPieceInShelf, std::string, float>: without end.
+// Command<IHighlightPieceInShelf, std::string pieceName, float scale>: scroll to one piece's cell and
+// pulse it without end; Command<IHighlightPieceInShelf, std::string, float, int numLoops>: that many times.
 struct IHighlightPieceInShelf {};
-// Command<IUnhighlightPieceInShelf, std::string>: stop the pulse of the piece's cells.
+
+// Command<IUnhighlightPieceInShelf, std::string pieceName>: end that cell's pulse.
 struct IUnhighlightPieceInShelf {};
 
-// Command<IEnableShelfInteraction, bool>: enable or disable every button of the shelf.
+// Command<IEnableShelfInteraction, bool>: switch the shelf's cell buttons.
 struct IEnableShelfInteraction {};
 // Broadcast<IShelfInteractionEnabled, bool>: after every IEnableShelfInteraction, with its value.
 struct IShelfInteractionEnabled {};
@@ -34,7 +36,7 @@ struct ICenterPieceInShelf {};
 struct IRegisterDragFromShelfCollider {};
 struct IDeregisterDragFromShelfCollider {};
 
-// Command<IEnableDragFromShelf, bool>: switch dragging pieces out of the shelf on or off.
+// Command<IEnableDragFromShelf, bool>: switch the dragging of pieces from the shelf onto the board.
 struct IEnableDragFromShelf {};
 
 }  // namespace Velmora::UI

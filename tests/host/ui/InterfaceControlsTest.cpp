@@ -82,6 +82,18 @@ TEST_F(InterfaceControlsTest, AnimatedElementFlipsVisibleAtTheCallAndEndsInactiv
   }
 }
 
+TEST_F(InterfaceControlsTest, ElementAuthoredInactiveFadesInWhenFirstShown) {
+  auto* go = Box("Button", {100, 40});
+  go->SetActive(false);  // as a scene authors a button that appears later: it has not woken yet
+  auto* element = go->AddComponent<AnimatedElement>();
+  element->duration = 0.2f;
+  element->Show();
+  Frames(20);
+  ASSERT_NE(go->GetComponent<CanvasGroup>(), nullptr);
+  EXPECT_FLOAT_EQ(go->GetComponent<CanvasGroup>()->alpha, 1.0f) << "not left transparent";
+  EXPECT_TRUE(element->IsVisible());
+}
+
 TEST_F(InterfaceControlsTest, ElementThatStaysActiveWhenHiddenKeepsItsRoutinesAndLetsTouchesThrough) {
   auto* go = Box("Column", {100, 100});
   auto* element = go->AddComponent<AnimatedElement>();

@@ -94,7 +94,7 @@ TEST_F(Hud, SummaryWithoutTemplateOpensEmptyAndDestroyedPanelLeavesTheBackKeys) 
 TEST_F(Hud, ShelfDragBeginsAtEightyPixelsSideways) {
   MakePieces({"Ottoman"});
   Engine(GameState::Init);
-  Bus::Command<IShowPuzzlePieceShelf, std::vector<IsoPolyomino*>, bool>({}, true);
+  Bus::Command<IShowPuzzlePieceShelf, std::optional<std::vector<IsoPolyomino*>>, bool>(std::nullopt, true);
   auto* drag = Find<DragFromShelfController>();
   Velmora::Input::DragGestureRecognizer recognizer;
   recognizer.gestureHistory.gesturePossible.position = {100, 300};
@@ -110,6 +110,22 @@ TEST_F(Hud, ShelfDragBeginsAtEightyPixelsSideways) {
     EXPECT_EQ(drag->DragFromShelfBegan(), c.begins) << c.finger.x << "," << c.finger.y;
     drag->HandleDrag(&recognizer, HGesture(GestureState::ENDED, 0, 0, c.finger));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hud, InstructionsButtonFollowsItsCommandAndAPausePutsItAway) {
+  auto* summary = Find<InstructionSummaryController>();
+  Host::AnimatedElement* button = summary->buttonElement.Get();
+  ASSERT_NE(button, nullptr);
+  Bus::Command<IShowInstructionsButton, bool>(true);
+  EXPECT_TRUE(button->IsVisible());
+  Engine(GameState::Pause);
+  EXPECT_FALSE(button->IsVisible());
+  Engine(GameState::Resume);
+  EXPECT_TRUE(button->IsVisible());
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class HudFixture : public WorldFixture {
   using PlayerAction = Velmora::PlayerAction;
 
   HudFixture() {
-    Host::Resources::AddRoot(VELMORA_ASSETS_DIR, false);
+    // The game's own HUD template and sound catalogue, before the fixtures' catalogue of the same name.
+    Host::Resources::AddRoot(VELMORA_ASSETS_DIR, true);
     Host::Log::SetCapture(true);
     Host::Log::ClearCaptured();
     Host::AudioLog::Clear();
@@ -107,7 +108,9 @@ class HudFixture : public WorldFixture {
   }
   void Engine(Velmora::GameState state) { Bus::Broadcast<Velmora::Puzzle::PuzzleEngine, Velmora::GameState>(state); }
   // How often the sound group was played.
-  static std::size_t Played(const std::string& group) { return Host::AudioLog::Matching("Play '" + group + "'").size(); }
+  static std::size_t Played(const std::string& group) {
+    return Host::AudioLog::Matching("Play '" + group + "' variation").size();
+  }
   static bool Logged(const std::string& text) {
     for (const auto& line : Host::Log::Captured())
       if (line.text.find(text) != std::string::npos) return true;

@@ -1,0 +1,105 @@
+// The puzzle screen as the window draws it: the first story puzzle in its working phase with one
+// piece placed from the shelf, saved from an offscreen window. The labels the player reads must be
+// drawn, inside the screen and opaque enough to read; the placed piece's cell at half opacity.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "board/drawing/BoardArt.h"
+#include "board/grid/IsoPolyomino.h"
+#include "framework/EngineSwitcher.h"
+#include "game/GameBoot.h"
+#include "host/resources/Resources.h"
+#include "host/window/PngImage.h"
+#include "host/window/SceneDrawList.h"
+#include "host/window/Window.h"
+#include "hud/PuzzlePieceShelf.h"
+#include "hud/PuzzlePieceShelfCellView.h"
+#include "puzzle/PuzzleEngine.h"
+#include "story/StoryLauncher.h"
+#include "support/TempFolder.h"
+#include "support/WorldFixture.h"
+
+// SDL's video and font libraries keep a few blocks from helper threads until the process ends.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+constexpr int Width = 1280, Height = 720;
+
+class HudScreenshot : public Testing::WorldFixture {
+ protected:
+  HudScreenshot() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("VELMORA_DATA_DIR", data.path().c_str(), 1);
+    Host::Resources::AddRoot(VELMORA_ASSETS_DIR, true);
+  }
+  ~HudScreenshot() override { Host::Window::Close(); }
+
+  // The drawn text commands whose text contains the fragment.
+  static std::vector<Host::DrawCommand> Texts(const Host::DrawList& list, const std::string& fragment) {
+    std::vector<Host::DrawCommand> out;
+    for (const auto& c : list)
+      if (c.kind == Host::DrawCommand::Kind::Text && c.source.rfind("Text", 0) == 0 && c.text.find(fragment) != std::string::npos)
+        out.push_back(c);
+    return out;
+  }
+  static bool OnScreen(const Host::DrawCommand& c) {
+    return c.position.x >= 0 && c.position.x <= Width && c.position.y >= 0 && c.position.y <= Height;
+  }
+
+  Testing::TempFolder data;
+  Testing::TempFolder shots;
+};
+
+TEST_F(HudScreenshot, PuzzleScreenShowsShelfCluesAndBarLegibly) {
+  Velmora::GameBoot::LoadFirstScene(*world);
+  ASSERT_TRUE(world->StepUntil([] { return Velmora::GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
+  ASSERT_TRUE(Velmora::Story::StoryLauncher::StartStory("Puzzle 1.1"));
+  ASSERT_TRUE(world->StepUntil(
+      [] {
+        auto engine = Velmora::EngineSwitcher::GetCurrentEngine<Velmora::Puzzle::PuzzleEngine>();
+        return engine && engine->CurrentFlowState() == Velmora::FlowState::PuzzleWorking;
+      },
+      60 * 30, Testing::FrameStep));
+  auto* shelf = world->FindObjectOfType<Velmora::UI::PuzzlePieceShelf>();
+  ASSERT_NE(shelf, nullptr);
+  shelf->ShownCells().front()->Selected();  // the ottoman goes on the board
+  world->StepFrames(30, Testing::FrameStep);
+
+  const Host::DrawList list = Host::SceneDrawList::BuildLabelled(*world, Width, Height);
+  for (const char* label : {"Clue 1 of 3", "The ottoman belongs by the window.", "Ottoman", "Table", "Reset", "Rules", "Pieces", "Hide"}) {
+    const auto drawn = Texts(list, label);
+    ASSERT_FALSE(drawn.empty()) << "'" << label << "' is drawn";
+    EXPECT_TRUE(OnScreen(drawn.front())) << label;
+    EXPECT_GE(drawn.front().fontSize, 16) << label;
+  }
+  float ottoman = 0, table = 0;
+  for (const auto& c : Texts(list, "Ottoman")) ottoman = c.color.a;
+  for (const auto& c : Texts(list, "Table")) table = c.color.a;
+  EXPECT_NEAR(ottoman, 0.5f, 0.02f) << "the placed piece's cell is at half opacity";
+  EXPECT_NEAR(table, 1.0f, 0.02f);
+
+  Velmora::Logic::Iso::BoardArt::InstallFor(*world);
+  Host::WindowOptions options;
+  options.width = Width;
+  options.height = Height;
+  options.offscreen = true;
+  options.mute = true;
+  options.screenshotPath = (std::filesystem::path(shots.path()) / "puzzle-screen.png").string();
+  options.screenshotFrames = 5;
+  ASSERT_TRUE(Host::Window::Open(options));
+  for (int i = 0; i < 30 && Host::Window::RunFrame(*world, Testing::FrameStep); ++i) {
+  }
+  auto image = Host::PngImage::Load(options.screenshotPath);
+  ASSERT_TRUE(image.has_value()) << "the frame was saved";
+  EXPECT_EQ(image->width(), Width);
+  // To look at the frame: VELMORA_KEEP_SCREENSHOT=/some/file.png.
+  if (const char* keep = std::getenv("VELMORA_KEEP_SCREENSHOT"))
+    std::filesystem::copy_file(options.screenshotPath, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
