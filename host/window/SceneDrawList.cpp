@@ -361,7 +361,8 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
   items_.clear();
   std::size_t built = 0;
   Sink worldSink{built_, built, shape_, labels};
-  for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
+  world.FindObjectsOfType(renderers_);
+  for (Renderer* renderer : renderers_) {
     if (!renderer->isVisible()) continue;
     DrawCommand& command = worldSink.Next();
     bool drawn = false;
@@ -392,7 +393,8 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
 
   canvases_.clear();
   nestedCanvases_.clear();
-  for (const Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+  world.FindObjectsOfType(foundCanvases_);
+  for (const Canvas* canvas : foundCanvases_) {
     if (!canvas->enabled()) continue;
     const Transform* parent = canvas->gameObject()->transform().parent();
     if (!parent) canvases_.push_back(canvas);
