@@ -105,6 +105,9 @@ class World {
   // copied hierarchy point at the copies. Active copies wake and are enabled inside the call.
   GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
   void DontDestroyOnLoad(GameObject* object);
+  // Moves a root object (children and state alive) into another loaded scene, so that it is unloaded
+  // with that scene. False, nothing moved, for a child object or a scene that is not loaded.
+  bool MoveGameObjectToScene(GameObject* object, Scene scene);
 
   // Lookups by type cost in proportion to the components of matching types, not to the whole world.
   // Results come in object creation order, then component order.
@@ -201,6 +204,7 @@ class World {
   SceneData& AddScene(std::string name, std::string path);
   void ForgetScene(int handle);
   void PickActiveSceneOtherThan(int handle);
+  void MoveRootToScene(GameObject& root, SceneData& target);
   void DestroyRootsOf(int handle);
   void RefreshActivation(GameObject& object);
   void Activate(Component& component);

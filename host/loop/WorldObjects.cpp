@@ -186,14 +186,26 @@ void World::DontDestroyOnLoad(GameObject* object) {
   if (!object) return;
   GameObject* root = object->transform_.root()->gameObject();
   if (root->sceneHandle_ == PersistentSceneHandle) return;
+  MoveRootToScene(*root, *scenes_.front());
+}
+
+bool World::MoveGameObjectToScene(GameObject* object, Scene scene) {
+  if (!object || object->IsDestroyed() || object->transform_.parent()) return false;
+  SceneData* target = FindSceneData(scene.handle);
+  if (!target || !target->loaded) return false;
+  if (object->sceneHandle_ != scene.handle) MoveRootToScene(*object, *target);
+  return true;
+}
+
+void World::MoveRootToScene(GameObject& root, SceneData& target) {
   ++changeStamp_;
-  for (auto& s : scenes_) std::erase(s->roots, root);
+  for (auto& s : scenes_) std::erase(s->roots, &root);
   std::function<void(GameObject&)> assign = [&](GameObject& o) {
-    o.sceneHandle_ = PersistentSceneHandle;
+    o.sceneHandle_ = target.handle;
     for (Transform* c : o.transform_.children_) assign(*c->gameObject());
   };
-  assign(*root);
-  scenes_.front()->roots.push_back(root);
+  assign(root);
+  target.roots.push_back(&root);
 }
 
 }  // namespace Host

@@ -5,7 +5,8 @@
 // through the main camera (or the first enabled camera; without one a default view of half-height
 // 5 round the origin), ordered by sorting layer (the project's order), then sorting order, then
 // farther back first (iso depth for objects with an iso transform, else world z), then creation
-// order. Interface canvases follow, lowest canvas sorting order first, each in hierarchy order, and
+// order. Vector lines drawn with Draw3D are world renderers too, each through its own camera; those
+// drawn with Draw go with the interface (see VectorLine.h). Interface canvases follow, lowest canvas sorting order first, each in hierarchy order, and
 // the developer panel's last pass (Host::ImmediateGui) comes last, over everything.
 // A renderer whose "_Selected" property reads above 0.5 is drawn pulsing towards white.
 #pragma once
@@ -20,6 +21,7 @@ namespace Host {
 
 class Canvas;
 class Renderer;
+class VectorLine;
 class World;
 
 class SceneDrawList {
@@ -55,8 +57,10 @@ class SceneDrawList {
   // The lookups' answers, kept so a steady frame reuses their storage.
   std::vector<Renderer*> renderers_;
   std::vector<Canvas*> foundCanvases_;
+  std::vector<VectorLine*> foundLines_;
   std::vector<const Canvas*> canvases_, nestedCanvases_;
   std::vector<Vector2> guiOrigins_;
+  std::vector<const VectorLine*> lines_;
 };
 
 }  // namespace Host
