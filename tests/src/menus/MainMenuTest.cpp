@@ -2,6 +2,9 @@
 // exit prompt, the settings panel and its rows, the credits, the back-key order and the mended faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "effects/BackButtonManager.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/FrameworkKeys.h"
@@ -12,8 +15,12 @@
 #include "host/analytics/Analytics.h"
 #include "host/analytics/CaptureAnalytics.h"
 #include "host/core/Log.h"
+#include "host/core/Statics.h"
+#include "host/input/Input.h"
+#include "host/input/TouchSource.h"
 #include "host/loop/Time.h"
 #include "host/objects/GameObject.h"
+#include "host/storage/DataFolder.h"
 #include "host/ui/AnimatedButton.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
@@ -21,14 +28,20 @@
 #include "host/ui/Toggle.h"
 #include "host/ui/UIButton.h"
 #include "board/BoardKeys.h"
+#include "story/Chapter.h"
+#include "story/Storyline.h"
+#include "story/StorylineManager.h"
 #include "menus/CreditsController.h"
 #include "menus/MainMenuController.h"
 #include "menus/MainMenuEngine.h"
 #include "menus/MenuKeys.h"
+#include "menus/OpenSettingsMenuButton.h"
 #include "menus/SettingsItem.h"
 #include "menus/SettingsMenuController.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
+#include "puzzle/PuzzleEngine.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 #include "transition/MainMenuEngineSpecs.h"
 #include "ui/config/PrequelGameConfig.h"
@@ -39,16 +52,48 @@ using namespace Velmora;
 using namespace Velmora::UI;
 using Bus = GrandCentralDispatch;
 
+// The back key as the platform reports it: released in the frames a test asks for.
+class BackKeySource : public Host::TouchSource {
+ public:
+  Host::InputFrame Sample(std::int64_t, double) override {
+    Host::InputFrame frame;
+    frame.backKeyReleased = pending_;
+    pending_ = false;
+    return frame;
+  }
+  void Release() { pending_ = true; }
+
+ private:
+  bool pending_ = false;
+};
+
 class MainMenu : public Testing::WorldFixture {
  protected:
-  MainMenu() {
-    Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
-    auto* keys = world->CreateObject("Back Keys");
-    world->DontDestroyOnLoad(keys);
-    backKeys = keys->AddComponent<BackButtonManager>();
-    EXPECT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+  MainMenu() { Boot(); }
+  ~MainMenu() override {
+    Host::Input::SetSource(nullptr);
+    Host::Analytics::Install(nullptr);
   }
-  ~MainMenu() override { Host::Analytics::Install(nullptr); }
+
+  // The game's start-up on the test's own data folder, as a run of the game would do it.
+  void Boot() {
+    Host::DataFolder::Use(data.path());
+    Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
+    backKey = std::make_shared<BackKeySource>();
+    Host::Input::SetSource(backKey);
+    EXPECT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+    backKeys = world->FindObjectOfType<BackButtonManager>();
+    ASSERT_NE(backKeys, nullptr) << "the start-up places the back-key manager";
+  }
+  // The game quits and starts again on the same data folder: a new world and fresh statics.
+  void Restart() {
+    world.reset();
+    Host::Input::SetSource(nullptr);
+    Host::Analytics::Install(nullptr);
+    Host::Statics::ResetAll();
+    world = std::make_unique<Host::World>();
+    Boot();
+  }
 
   MainMenuController* Menu() const { return world->FindObjectOfType<MainMenuController>(); }
   SettingsMenuController* Panel() const { return world->FindObjectOfType<SettingsMenuController>(); }
@@ -70,14 +115,27 @@ class MainMenu : public Testing::WorldFixture {
     ASSERT_TRUE(t->gameObject()->GetComponent<Host::UIButton>()->Press()) << path;
   }
   void OpenSettings() {
-    Press("Settings Button");
+    Press("Settings/Settings Button");
     Frames(70);
     ASSERT_TRUE(Panel()->IsVisible());
+  }
+  // One release of the back key, and the second the manager blocks the next one for.
+  void BackKey() {
+    backKey->Release();
+    Frames(61);
   }
   SettingsItem* Row(int i) const {
     return Panel()->transform().Find("Row " + std::to_string(i))->gameObject()->GetComponent<SettingsItem>();
   }
+  // The fresh save's New Game, until its first puzzle runs.
+  void StartFirstGame() {
+    Press("Left Column/New Game");
+    ASSERT_TRUE(world->StepUntil([] { return EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>() && GameBoot::FirstEngineStarted(); },
+                                 60 * 20, Testing::FrameStep));
+  }
 
+  Testing::TempFolder data;
+  std::shared_ptr<BackKeySource> backKey;
   BackButtonManager* backKeys = nullptr;
 };
 
@@ -171,7 +229,7 @@ TEST_F(MainMenu, SettingsRowsApplySaveAndBroadcast) {
   EXPECT_FALSE(Row(1)->additionalTextElement->gameObject()->activeSelf());
   EXPECT_FALSE(Row(1)->sliderMin->gameObject()->activeSelf()) << "no range labels";
   EXPECT_FALSE(Row(0)->sliderGroup->activeSelf());
-  EXPECT_FALSE(Active("Settings Panel/Main Menu")) << "no return to the menu from the menu";
+  EXPECT_FALSE(Active("Settings/Settings Panel/Main Menu")) << "no return to the menu from the menu";
 
   int audio = 0, vibration = 0;
   Bus::RegisterBroadcastListener<IAudioSettingsChanged, PlayerSettings*>(Host::Delegate<void(PlayerSettings*)>([&](PlayerSettings*) { ++audio; }));
@@ -270,6 +328,89 @@ TEST_F(MainMenu, MendedFaultsLogAndGoOn) {
   panel->settingsItems.push_back(Host::Handle<SettingsItem>(Row(0)));
   go->SetActive(true);
   EXPECT_TRUE(Host::Log::Contains("SettingsMenuController needs 5 settings rows but has 1; the rows stay unset."));
+}
+
+TEST_F(MainMenu, NewGameIsSavedSoTheNextRunOffersContinue) {
+  EXPECT_FALSE(Active("Left Column/Continue"));
+  StartFirstGame();
+  // The player's save file as the next run reads it.
+  const auto saved = nlohmann::json::parse(Testing::TempFolder::ReadFile(data / "saves/0.txt"), nullptr, false);
+  ASSERT_TRUE(saved.is_object()) << "no save file in the data folder";
+  const auto storyline = Story::StorylineManager::ActiveStoryline();
+  ASSERT_TRUE(storyline && !storyline->chapters.empty());
+  const auto& first = *storyline->chapters.front();
+  ASSERT_FALSE(first.storyElements.empty());
+  EXPECT_EQ(saved["storyState"]["currentChapter"], first.nameId);
+  EXPECT_EQ(saved["storyState"]["currentStoryElement"], first.storyElements.front()->nameId);
+  EXPECT_EQ(saved["crossStoryState"]["numFreeTokensRemaining"], MainMenuEngine::MainConfig()->hintConfigs.numStartingButterflyTokens);
+
+  Restart();
+  EXPECT_TRUE(Active("Left Column/Continue")) << "the second run continues the story";
+  EXPECT_TRUE(Active("Menu/Social Links"));
+  Press("Left Column/Continue");
+  ASSERT_TRUE(world->StepUntil([] { return EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>() != nullptr; }, 60 * 20,
+                               Testing::FrameStep));
+  EXPECT_EQ(EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>()->CurrentPuzzle()->nameId, first.storyElements.front()->nameId);
+}
+
+TEST_F(MainMenu, BackKeyInTheMenuScenesServesCreditsThenPanelThenExitPrompt) {
+  auto* prompt = Menu()->genericPrompt.Get();
+  BackKey();
+  ASSERT_TRUE(prompt->IsShown()) << "the back key in the menu asks to leave";
+  EXPECT_EQ(prompt->promptLabel->text, "Exit Game?");
+  prompt->cancelButton->Press();
+
+  OpenSettings();
+  auto* credits = world->FindObjectOfType<CreditsController>();
+  Panel()->OpenCreditsScreen();
+  Frames(60);
+  ASSERT_TRUE(credits->IsVisible());
+  BackKey();
+  EXPECT_FALSE(credits->IsVisible()) << "the credits close first";
+  EXPECT_TRUE(Panel()->IsVisible()) << "and give the panel back";
+  BackKey();
+  EXPECT_FALSE(Panel()->IsVisible()) << "then the panel closes";
+  EXPECT_FALSE(EngineSwitcher::GetCurrentEngine<MainMenuEngine>()->IsPaused());
+  EXPECT_TRUE(Menu()->newGameButton->IsInteractable()) << "the menu is back";
+  EXPECT_FALSE(prompt->IsShown());
+  BackKey();
+  EXPECT_TRUE(prompt->IsShown()) << "and last the menu's own handler";
+}
+
+TEST_F(MainMenu, PuzzlePauseOpensTheSettingsPanelAndBackKeysCloseIt) {
+  StartFirstGame();
+  auto puzzle = EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>();
+  auto* button = world->FindObjectOfType<OpenSettingsMenuButton>();
+  ASSERT_NE(button, nullptr) << "the puzzle scene has a settings button";
+  ASSERT_TRUE(world->StepUntil([&] { return button->IsInteractable(); }, 60 * 20, Testing::FrameStep))
+      << "the button shows once the puzzle runs";
+  std::vector<GameState> states;
+  Bus::RegisterBroadcastListener<Puzzle::PuzzleEngine, GameState>(Host::Delegate<void(GameState)>([&](GameState s) { states.push_back(s); }));
+
+  ASSERT_TRUE(button->button->GetComponent<Host::UIButton>()->Press());
+  Frames(90);
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_TRUE(Panel()->IsVisible()) << "the pause starts the settings engine";
+  EXPECT_FALSE(button->IsInteractable()) << "the button hides while paused";
+  auto* toMenu = Panel()->returnToMainMenuButton.Get();
+  ASSERT_NE(toMenu, nullptr);
+  EXPECT_TRUE(toMenu->gameObject()->activeInHierarchy()) << "from a puzzle the panel leads back to the menu";
+
+  // A second pause while the panel is up starts no second settings engine.
+  puzzle->PauseGame();
+  Frames(60);
+  BackKey();
+  EXPECT_FALSE(Panel()->IsVisible()) << "the back key closes the panel (1 over the pause handler's 0)";
+  Frames(30);
+  EXPECT_TRUE(button->IsInteractable()) << "the resume shows the button again";
+  BackKey();
+  EXPECT_TRUE(Panel()->IsVisible()) << "with no panel up the back key pauses the puzzle";
+  EXPECT_EQ(std::count(states.begin(), states.end(), GameState::Resume), 1);
+
+  Panel()->ReturnToMainMenu();
+  ASSERT_TRUE(world->StepUntil([] { return EngineSwitcher::GetCurrentEngine<MainMenuEngine>() && GameBoot::FirstEngineStarted(); },
+                               60 * 20, Testing::FrameStep));
+  EXPECT_TRUE(Active("Left Column/Continue"));
 }
 
 }  // namespace
