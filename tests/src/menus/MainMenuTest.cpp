@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "effects/BackButtonManager.h"
@@ -17,11 +19,13 @@
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
 #include "host/input/Input.h"
+#include "host/input/Touch.h"
 #include "host/input/TouchSource.h"
 #include "host/loop/Time.h"
 #include "host/objects/GameObject.h"
 #include "host/storage/DataFolder.h"
 #include "host/ui/AnimatedButton.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
@@ -52,19 +56,30 @@ using namespace Velmora;
 using namespace Velmora::UI;
 using Bus = GrandCentralDispatch;
 
-// The back key as the platform reports it: released in the frames a test asks for.
-class BackKeySource : public Host::TouchSource {
+// The player's fingers and back key as the platform reports them, frame by frame: taps queued by the
+// test, the back key released in the frame after the test asks.
+class PlayerInput : public Host::TouchSource {
  public:
   Host::InputFrame Sample(std::int64_t, double) override {
     Host::InputFrame frame;
-    frame.backKeyReleased = pending_;
-    pending_ = false;
+    frame.backKeyReleased = backKey_;
+    backKey_ = false;
+    if (!taps_.empty()) {
+      frame.touches = std::move(taps_.front());
+      taps_.pop_front();
+    }
     return frame;
   }
-  void Release() { pending_ = true; }
+  void ReleaseBackKey() { backKey_ = true; }
+  // A finger down and up again on one screen point (pixels, origin bottom-left).
+  void Tap(Host::Vector2 at) {
+    taps_.push_back({Host::Touch{0, at, {}, Host::TouchPhase::Began}});
+    taps_.push_back({Host::Touch{0, at, {}, Host::TouchPhase::Ended}});
+  }
 
  private:
-  bool pending_ = false;
+  bool backKey_ = false;
+  std::deque<std::vector<Host::Touch>> taps_;
 };
 
 class MainMenu : public Testing::WorldFixture {
@@ -79,8 +94,8 @@ class MainMenu : public Testing::WorldFixture {
   void Boot() {
     Host::DataFolder::Use(data.path());
     Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
-    backKey = std::make_shared<BackKeySource>();
-    Host::Input::SetSource(backKey);
+    input = std::make_shared<PlayerInput>();
+    Host::Input::SetSource(input);
     EXPECT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
     backKeys = world->FindObjectOfType<BackButtonManager>();
     ASSERT_NE(backKeys, nullptr) << "the start-up places the back-key manager";
@@ -121,21 +136,28 @@ class MainMenu : public Testing::WorldFixture {
   }
   // One release of the back key, and the second the manager blocks the next one for.
   void BackKey() {
-    backKey->Release();
+    input->ReleaseBackKey();
     Frames(61);
   }
   SettingsItem* Row(int i) const {
     return Panel()->transform().Find("Row " + std::to_string(i))->gameObject()->GetComponent<SettingsItem>();
   }
-  // The fresh save's New Game, until its first puzzle runs.
+  // A finger's tap on the middle of an interface object, as the player gives it.
+  void Tap(Host::GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    const auto corners = object->GetComponent<Host::RectTransform>()->GetWorldCorners();
+    input->Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Frames(3);
+  }
+  // The fresh save's New Game, tapped, until its first puzzle runs.
   void StartFirstGame() {
-    Press("Left Column/New Game");
+    Tap(Menu()->newGameButton->gameObject());
     ASSERT_TRUE(world->StepUntil([] { return EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>() && GameBoot::FirstEngineStarted(); },
                                  60 * 20, Testing::FrameStep));
   }
 
   Testing::TempFolder data;
-  std::shared_ptr<BackKeySource> backKey;
+  std::shared_ptr<PlayerInput> input;
   BackButtonManager* backKeys = nullptr;
 };
 
@@ -387,7 +409,7 @@ TEST_F(MainMenu, PuzzlePauseOpensTheSettingsPanelAndBackKeysCloseIt) {
   std::vector<GameState> states;
   Bus::RegisterBroadcastListener<Puzzle::PuzzleEngine, GameState>(Host::Delegate<void(GameState)>([&](GameState s) { states.push_back(s); }));
 
-  ASSERT_TRUE(button->button->GetComponent<Host::UIButton>()->Press());
+  Tap(button->gameObject());
   Frames(90);
   ASSERT_NE(Panel(), nullptr);
   EXPECT_TRUE(Panel()->IsVisible()) << "the pause starts the settings engine";
