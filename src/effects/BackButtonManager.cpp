@@ -61,8 +61,8 @@ void BackButtonManager::Update() {
 
 bool BackButtonManager::HasBackKey() {
   // Android's back key, and on the desktop Escape, which the window reports as the back key. The
-  // phone platforms without one (iOS) never serve.
-  // Our desktop builds report the Desktop platform; an unnamed platform counts when it runs on a desktop.
+  // phone platforms without one (iOS) never serve. Our desktop builds report the Desktop platform
+  // (Escape was dead in the window while only an unnamed platform on a desktop device counted).
   const auto platform = Host::Device::platform();
   return platform == Host::RuntimePlatform::Android || platform == Host::RuntimePlatform::Desktop ||
          (platform == Host::RuntimePlatform::Other && Host::Device::deviceType() == Host::DeviceType::Desktop);
