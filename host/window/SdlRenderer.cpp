@@ -30,6 +30,7 @@ struct TextKeyView {
   bool bold = false;
   Uint32 color = 0;  // RGBA bytes
   Uint32 wrap = 0;   // wrap width in pixels; 0: one line
+  int align = 0;     // how wrapped lines sit in the box: TTF_WRAPPED_ALIGN_LEFT, _CENTER or _RIGHT
 };
 struct TextKey {
   std::string text;
@@ -37,14 +38,15 @@ struct TextKey {
   bool bold = false;
   Uint32 color = 0;
   Uint32 wrap = 0;
-  TextKeyView View() const { return {text, fontSize, bold, color, wrap}; }
+  int align = 0;
+  TextKeyView View() const { return {text, fontSize, bold, color, wrap, align}; }
 };
 struct TextKeyHash {
   using is_transparent = void;
   std::size_t operator()(const TextKeyView& k) const {
     std::size_t h = std::hash<std::string_view>()(k.text);
     for (const std::size_t part : {static_cast<std::size_t>(k.fontSize) * 2 + (k.bold ? 1 : 0),
-                                   static_cast<std::size_t>(k.color), static_cast<std::size_t>(k.wrap)})
+                                   static_cast<std::size_t>(k.color), static_cast<std::size_t>(k.wrap) * 4 + static_cast<std::size_t>(k.align)})
       h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
   }
@@ -57,7 +59,8 @@ struct TextKeyEqual {
   template <class A, class B>
   bool operator()(const A& a, const B& b) const {
     const TextKeyView x = ViewOf(a), y = ViewOf(b);
-    return x.fontSize == y.fontSize && x.bold == y.bold && x.color == y.color && x.wrap == y.wrap && x.text == y.text;
+    return x.fontSize == y.fontSize && x.bold == y.bold && x.color == y.color && x.wrap == y.wrap && x.align == y.align &&
+           x.text == y.text;
   }
 };
 struct CachedText {
@@ -119,7 +122,12 @@ struct SdlRenderer::State {
   const CachedText& Text(const DrawCommand& c, TTF_Font* font, SDL_Color color) {
     const Uint32 wrap = c.boxSize.x > 0 ? static_cast<Uint32>(c.boxSize.x) : 0;
     const Uint32 rgba = Uint32(color.r) << 24 | Uint32(color.g) << 16 | Uint32(color.b) << 8 | color.a;
-    const TextKeyView key{c.text, c.fontSize, c.bold, rgba, wrap};
+    // Each line of a wrapped text sits in the box as the label's alignment says, not only the block.
+    const int align = !wrap ? TTF_WRAPPED_ALIGN_LEFT
+                      : c.anchorX < 0.25f ? TTF_WRAPPED_ALIGN_LEFT
+                      : c.anchorX > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
+                                          : TTF_WRAPPED_ALIGN_CENTER;
+    const TextKeyView key{c.text, c.fontSize, c.bold, rgba, wrap, align};
     if (auto found = texts.find(key); found != texts.end()) {
       found->second.lastUsed = draws;
       return found->second;
@@ -127,6 +135,7 @@ struct SdlRenderer::State {
     if (texts.size() >= TextCacheSize) EvictOldestText();
     CachedText entry;
     entry.lastUsed = draws;
+    TTF_SetFontWrappedAlign(font, align);
     SDL_Surface* surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), color, wrap)
                                 : TTF_RenderUTF8_Blended(font, c.text.c_str(), color);
     if (surface) {
@@ -140,7 +149,7 @@ struct SdlRenderer::State {
       }
       SDL_FreeSurface(surface);
     }
-    return texts.emplace(TextKey{c.text, c.fontSize, c.bold, rgba, wrap}, entry).first->second;
+    return texts.emplace(TextKey{c.text, c.fontSize, c.bold, rgba, wrap, align}, entry).first->second;
   }
 
   void EvictOldestText() {
