@@ -1,4 +1,5 @@
-// Bus markers of the dialogue engine and its UIs. Empty types, used only as message keys.
+// Bus markers of the dialogue engine, its bridge, its UIs and its stage. Empty types, used only as
+// message keys.
 #pragma once
 
 namespace Velmora::Dialogue {
@@ -17,5 +18,44 @@ struct IBeginDialogueStatTracking {};
 
 // Request<IDialogueStats, DialogueStats*>: the statistics counted since tracking last began.
 struct IDialogueStats {};
+
+// Broadcast<IDialogueStarted, Host::Transform*>: a conversation started (its actor; null for none).
+struct IDialogueStarted {};
+
+// Broadcast<IActorSpeaking, Host::CharacterInfo>: a line begins; the speaker of the line.
+struct IActorSpeaking {};
+
+// Broadcast<IConversationLine, const Host::Subtitle*>: a line begins, right after IActorSpeaking.
+struct IConversationLine {};
+
+// Broadcast<ISkippedDialogueLine>: the player moved on while a line was still being typed.
+struct ISkippedDialogueLine {};
+
+// Broadcast<ITriggeredHint, std::string> / Broadcast<ITriggeredFeedback, std::string>: a shown line
+// carried this "HintID" / "FeedbackID" field.
+struct ITriggeredHint {};
+struct ITriggeredFeedback {};
+
+// Command<ISetActiveDialogueUI, DialogueUIType>: the UI the runtime shows lines on from now on.
+struct ISetActiveDialogueUI {};
+
+// Commands without parameters: the standard panel slides in / out.
+struct IShowStandardDialogue {};
+struct IHideStandardDialogue {};
+
+// Command<ISetNPCSubtitlePaused, bool>: while paused, new lines are not shown; the old one stays dimmed.
+struct ISetNPCSubtitlePaused {};
+
+// Command<IEnableTapAnywhereToContinue, bool>: the full-screen continue button on or off.
+struct IEnableTapAnywhereToContinue {};
+
+// Command<ISetClearPanelOnEmptySubtitle, bool>: whether an empty line slides the panel out.
+struct ISetClearPanelOnEmptySubtitle {};
+
+// Broadcast<ISetDialogueNameplateDirection, Direction>: the side of the speaker's nameplate.
+struct ISetDialogueNameplateDirection {};
+
+// Command<ISetClearPuppetsOnEnd, bool>: whether the stage clears itself when a conversation ends.
+struct ISetClearPuppetsOnEnd {};
 
 }  // namespace Velmora::Dialogue
