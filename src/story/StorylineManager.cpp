@@ -1,7 +1,7 @@
 #include "story/StorylineManager.h"
 
-#include "cutscene/Cutscene.h"
 #include "dialogue/DialogueSystemManager.h"
+#include "framework/Cutscene.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GrandCentralDispatch.h"
