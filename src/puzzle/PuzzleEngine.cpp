@@ -8,6 +8,7 @@
 #include "board/grid/IsoGrid.h"
 #include "board/grid/IsoPolyomino.h"
 #include "board/play/IsoPuzzleSecondaryEngine.h"
+#include "dialogue/DialogueEngine.h"
 #include "board/play/PlayerAction.h"
 #include "board/play/PuzzleCameraController.h"
 #include "dialogue/DialogueKeys.h"
@@ -122,7 +123,14 @@ Host::Routine PuzzleEngine::StartEngine(std::shared_ptr<IEngine> currentEngine, 
   WaitTimer timer(DetermineTransitionWaitTime());
   timer.Start();
   if (setNewCurrentEngine) setNewCurrentEngine(self);
-  // The dialogue engine joins here once it exists; until then the flow skips every conversation.
+  // The dialogue engine starts before the board loads the puzzle's scene, so the scene's dialogue
+  // stage finds it listening when it announces itself.
+  if (!_dialogueEngine) {
+    _dialogueEngine = std::make_shared<Dialogue::DialogueEngine>();
+    loadedEngines.push_back(_dialogueEngine);
+    Host::Routine dialogueStart = _dialogueEngine->StartEngine(self, NewCurrentEngine());
+    co_yield dialogueStart;
+  }
   const PuzzleStoryElement* puzzle = CurrentPuzzle();
   if (puzzle && puzzle->HasValidPuzzle()) {
     StoryPuzzleState* record = CurrentPuzzleState();
