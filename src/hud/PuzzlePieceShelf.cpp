@@ -2,7 +2,6 @@
 #include "hud/PuzzlePieceShelf.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "board/BoardKeys.h"
 #include "board/grid/GridKeys.h"
@@ -47,7 +46,6 @@ using Logic::Iso::IISoGridAction;
 using Logic::Iso::IsoDragController;
 using Logic::Iso::Puzzle::IPerformPlayerAction;
 using PieceList = std::vector<IsoPolyomino*>;
-using PieceSubset = std::optional<PieceList>;
 using NameList = std::vector<std::string>;
 
 namespace {
@@ -101,7 +99,7 @@ void PuzzlePieceShelf::Describe(Host::ComponentSchema<PuzzlePieceShelf>& s) {
 void PuzzlePieceShelf::OnEnable() {
   if (registered_) return;
   registered_ = true;
-  Bus::RegisterCommand<IShowPuzzlePieceShelf, PieceSubset, bool>({this, &PuzzlePieceShelf::OnShowShelf});
+  Bus::RegisterCommand<IShowPuzzlePieceShelf, PieceList, bool>({this, &PuzzlePieceShelf::ShowShelf});
   Bus::RegisterCommand<IShowPuzzlePieceShelf, NameList, bool>({this, &PuzzlePieceShelf::ShowShelfByPieceNames});
   Bus::RegisterCommand<IHidePuzzlePieceShelf, bool>({this, &PuzzlePieceShelf::HideShelf});
   Bus::RegisterCommand<IHighlightShelf, float, float, int>({this, &PuzzlePieceShelf::HighlightShelf});
@@ -123,7 +121,7 @@ void PuzzlePieceShelf::OnEnable() {
 void PuzzlePieceShelf::OnDisable() {
   if (!registered_) return;
   registered_ = false;
-  Bus::DeregisterCommand<IShowPuzzlePieceShelf, PieceSubset, bool>();
+  Bus::DeregisterCommand<IShowPuzzlePieceShelf, PieceList, bool>();
   Bus::DeregisterCommand<IShowPuzzlePieceShelf, NameList, bool>();
   Bus::DeregisterCommand<IHidePuzzlePieceShelf, bool>();
   Bus::DeregisterCommand<IHighlightShelf, float, float, int>();
@@ -307,10 +305,6 @@ void PuzzlePieceShelf::ShowShelf(std::vector<IsoPolyomino*> pieceSubset, bool ca
   SetArrowsActive(pieceSubset.size() > 1);
   SlideButton(toPosXOnShow);
   if (Host::AnimatedElement* panel = Panel()) panel->Show();
-}
-
-void PuzzlePieceShelf::OnShowShelf(std::optional<std::vector<IsoPolyomino*>> pieceSubset, bool canHideShelf) {
-  ShowShelf(pieceSubset ? std::move(*pieceSubset) : std::vector<IsoPolyomino*>{}, canHideShelf);
 }
 
 void PuzzlePieceShelf::ShowShelfByPieceNames(std::vector<std::string> pieceSubsetNames, bool canHideShelf) {

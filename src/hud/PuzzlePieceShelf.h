@@ -9,7 +9,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,7 +133,6 @@ class PuzzlePieceShelf : public Host::Component, public Host::IListScrollerDataS
 
   // Bus entry points.
   PuzzlePieceShelf* Self() { return this; }
-  void OnShowShelf(std::optional<std::vector<IsoPolyomino*>> pieceSubset, bool canHideShelf);
   void OnPuzzleEngineState(GameState state);
   void OnGridChanged(IsoPolyomino* piece, Logic::Iso::IISoGridAction action);
   void OnSoftTransition();

@@ -94,7 +94,7 @@ TEST_F(Hud, SummaryWithoutTemplateOpensEmptyAndDestroyedPanelLeavesTheBackKeys) 
 TEST_F(Hud, ShelfDragBeginsAtEightyPixelsSideways) {
   MakePieces({"Ottoman"});
   Engine(GameState::Init);
-  Bus::Command<IShowPuzzlePieceShelf, std::optional<std::vector<IsoPolyomino*>>, bool>(std::nullopt, true);
+  Bus::Command<IShowPuzzlePieceShelf, std::vector<IsoPolyomino*>, bool>({}, true);
   auto* drag = Find<DragFromShelfController>();
   Velmora::Input::DragGestureRecognizer recognizer;
   recognizer.gestureHistory.gesturePossible.position = {100, 300};

@@ -22,7 +22,6 @@ namespace {
 using namespace Velmora::UI;
 using Velmora::GameState;
 using PieceList = std::vector<Velmora::Logic::Iso::IsoPolyomino*>;
-using PieceSubset = std::optional<PieceList>;
 
 class Shelf : public Testing::HudFixture {
  protected:
@@ -41,7 +40,7 @@ class Shelf : public Testing::HudFixture {
   bool ArrowsActive() const {
     return shelf->upArrowButton.Get()->gameObject()->activeSelf() && shelf->downArrowButton.Get()->gameObject()->activeSelf();
   }
-  void Show(PieceList subset, bool canHide = true) { Bus::Command<IShowPuzzlePieceShelf, PieceSubset, bool>(std::move(subset), canHide); }
+  void Show(PieceList subset, bool canHide = true) { Bus::Command<IShowPuzzlePieceShelf, PieceList, bool>(std::move(subset), canHide); }
 
   PuzzlePieceShelf* shelf = nullptr;
 };

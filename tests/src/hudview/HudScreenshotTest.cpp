@@ -11,6 +11,8 @@
 #include "board/grid/IsoPolyomino.h"
 #include "framework/EngineSwitcher.h"
 #include "game/GameBoot.h"
+#include "host/input/Input.h"
+#include "host/input/ScriptedTouchSource.h"
 #include "host/resources/Resources.h"
 #include "host/window/PngImage.h"
 #include "host/window/SceneDrawList.h"
@@ -59,15 +61,18 @@ TEST_F(HudScreenshot, PuzzleScreenShowsShelfCluesAndBarLegibly) {
   Velmora::GameBoot::LoadFirstScene(*world);
   ASSERT_TRUE(world->StepUntil([] { return Velmora::GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
   ASSERT_TRUE(Velmora::Story::StoryLauncher::StartStory("Puzzle 1.1"));
-  ASSERT_TRUE(world->StepUntil(
-      [] {
-        auto engine = Velmora::EngineSwitcher::GetCurrentEngine<Velmora::Puzzle::PuzzleEngine>();
-        return engine && engine->CurrentFlowState() == Velmora::FlowState::PuzzleWorking;
-      },
-      60 * 30, Testing::FrameStep));
+  ASSERT_TRUE(world->StepUntil([] { return Velmora::Story::StoryLauncher::StoryRunning(); }, 60 * 30, Testing::FrameStep));
+  // The playthrough's taps through the conversation and onto the ottoman's cell; the touches end
+  // before its drag.
+  auto script = Host::ScriptedTouchSource::Load("Input/MovingDayWithConversations");
+  ASSERT_NE(script, nullptr);
+  script->SetStartFrame(world->time().frameCount);
+  Host::Input::SetSource(script);
   auto* shelf = world->FindObjectOfType<Velmora::UI::PuzzlePieceShelf>();
   ASSERT_NE(shelf, nullptr);
-  shelf->ShownCells().front()->Selected();  // the ottoman goes on the board
+  ASSERT_TRUE(world->StepUntil([&] { return shelf->NumberOfEntries() == 2 && shelf->EntryPiece(0)->IsPlaced(); }, 60 * 10,
+                               Testing::FrameStep));
+  Host::Input::SetSource(nullptr);
   world->StepFrames(30, Testing::FrameStep);
 
   const Host::DrawList list = Host::SceneDrawList::BuildLabelled(*world, Width, Height);
