@@ -94,6 +94,8 @@ void FollowTravelPath::Start() {
   line = Host::Handle<Host::VectorLine>(data->path->GetLine());
   KeepInOwnScene(line.Get());
   if (line) line->camera = cam;
+  Host::Log::InfoFormat("Travel path '{0}': {1} points, {2} waypoints.", data->path->name, line ? line->pointCount() : 0,
+                        data->waypoints.size());
   PlaceAtFirstPoint();
   InitializeWayPoints();
   StartFollowPath();

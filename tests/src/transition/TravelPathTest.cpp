@@ -90,6 +90,7 @@ class TravelScreen : public Testing::WorldFixture {
 TEST_F(TravelScreen, WaypointsAreVisitedAtTheAnchorsAndTheTrailFollows) {
   Serve(Travel());
   auto* follower = Load();
+  const double start = world->time().time - Testing::FrameStep;
   ASSERT_NE(follower, nullptr);
   ASSERT_TRUE(follower->line);
   EXPECT_EQ(follower->line->pointCount(), 62);
@@ -109,6 +110,13 @@ TEST_F(TravelScreen, WaypointsAreVisitedAtTheAnchorsAndTheTrailFollows) {
   EXPECT_GT(follower->tracerLine->pointCount(), 3) << "the trail grows behind";
 
   ASSERT_TRUE(world->StepUntil([&] { return !follower->isMoving; }, 60 * 10));
+  float length = 0;
+  for (int i = 1; i < 62; ++i) length += (follower->line->points3[i] - follower->line->points3[i - 1]).magnitude();
+  // Each step's tween lasts its length over the speed; the next starts at the frame after, so at most
+  // one frame per step is added.
+  const double elapsed = world->time().time - start;
+  EXPECT_GE(elapsed, length / follower->speed - 0.05);
+  EXPECT_LE(elapsed, length / follower->speed + 62 * Testing::FrameStep);
   EXPECT_EQ(follower->wayPointIndex, 3) << "the last one at the end (point 62)";
   EXPECT_TRUE(Shown(follower->wayPoints[2]));
   EXPECT_NEAR(traveller->transform().position().x, 4, 1e-3f);
