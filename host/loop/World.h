@@ -36,6 +36,7 @@
 
 #include "host/core/Event.h"
 #include "host/loop/ComponentIndex.h"
+#include "host/loop/PhaseList.h"
 #include "host/objects/GameObject.h"
 #include "host/routines/AsyncOperation.h"
 #include "host/routines/RoutineScheduler.h"
@@ -214,6 +215,11 @@ class World {
   void RunStarts();
   template <class F>
   void ForEachLiveComponent(F&& f);
+  // Walks one phase's list, visiting the live components of active objects.
+  template <class F>
+  void WalkPhase(PhaseList& list, F&& f);
+  void JoinPhases(Component& component);
+  void LeavePhases(const Component& component);
   void RunHooks(FramePhase phase);
   bool IsFindable(const GameObject& object, bool includeInactive) const;
   // Runs one user callback; an exception is logged with the object and component, never passed on.
@@ -230,6 +236,10 @@ class World {
   std::uint32_t nextObjectOrder_ = 0;
   std::uint32_t nextComponentOrder_ = 0;
   ComponentIndex index_;
+  // Live components by phase: not yet started, with an Update of their own, with a LateUpdate.
+  PhaseList starting_;
+  PhaseList updating_;
+  PhaseList lateUpdating_;
   // Loaded scenes (the persistent one first) in load order; the map finds one by handle.
   std::vector<std::unique_ptr<SceneData>> scenes_;
   std::unordered_map<int, SceneData*> sceneByHandle_;

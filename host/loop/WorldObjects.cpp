@@ -1,6 +1,7 @@
 // Object life in the world: creation, components waking and sleeping, activation, parents, tags and
 // the lookups by tag and path.
 #include <algorithm>
+#include <typeindex>
 
 #include "host/core/Log.h"
 #include "host/loop/ProjectSettings.h"
@@ -38,6 +39,8 @@ GameObject* World::CreateDormant(std::string name, Transform* parent) {
 
 void World::OnComponentAdded(GameObject& object, Component& component) {
   if (!component.type_) component.type_ = ComponentRegistry::FindByRuntimeType(component);
+  if (component.type_ && component.type_->type == std::type_index(typeid(component)))
+    component.ownUpdates_ = component.type_->ownUpdates;
   component.indexKey_ = (static_cast<std::uint64_t>(object.order_) << 32) | nextComponentOrder_++;
   ++changeStamp_;
   index_.Add(component, component.indexKey_);
@@ -63,6 +66,7 @@ void World::Activate(Component& component) {
   }
   if (component.enabled_ && !component.live_) {
     component.live_ = true;
+    JoinPhases(component);
     Guarded(component, "OnEnable", [&] { component.OnEnable(); });
   }
 }
@@ -71,6 +75,7 @@ void World::Deactivate(Component& component) {
   ++changeStamp_;
   if (component.live_) {
     component.live_ = false;
+    LeavePhases(component);
     Guarded(component, "OnDisable", [&] { component.OnDisable(); });
   }
   component.runner_.StopAll();
@@ -83,6 +88,7 @@ void World::OnEnabledChanged(Component& component) {
     Activate(component);
   } else if (component.live_) {
     component.live_ = false;
+    LeavePhases(component);
     Guarded(component, "OnDisable", [&] { component.OnDisable(); });
   }
 }

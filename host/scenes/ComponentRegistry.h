@@ -24,6 +24,7 @@
 
 #include "host/core/TypeName.h"
 #include "host/objects/Component.h"
+#include "host/scenes/SceneArgument.h"
 
 namespace Host {
 
@@ -52,10 +53,12 @@ struct FieldInfo {
   std::function<void(Component& to, const Component& from, const CloneMap&)> copy;
 };
 
-// An operation without arguments that scene data may bind to an event ("OpenWebsite").
+// An operation that scene data may bind to an event ("OpenWebsite"), taking nothing or the one
+// argument the listener authors ("DisableCutoutEffect" with 2.5).
 struct MethodInfo {
   std::string name;
-  std::function<void(Component&)> call;
+  std::function<void(Component&, const SceneArgument&)> call;
+  SceneArgumentKind argument = SceneArgumentKind::None;
 };
 
 struct ComponentType {
@@ -63,6 +66,7 @@ struct ComponentType {
   std::string fullName;  // dotted full name
   std::type_index type = typeid(void);
   std::function<std::shared_ptr<Component>()> create;
+  std::uint8_t ownUpdates = OwnUpdates::All;  // which of Update and LateUpdate the type overrides
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
 
@@ -88,12 +92,29 @@ class ComponentSchema {
 
   // An operation scene data may bind to an event of another component (a button's click).
   ComponentSchema& Method(std::string name, void (T::*method)()) {
-    type_.methods.push_back(
-        MethodInfo{std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+    type_.methods.push_back(MethodInfo{
+        std::move(name), [method](Component& c, const SceneArgument&) { (static_cast<T&>(c).*method)(); },
+        SceneArgumentKind::None});
     return *this;
+  }
+  ComponentSchema& Method(std::string name, void (T::*method)(bool)) { return MethodOf<bool>(std::move(name), method); }
+  ComponentSchema& Method(std::string name, void (T::*method)(float)) { return MethodOf<float>(std::move(name), method); }
+  ComponentSchema& Method(std::string name, void (T::*method)(const std::string&)) {
+    return MethodOf<std::string>(std::move(name), method);
   }
 
  private:
+  // The loader checks the argument's kind, so the call finds the alternative it names.
+  template <class A, class M>
+  ComponentSchema& MethodOf(std::string name, M method) {
+    type_.methods.push_back(MethodInfo{std::move(name),
+                                       [method](Component& c, const SceneArgument& argument) {
+                                         if (const A* value = std::get_if<A>(&argument)) (static_cast<T&>(c).*method)(*value);
+                                       },
+                                       KindOf(SceneArgument(A{}))});
+    return *this;
+  }
+
   ComponentType& type_;
 };
 
@@ -121,6 +142,7 @@ const ComponentType& ComponentRegistry::Register() {
   const auto dot = type.fullName.rfind('.');
   type.name = dot == std::string::npos ? type.fullName : type.fullName.substr(dot + 1);
   type.type = typeid(T);
+  type.ownUpdates = OwnUpdatesOf<T>();
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
     type.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
   }

@@ -1,8 +1,9 @@
 // An event whose listeners can be authored in scene data as well as added in code: a button's click.
 //
 // Scene form: a list of { "ref": "Path/To/Object", "component": "Type", "method": "Name" }, where the
-// method is one the component type lists with ComponentSchema::Method. Authored listeners run first,
-// in their order, then the code listeners.
+// method is one the component type lists with ComponentSchema::Method. A method that takes one
+// argument (a flag, a number or a text) gets it from the listener's "argument", of that kind.
+// Authored listeners run first, in their order, then the code listeners.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "host/core/Event.h"
 #include "host/objects/Handle.h"
+#include "host/scenes/SceneArgument.h"
 
 namespace Host {
 
@@ -21,6 +23,7 @@ class SceneEvent {
   struct Binding {
     Handle<Component> target;
     const MethodInfo* method = nullptr;
+    SceneArgument argument;  // what the method is called with; nothing for a method without one
   };
 
   void AddListener(Action listener) { runtime_.AddListener(std::move(listener)); }

@@ -313,9 +313,23 @@ void FieldCodec<SceneEvent>::Read(SceneEvent& out, const nlohmann::json& j, Load
       ctx.Error("no method " + componentName + "." + methodName + " can be bound");
       continue;
     }
+    SceneArgument argument;
+    if (const auto it = entry.find("argument"); it != entry.end()) {
+      if (it->is_boolean())
+        argument = it->get<bool>();
+      else if (it->is_number())
+        argument = it->get<float>();
+      else if (it->is_string())
+        argument = it->get<std::string>();
+    }
+    if (KindOf(argument) != method->argument) {
+      ctx.Error(componentName + "." + methodName + " takes " + ToText(method->argument) + " as \"argument\", not " +
+                ToText(KindOf(argument)));
+      continue;
+    }
     GameObject* owner = ctx.owner;
     const std::string place = ctx.place;
-    ctx.Defer([slot, &ctx, i, owner, path, type, method, place] {
+    ctx.Defer([slot, &ctx, i, owner, path, type, method, place, argument] {
       SceneEvent* out = slot();
       if (!out || i >= out->bindings.size()) return;  // read again or removed since: that read decides
       GameObject* target = ctx.ResolvePath(owner, path);
@@ -330,7 +344,7 @@ void FieldCodec<SceneEvent>::Read(SceneEvent& out, const nlohmann::json& j, Load
         ctx.place = saved;
         return;
       }
-      out->bindings[i] = SceneEvent::Binding{Handle<Component>(found), method};
+      out->bindings[i] = SceneEvent::Binding{Handle<Component>(found), method, argument};
     });
   }
 }
@@ -339,7 +353,8 @@ void FieldCodec<SceneEvent>::Copy(SceneEvent& to, const SceneEvent& from, const 
   to.bindings.clear();
   for (const auto& binding : from.bindings) {
     Component* target = binding.target.Get();
-    to.bindings.push_back(SceneEvent::Binding{target ? Handle<Component>(map.Map(target)) : Handle<Component>(), binding.method});
+    to.bindings.push_back(
+        SceneEvent::Binding{target ? Handle<Component>(map.Map(target)) : Handle<Component>(), binding.method, binding.argument});
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include "analytics/AnalyticsKeys.h"
 #include "board/BoardKeys.h"
-#include "cutscene/Cutscene.h"
+#include "framework/Cutscene.h"
 #include "dialogue/DialogueStats.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/StoryElement.h"

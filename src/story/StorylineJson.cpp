@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "cutscene/Cutscene.h"
+#include "framework/Cutscene.h"
 #include "framework/ConfigJson.h"
 #include "host/resources/Resources.h"
 #include "puzzle/PuzzleStoryElement.h"

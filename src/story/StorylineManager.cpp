@@ -1,6 +1,6 @@
 #include "story/StorylineManager.h"
 
-#include "cutscene/Cutscene.h"
+#include "framework/Cutscene.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GrandCentralDispatch.h"

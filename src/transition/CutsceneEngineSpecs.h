@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "cutscene/Cutscene.h"
+#include "framework/Cutscene.h"
 #include "framework/EngineSpecs.h"
 
 namespace Velmora::Transition {

@@ -22,10 +22,14 @@ class Pointer : public Host::Component {
 
   static void Describe(Host::ComponentSchema<Pointer>& s) {
     s.Field("targets", &Pointer::targets).Field("spare", &Pointer::spare).Field("clicked", &Pointer::clicked);
-    s.Method("Poke", &Pointer::Poke);
+    s.Method("Poke", &Pointer::Poke).Method("Push", &Pointer::Push).Method("Say", &Pointer::Say);
   }
   void Poke() { ++pokes; }
+  void Push(float by) { pushed += by; }
+  void Say(const std::string& text) { said += text; }
   int pokes = 0;
+  float pushed = 0;
+  std::string said;
 };
 
 }  // namespace
@@ -118,6 +122,30 @@ TEST_F(SceneLoading, SceneWithWrongTypedNameFailsAndIsNotLeftLoaded) {
   EXPECT_FALSE(world->GetSceneByName("BadName").isLoaded());
   EXPECT_EQ(world->Find("Kept"), nullptr);
   Frame();  // the frame loop goes on
+}
+
+TEST_F(SceneLoading, AListenerPassesItsOneArgumentAndAWrongKindIsRefused) {
+  const auto built = Build(R"({"objects": [{"name": "P", "components": [{"type": "Pointer", "fields": {"clicked": [
+      {"ref": "P", "component": "Pointer", "method": "Push", "argument": 2.5},
+      {"ref": "P", "component": "Pointer", "method": "Say", "argument": "hi"},
+      {"ref": "P", "component": "Pointer", "method": "Poke"}]}}]}]})");
+  ASSERT_TRUE(built.has_value());
+  auto* pointer = built->front()->GetComponent<Pointer>();
+  pointer->clicked.Invoke();
+  pointer->clicked.Invoke();
+  EXPECT_FLOAT_EQ(pointer->pushed, 5);
+  EXPECT_EQ(pointer->said, "hihi");
+  EXPECT_EQ(pointer->pokes, 2);
+
+  for (const char* bad : {R"({"ref": "Q", "component": "Pointer", "method": "Push", "argument": "far"})",
+                          R"({"ref": "Q", "component": "Pointer", "method": "Push"})",
+                          R"({"ref": "Q", "component": "Pointer", "method": "Poke", "argument": true})"}) {
+    Host::Log::ClearCaptured();
+    const std::string scene = std::string(R"({"objects": [{"name": "Q", "components": [{"type": "Pointer", "fields": {"clicked": [)") +
+                              bad + "]}}]}]}";
+    EXPECT_FALSE(Build(scene.c_str()).has_value()) << bad;
+    EXPECT_TRUE(LogHas("as \"argument\"")) << bad;
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "analytics/AnalyticsKeys.h"
 #include "analytics/AnalyticsManager.h"
 #include "board/BoardKeys.h"
-#include "cutscene/Cutscene.h"
+#include "framework/Cutscene.h"
 #include "dialogue/DialogueStats.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/analytics/Analytics.h"
