@@ -21,6 +21,11 @@ void AnchorSettingsMenu::Describe(Host::ComponentSchema<AnchorSettingsMenu>& s) 
   s.Method("CloseMenu", &AnchorSettingsMenu::CloseMenu);
 }
 
+void AnchorSettingsMenu::Start() {
+  if (isOpen) return;
+  if (auto* panel = gameObject()->GetComponent<Host::AnimatedElement>()) panel->HideInstantly();
+}
+
 void AnchorSettingsMenu::OpenMenu(int anchorIndex) {
   index = anchorIndex;
   if (label) label->text = "Node: " + std::to_string(anchorIndex);

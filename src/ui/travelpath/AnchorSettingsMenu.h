@@ -28,6 +28,9 @@ class AnchorSettingsMenu : public Host::Component {
   void AddBefore();
   void AddAfter();
 
+  // The panel starts closed.
+  void Start() override;
+
   Host::Handle<EditTravelPath> editor;
   Host::Handle<Host::Text> label;
   Host::Handle<Host::Text> toggleUniformLabel;
