@@ -23,6 +23,34 @@ struct LoadingSceneDataAsset {
 
 void from_json(const nlohmann::json& j, LoadingSceneDataAsset& asset) { asset.data = LoadingSceneData::FromJson(j); }
 
+void ReadTravel(const nlohmann::json& j, TravelLoadingSceneData& travel) {
+  if (const auto path = j.find("path"); path != j.end() && !path->is_null()) {
+    if (path->is_string()) {
+      travel.path = UI::SplinePath::Load(path->get<std::string>());
+      if (!travel.path) throw std::invalid_argument("field 'path': no travel path at '" + path->get<std::string>() + "'");
+    } else {
+      auto inline_ = std::make_shared<UI::SplinePath>();
+      try {
+        path->get_to(*inline_);
+      } catch (const std::exception& e) {
+        throw std::invalid_argument(std::string("field 'path': ") + e.what());
+      }
+      travel.path = std::move(inline_);
+    }
+  }
+  const auto waypoints = j.find("waypoints");
+  if (waypoints == j.end() || waypoints->is_null()) return;
+  if (!waypoints->is_array()) throw std::invalid_argument("field 'waypoints': expected a list");
+  for (const auto& w : *waypoints) {
+    ConfigJson::RequireObject(w, "waypoints entry");
+    UI::WayPoint& point = travel.waypoints.emplace_back();
+    ConfigJson::Read(w, "travelObjectSprite", point.travelObjectSprite);
+    ConfigJson::Read(w, "isVisible", point.isVisible);
+    ConfigJson::Read(w, "unVisitedSprite", point.unVisitedSprite);
+    ConfigJson::Read(w, "visitedSprite", point.visitedSprite);
+  }
+}
+
 }  // namespace
 
 bool OverrideLoadingSceneData::OverrideRequirementsMet() const {
@@ -44,7 +72,9 @@ std::shared_ptr<LoadingSceneData> LoadingSceneData::FromJson(const nlohmann::jso
   } else if (kind == "logo") {
     data = std::make_shared<LogoLoadingSceneData>();
   } else if (kind == "travel") {
-    data = std::make_shared<TravelLoadingSceneData>();
+    auto travel = std::make_shared<TravelLoadingSceneData>();
+    ReadTravel(j, *travel);
+    data = travel;
   } else if (kind == "bracelet") {
     data = overriding = std::make_shared<BraceletLoadingSceneData>();
   } else if (kind == "seamless") {

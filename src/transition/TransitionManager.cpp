@@ -5,8 +5,11 @@
 #include "host/camera/Camera.h"
 #include "host/core/Log.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "transition/BraceletTransitionHandler.h"
+#include "transition/CloudTransitionHandler.h"
 #include "transition/LoadingSceneData.h"
 #include "transition/LoadingTransitionHandlers.h"
+#include "transition/SeamlessTransitionHandler.h"
 #include "transition/TransitionOverlayController.h"
 
 HOST_REGISTER_COMPONENT(Velmora::Transition::TransitionManager)
@@ -98,10 +101,11 @@ TransitionOverlayController* TransitionManager::OverlayController() const {
 
 const std::vector<std::shared_ptr<ITransitionHandler>>& TransitionManager::TransitionHandlers() {
   if (transitionHandlers.empty()) {
-    // The cloud, seamless and bracelet styles join here as they are built (registry order: travel,
-    // cloud, seamless, logo, bracelet).
     transitionHandlers.push_back(std::make_shared<TravelTransitionHandler>());
+    transitionHandlers.push_back(std::make_shared<CloudTransitionHandler>());
+    transitionHandlers.push_back(std::make_shared<SeamlessTransitionHandler>());
     transitionHandlers.push_back(std::make_shared<LogoTransitionHandler>());
+    transitionHandlers.push_back(std::make_shared<BraceletTransitionHandler>());
   }
   return transitionHandlers;
 }
