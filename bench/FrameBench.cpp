@@ -5,9 +5,10 @@
 // objects in another loaded scene, and the board with twice the pieces.
 //
 // `bench_FrameBench --probe KIND FRAMES` runs no benchmark: it warms the board up, then plays FRAMES
-// frames of KIND (logic, idle, draw, window) with callgrind's collection switched on around them only,
-// for tools/callgrind-frame. The window kind draws into a 1280 x 720 offscreen window (the software
-// renderer the screenshot tests use).
+// frames of KIND (logic, idle, draw, window, crowd) with callgrind's collection switched on around
+// them only, for tools/callgrind-frame. The window kind draws into a 1280 x 720 offscreen window (the
+// software renderer the screenshot tests use); the crowd kind is the logic frame with the 1,000 idle
+// objects loaded.
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -261,13 +262,13 @@ BENCHMARK(BM_DoubleBoardLogicAndDrawList);
 
 // The probe for callgrind: only the measured frames are collected.
 int Probe(std::string_view kind, int frames) {
-  FrameBoard board("Frame Board", 0);
+  FrameBoard board("Frame Board", kind == "crowd" ? 1000 : 0);
   if (!board.error().empty()) {
     std::fprintf(stderr, "probe: %s\n", board.error().c_str());
     return 1;
   }
   void (FrameBoard::*frame)() = nullptr;
-  if (kind == "logic") {
+  if (kind == "logic" || kind == "crowd") {
     frame = &FrameBoard::Logic;
   } else if (kind == "idle") {
     board.LiftFinger();
@@ -282,7 +283,7 @@ int Probe(std::string_view kind, int frames) {
     }
     frame = &FrameBoard::WindowFrame;
   } else {
-    std::fprintf(stderr, "probe: unknown kind '%.*s' (logic, idle, draw, window)\n", static_cast<int>(kind.size()), kind.data());
+    std::fprintf(stderr, "probe: unknown kind '%.*s' (logic, idle, draw, window, crowd)\n", static_cast<int>(kind.size()), kind.data());
     return 2;
   }
   Bench::ResetAllocations();
@@ -297,4 +298,4 @@ int Probe(std::string_view kind, int frames) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return Bench::MainWithProbe(argc, argv, "logic|idle|draw|window", &Probe); }
+int main(int argc, char** argv) { return Bench::MainWithProbe(argc, argv, "logic|idle|draw|window|crowd", &Probe); }

@@ -59,6 +59,42 @@ bool CameraController2D::Shake(std::string_view presetName) {
   return preset.has_value();
 }
 
+void CameraController2D::AddCameraTarget(Transform* target, float influenceH, float influenceV, float duration,
+                                         Vector2 offset) {
+  if (!target) return;
+  for (CameraTarget& t : targets_)
+    if (t.target && &t.target->transform() == target) {
+      t.influenceH = influenceH;
+      t.influenceV = influenceV;
+      t.offset = offset;
+      return;
+    }
+  targets_.push_back({Handle<GameObject>(target->gameObject()), influenceH, influenceV, offset, duration, 0});
+}
+
+void CameraController2D::RemoveCameraTarget(const Transform* target) {
+  std::erase_if(targets_, [&](const CameraTarget& t) { return !t.target || &t.target->transform() == target; });
+}
+
+void CameraController2D::FollowTargets(float dt) {
+  std::erase_if(targets_, [](const CameraTarget& t) { return !t.target; });
+  if (targets_.empty()) return;
+  float sumH = 0, sumV = 0, x = 0, y = 0;
+  for (CameraTarget& t : targets_) {
+    t.elapsed += dt;
+    const Vector3 p = t.target->transform().position();
+    const float h = t.influenceH * t.Ramp(), v = t.influenceV * t.Ramp();
+    sumH += h;
+    sumV += v;
+    x += (p.x + t.offset.x) * h;
+    y += (p.y + t.offset.y) * v;
+  }
+  Vector3 position = transform().position();
+  if (sumH > 0) position.x = Mathf::Lerp(position.x, x / sumH, std::min(1.f, sumH));
+  if (sumV > 0) position.y = Mathf::Lerp(position.y, y / sumV, std::min(1.f, sumV));
+  transform().SetPosition(position);
+}
+
 void CameraController2D::LateUpdate() {
   const float dt = Time::deltaTime();
   // The shake of the last frame comes off first, so every move below works on the real position.
@@ -80,6 +116,7 @@ void CameraController2D::LateUpdate() {
       camera->orthographicSize = Mathf::Lerp(sizeFrom_, sizeTo_, Evaluate(sizeEase_, sizeElapsed_ / sizeDuration_));
       if (sizeElapsed_ >= sizeDuration_) sizeDuration_ = 0;
     }
+    FollowTargets(dt);
     if (const CameraNumericBoundaries* bounds = NumericBoundaries())
       transform().SetPosition(bounds->Apply(transform().position(), camera->orthographicSize, camera->aspect(), dt));
   }

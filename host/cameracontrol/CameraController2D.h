@@ -1,16 +1,23 @@
 // Moves a 2D (orthographic) camera once per frame, at LateUpdate: the pre-move callback runs first
 // (owners adjust what the player may do), then the player's pan and pinch from the pan-and-zoom part
-// on the same object and any running view-size change apply, then the numeric boundaries of the same
+// on the same object and any running view-size change apply, then the camera targets pull it (below),
+// then the numeric boundaries of the same
 // object hold the view inside its limits, a running shake offsets it, and the post-move callback runs
 // (owners put world-anchored things back over their points). Both callbacks get the frame's delta time.
 //
 // The shake is an offset on top of the camera's own position, taken off again at the next frame, so
 // it never moves the camera for good.
+//
+// Camera targets: on each axis the camera goes to the influence-weighted mean of its targets'
+// positions (plus offsets); when the influences on an axis add up to less than 1 it goes only that
+// part of the way. A target whose transform is gone is dropped. No targets: the camera stays put.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "host/cameracontrol/CameraShakePreset.h"
+#include "host/cameracontrol/CameraTarget.h"
 #include "host/core/Delegate.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
@@ -49,6 +56,13 @@ class CameraController2D : public Component {
   bool Shake(std::string_view presetName);
   bool IsShaking() const { return shakeElapsed_ < shake_.duration; }
 
+  // A transform already targeted gets the new influences and offset instead of a second entry.
+  void AddCameraTarget(Transform* target, float influenceH = 1, float influenceV = 1, float duration = 0,
+                       Vector2 offset = {});
+  void RemoveCameraTarget(const Transform* target);
+  void RemoveAllCameraTargets() { targets_.clear(); }
+  const std::vector<CameraTarget>& CameraTargets() const { return targets_; }
+
   void Awake() override;
   void LateUpdate() override;
 
@@ -65,6 +79,9 @@ class CameraController2D : public Component {
   CameraShakePreset shake_;
   float shakeElapsed_ = 0;
   Vector3 shakeOffset_{};
+  std::vector<CameraTarget> targets_;
+
+  void FollowTargets(float dt);
 };
 
 }  // namespace Host

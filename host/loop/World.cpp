@@ -119,7 +119,7 @@ void World::Step(float dt) {
   // 4. Input.
   RunHooks(FramePhase::Input);
   // 5. Update.
-  ForEachLiveComponent([this](Component& c) {
+  WalkPhase(updating_, [this](Component& c) {
     if (c.started_) Guarded(c, "Update", [&] { c.Update(); });
   });
   // 6. Routines.
@@ -127,7 +127,7 @@ void World::Step(float dt) {
   // 7. Tweens.
   RunHooks(FramePhase::Tweens);
   // 8. Late update.
-  ForEachLiveComponent([this](Component& c) {
+  WalkPhase(lateUpdating_, [this](Component& c) {
     if (c.started_) Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
   });
   // 9. Render.
@@ -179,10 +179,35 @@ void World::ForEachLiveComponent(F&& f) {
   }
 }
 
+template <class F>
+void World::WalkPhase(PhaseList& list, F&& f) {
+  // The list's walk visits what a walk over every object would (see PhaseList); nothing is freed
+  // until it ends.
+  WalkScope walk(*this);
+  list.Walk(nextObjectOrder_, [this] { return nextComponentOrder_; }, [&](Component& c) {
+    const GameObject* object = c.owner_;
+    if (object->IsDestroyed() || !object->activeInHierarchy_ || c.IsDestroyed() || !c.live_) return;
+    f(c);
+  });
+}
+
+void World::JoinPhases(Component& component) {
+  if (!component.started_) starting_.Add(component, component.indexKey_);
+  if (component.ownUpdates_ & OwnUpdates::Update) updating_.Add(component, component.indexKey_);
+  if (component.ownUpdates_ & OwnUpdates::LateUpdate) lateUpdating_.Add(component, component.indexKey_);
+}
+
+void World::LeavePhases(const Component& component) {
+  starting_.Remove(component.indexKey_);
+  updating_.Remove(component.indexKey_);
+  lateUpdating_.Remove(component.indexKey_);
+}
+
 void World::RunStarts() {
-  ForEachLiveComponent([this](Component& c) {
+  WalkPhase(starting_, [this](Component& c) {
     if (c.started_) return;
     c.started_ = true;
+    starting_.Remove(c.indexKey_);
     Guarded(c, "Start", [&] { c.Start(); });
   });
 }

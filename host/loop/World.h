@@ -36,6 +36,7 @@
 
 #include "host/core/Event.h"
 #include "host/loop/ComponentIndex.h"
+#include "host/loop/PhaseList.h"
 #include "host/objects/GameObject.h"
 #include "host/routines/AsyncOperation.h"
 #include "host/routines/RoutineScheduler.h"
@@ -104,6 +105,9 @@ class World {
   // copied hierarchy point at the copies. Active copies wake and are enabled inside the call.
   GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
   void DontDestroyOnLoad(GameObject* object);
+  // Moves a root object (children and state alive) into another loaded scene, so that it is unloaded
+  // with that scene. False, nothing moved, for a child object or a scene that is not loaded.
+  bool MoveGameObjectToScene(GameObject* object, Scene scene);
 
   // Lookups by type cost in proportion to the components of matching types, not to the whole world.
   // Results come in object creation order, then component order.
@@ -197,6 +201,7 @@ class World {
   SceneData& AddScene(std::string name, std::string path);
   void ForgetScene(int handle);
   void PickActiveSceneOtherThan(int handle);
+  void MoveRootToScene(GameObject& root, SceneData& target);
   void DestroyRootsOf(int handle);
   void RefreshActivation(GameObject& object);
   void Activate(Component& component);
@@ -210,6 +215,11 @@ class World {
   void RunStarts();
   template <class F>
   void ForEachLiveComponent(F&& f);
+  // Walks one phase's list, visiting the live components of active objects.
+  template <class F>
+  void WalkPhase(PhaseList& list, F&& f);
+  void JoinPhases(Component& component);
+  void LeavePhases(const Component& component);
   void RunHooks(FramePhase phase);
   bool IsFindable(const GameObject& object, bool includeInactive) const;
   // Runs one user callback; an exception is logged with the object and component, never passed on.
@@ -226,6 +236,10 @@ class World {
   std::uint32_t nextObjectOrder_ = 0;
   std::uint32_t nextComponentOrder_ = 0;
   ComponentIndex index_;
+  // Live components by phase: not yet started, with an Update of their own, with a LateUpdate.
+  PhaseList starting_;
+  PhaseList updating_;
+  PhaseList lateUpdating_;
   // Loaded scenes (the persistent one first) in load order; the map finds one by handle.
   std::vector<std::unique_ptr<SceneData>> scenes_;
   std::unordered_map<int, SceneData*> sceneByHandle_;

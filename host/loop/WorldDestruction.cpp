@@ -133,6 +133,7 @@ void World::Compact() {
     auto it = std::stable_partition(comps.begin(), comps.end(), [](const auto& c) { return !c->IsDestroyed(); });
     for (auto d = it; d != comps.end(); ++d) {
       index_.Remove(**d, (*d)->indexKey_);
+      LeavePhases(**d);
       deadComponents.push_back(std::move(*d));
     }
     comps.erase(it, comps.end());

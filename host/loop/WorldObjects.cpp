@@ -1,6 +1,7 @@
 // Object life in the world: creation, components waking and sleeping, activation, parents, tags and
 // the lookups by tag and path.
 #include <algorithm>
+#include <typeindex>
 
 #include "host/core/Log.h"
 #include "host/loop/ProjectSettings.h"
@@ -38,6 +39,8 @@ GameObject* World::CreateDormant(std::string name, Transform* parent) {
 
 void World::OnComponentAdded(GameObject& object, Component& component) {
   if (!component.type_) component.type_ = ComponentRegistry::FindByRuntimeType(component);
+  if (component.type_ && component.type_->type == std::type_index(typeid(component)))
+    component.ownUpdates_ = component.type_->ownUpdates;
   component.indexKey_ = (static_cast<std::uint64_t>(object.order_) << 32) | nextComponentOrder_++;
   ++changeStamp_;
   index_.Add(component, component.indexKey_);
@@ -63,6 +66,7 @@ void World::Activate(Component& component) {
   }
   if (component.enabled_ && !component.live_) {
     component.live_ = true;
+    JoinPhases(component);
     Guarded(component, "OnEnable", [&] { component.OnEnable(); });
   }
 }
@@ -71,6 +75,7 @@ void World::Deactivate(Component& component) {
   ++changeStamp_;
   if (component.live_) {
     component.live_ = false;
+    LeavePhases(component);
     Guarded(component, "OnDisable", [&] { component.OnDisable(); });
   }
   component.runner_.StopAll();
@@ -83,6 +88,7 @@ void World::OnEnabledChanged(Component& component) {
     Activate(component);
   } else if (component.live_) {
     component.live_ = false;
+    LeavePhases(component);
     Guarded(component, "OnDisable", [&] { component.OnDisable(); });
   }
 }
@@ -180,14 +186,26 @@ void World::DontDestroyOnLoad(GameObject* object) {
   if (!object) return;
   GameObject* root = object->transform_.root()->gameObject();
   if (root->sceneHandle_ == PersistentSceneHandle) return;
+  MoveRootToScene(*root, *scenes_.front());
+}
+
+bool World::MoveGameObjectToScene(GameObject* object, Scene scene) {
+  if (!object || object->IsDestroyed() || object->transform_.parent()) return false;
+  SceneData* target = FindSceneData(scene.handle);
+  if (!target || !target->loaded) return false;
+  if (object->sceneHandle_ != scene.handle) MoveRootToScene(*object, *target);
+  return true;
+}
+
+void World::MoveRootToScene(GameObject& root, SceneData& target) {
   ++changeStamp_;
-  for (auto& s : scenes_) std::erase(s->roots, root);
+  for (auto& s : scenes_) std::erase(s->roots, &root);
   std::function<void(GameObject&)> assign = [&](GameObject& o) {
-    o.sceneHandle_ = PersistentSceneHandle;
+    o.sceneHandle_ = target.handle;
     for (Transform* c : o.transform_.children_) assign(*c->gameObject());
   };
-  assign(*root);
-  scenes_.front()->roots.push_back(root);
+  assign(root);
+  target.roots.push_back(&root);
 }
 
 }  // namespace Host

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/objects/Handle.h"
@@ -19,6 +20,14 @@ namespace Host {
 class GameObject;
 class Transform;
 struct ComponentType;
+
+// The frame phases a component type has its own work in: the frame loop visits a component in
+// Update or LateUpdate only when its type overrides that callback.
+namespace OwnUpdates {
+constexpr std::uint8_t Update = 1;
+constexpr std::uint8_t LateUpdate = 2;
+constexpr std::uint8_t All = Update | LateUpdate;
+}  // namespace OwnUpdates
 
 class Component : public Destroyable, public std::enable_shared_from_this<Component> {
  public:
@@ -72,8 +81,27 @@ class Component : public Destroyable, public std::enable_shared_from_this<Compon
   bool awoken_ = false;
   bool live_ = false;     // OnEnable ran and OnDisable has not yet
   bool started_ = false;
+  std::uint8_t ownUpdates_ = OwnUpdates::All;  // until its type is known, every phase
   std::uint64_t indexKey_ = 0;  // the world's order key: owner's creation order, then this component's
   RoutineRunner runner_;
 };
+
+// Which of Update and LateUpdate T overrides, read from its declarations. A callback T cannot name
+// from here (declared private or protected) counts as overridden.
+template <class T>
+constexpr std::uint8_t OwnUpdatesOf() {
+  std::uint8_t own = 0;
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) own |= OwnUpdates::Update;
+  } else {
+    own |= OwnUpdates::Update;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) own |= OwnUpdates::LateUpdate;
+  } else {
+    own |= OwnUpdates::LateUpdate;
+  }
+  return own;
+}
 
 }  // namespace Host

@@ -89,6 +89,7 @@ T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Host::Component");
   auto component = std::make_shared<T>();
   T* raw = component.get();
+  raw->ownUpdates_ = OwnUpdatesOf<T>();
   AddComponent(std::move(component), nullptr);
   return raw;
 }

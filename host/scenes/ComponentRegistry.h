@@ -66,6 +66,7 @@ struct ComponentType {
   std::string fullName;  // dotted full name
   std::type_index type = typeid(void);
   std::function<std::shared_ptr<Component>()> create;
+  std::uint8_t ownUpdates = OwnUpdates::All;  // which of Update and LateUpdate the type overrides
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
 
@@ -141,6 +142,7 @@ const ComponentType& ComponentRegistry::Register() {
   const auto dot = type.fullName.rfind('.');
   type.name = dot == std::string::npos ? type.fullName : type.fullName.substr(dot + 1);
   type.type = typeid(T);
+  type.ownUpdates = OwnUpdatesOf<T>();
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
     type.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
   }

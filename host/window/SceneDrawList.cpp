@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "host/camera/Camera.h"
@@ -16,6 +17,7 @@
 #include "host/objects/Transform.h"
 #include "host/render/MeshFilter.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/VectorLine.h"
 #include "host/sprites/Sprite.h"
 #include "host/sprites/TextMesh.h"
 #include "host/ui/Canvas.h"
@@ -25,6 +27,7 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/window/ProceduralShapes.h"
+#include "host/window/VectorLineShapes.h"
 
 namespace Host {
 
@@ -195,6 +198,16 @@ bool TextMeshCommand(const TextMesh& mesh, const View& view, Sink& sink, DrawCom
   return true;
 }
 
+// A vector line goes through its own camera when that is not the frame's.
+bool VectorLineCommand(const VectorLine& line, const View& view, Sink& sink, DrawCommand& out) {
+  if (!line.drawn || line.inInterface) return false;
+  View own = view;
+  if (const Camera* camera = line.DrawingCamera(); camera && camera != view.camera) own.Aim(camera);
+  VectorLineShapes::Build(line, [&](Vector3 p) { return own.ToScreen(p); }, out.vertices);
+  Label(out, sink.labels, "VectorLine", line.gameObject()->name);
+  return !out.vertices.empty();
+}
+
 // Screen rectangle (min corner, size) of an interface element.
 void ScreenRect(const RectTransform& rect, const Canvas& canvas, const View& view, Vector2& min, Vector2& size) {
   const auto corners = rect.GetWorldCorners();
@@ -228,6 +241,29 @@ Clip Intersect(const Clip& clip, Vector2 min, Vector2 size) {
   const Vector2 lo{std::max(clip.min.x, min.x), std::max(clip.min.y, min.y)};
   const Vector2 hi{std::min(clip.min.x + clip.size.x, min.x + size.x), std::min(clip.min.y + clip.size.y, min.y + size.y)};
   return {true, lo, {std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)}};
+}
+
+// Interface lines (drawn with Draw) in sorting order, the order found among equals.
+void CollectInterfaceLines(World& world, std::vector<const VectorLine*>& lines) {
+  lines.clear();
+  for (const VectorLine* line : world.FindObjectsOfType<VectorLine>())
+    if (line->drawn && line->inInterface && line->isVisible()) lines.push_back(line);
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    for (std::size_t j = i; j > 0 && lines[j]->sortingOrder < lines[j - 1]->sortingOrder; --j) std::swap(lines[j], lines[j - 1]);
+}
+
+// Draws the interface lines from `next` on whose order is below `below`.
+void InterfaceLineCommands(const std::vector<const VectorLine*>& lines, std::size_t& next, int below, const View& view,
+                           Sink& sink) {
+  for (; next < lines.size() && lines[next]->sortingOrder < below; ++next) {
+    const VectorLine& line = *lines[next];
+    DrawCommand& command = sink.Next();
+    View own = view;
+    if (const Camera* camera = line.DrawingCamera(); camera && camera != view.camera) own.Aim(camera);
+    VectorLineShapes::Build(line, [&](Vector3 p) { return own.ToScreen(p); }, command.vertices);
+    Label(command, sink.labels, "VectorLine", line.gameObject()->name);
+    if (command.vertices.empty()) sink.Drop();
+  }
 }
 
 void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, Sink& sink, Clip clip = {}) {
@@ -368,6 +404,7 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
     if (const auto* sprite = dynamic_cast<const Sprite*>(renderer)) drawn = SpriteCommand(*sprite, view, worldSink, command);
     else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) drawn = MeshCommand(*mesh, view, worldSink, command);
     else if (const auto* text = dynamic_cast<const TextMesh*>(renderer)) drawn = TextMeshCommand(*text, view, worldSink, command);
+    else if (const auto* line = dynamic_cast<const VectorLine*>(renderer)) drawn = VectorLineCommand(*line, view, worldSink, command);
     if (!drawn) {
       worldSink.Drop();
       continue;
@@ -404,7 +441,13 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
   for (std::size_t i = 1; i < canvases_.size(); ++i)
     for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
       std::swap(canvases_[j], canvases_[j - 1]);
-  for (const Canvas* canvas : canvases_) InterfaceCommands(*canvas, canvas->gameObject()->transform(), view, sink);
+  CollectInterfaceLines(world, lines_);
+  std::size_t nextLine = 0;
+  for (const Canvas* canvas : canvases_) {
+    InterfaceLineCommands(lines_, nextLine, canvas->sortingOrder, view, sink);
+    InterfaceCommands(*canvas, canvas->gameObject()->transform(), view, sink);
+  }
+  InterfaceLineCommands(lines_, nextLine, std::numeric_limits<int>::max(), view, sink);
   ImmediateGuiCommands(screenHeight, sink, guiOrigins_);
   // Commands past this frame's count wait in spare_ for a frame that draws more.
   while (out_.size() > used_) {

@@ -5,7 +5,8 @@
 // through the main camera (or the first enabled camera; without one a default view of half-height
 // 5 round the origin), ordered by sorting layer (the project's order), then sorting order, then
 // farther back first (iso depth for objects with an iso transform, else world z), then creation
-// order. Interface canvases follow, lowest canvas sorting order first, each in hierarchy order, and
+// order. Vector lines drawn with Draw3D are world renderers too, each through its own camera; those
+// drawn with Draw go with the interface (see VectorLine.h). Interface canvases follow, lowest canvas sorting order first, each in hierarchy order, and
 // the developer panel's last pass (Host::ImmediateGui) comes last, over everything.
 // A renderer whose "_Selected" property reads above 0.5 is drawn pulsing towards white.
 #pragma once
@@ -19,6 +20,7 @@
 namespace Host {
 
 class Canvas;
+class VectorLine;
 class World;
 
 class SceneDrawList {
@@ -53,6 +55,7 @@ class SceneDrawList {
   std::vector<ProceduralShapes::WorldVertex> shape_;
   std::vector<const Canvas*> canvases_, nestedCanvases_;
   std::vector<Vector2> guiOrigins_;
+  std::vector<const VectorLine*> lines_;
 };
 
 }  // namespace Host

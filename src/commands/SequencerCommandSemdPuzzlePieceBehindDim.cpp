@@ -2,10 +2,10 @@
 
 #include "framework/GrandCentralDispatch.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
-#include "commands/TutorialDimKeys.h"
+#include "tutorial/TutorialKeys.h"
 
 using Velmora::GrandCentralDispatch;
-using Velmora::ISendPuzzlePieceBehindWorldDim;
+using Velmora::Tutorial::ISendPuzzlePieceBehindWorldDim;
 
 void SequencerCommandSemdPuzzlePieceBehindDim::Start() {
   Stop();

@@ -18,4 +18,22 @@ struct IBeginDialogueStatTracking {};
 // Request<IDialogueStats, DialogueStats*>: the statistics counted since tracking last began.
 struct IDialogueStats {};
 
+// --- The standard dialogue panel and the puppets, as the sequencer commands steer them.
+
+// Command<IEnableTapAnywhereToContinue, bool>: the panel's full-screen continue button on or off.
+struct IEnableTapAnywhereToContinue {};
+
+// Command<ISetClearPanelOnEmptySubtitle, bool>: whether a line with empty text hides the panel.
+struct ISetClearPanelOnEmptySubtitle {};
+
+// Command<ISetNPCSubtitlePaused, bool>: pause or resume the line being shown.
+struct ISetNPCSubtitlePaused {};
+
+// Command<IHideStandardDialogue>, Command<IShowStandardDialogue>: the panel slides out or in.
+struct IHideStandardDialogue {};
+struct IShowStandardDialogue {};
+
+// Command<ISetClearPuppetsOnEnd, bool>: whether the puppets leave their slots when the conversation ends.
+struct ISetClearPuppetsOnEnd {};
+
 }  // namespace Velmora::Dialogue

@@ -9,4 +9,7 @@ struct IShowHintsButton {};
 // Broadcast<IHintModeEnabled, bool>: hint mode was switched on or off.
 struct IHintModeEnabled {};
 
+// Command<IEnableHintModeToggle, bool>: switch the HUD's hint-mode button.
+struct IEnableHintModeToggle {};
+
 }  // namespace Velmora::Puzzle::Hints

@@ -99,3 +99,33 @@ TEST_F(CameraControl, PinchStopsAtTheMaximumZoomAndBoundariesHoldTheView) {
 }
 
 }  // namespace
+
+TEST_F(CameraControl, TargetsPullTheCameraByTheirInfluence) {
+  auto* a = world->CreateObject("A");
+  auto* b = world->CreateObject("B");
+  a->transform().SetPosition({2, 0, 0});
+  b->transform().SetPosition({6, 4, 0});
+  controller->AddCameraTarget(&a->transform());
+  controller->AddCameraTarget(&b->transform());
+  Frame();
+  EXPECT_NEAR(X(), 4, 1e-4f);
+  EXPECT_NEAR(camera->transform().position().y, 2, 1e-4f);
+  EXPECT_FLOAT_EQ(camera->transform().position().z, -10) << "depth is the camera's own";
+
+  controller->RemoveAllCameraTargets();
+  controller->MoveTo({0, 0, -10});
+  controller->AddCameraTarget(&b->transform(), 0.5f, 0);
+  Frame();
+  EXPECT_NEAR(X(), 3, 1e-4f) << "half the influence goes half the way";
+  EXPECT_NEAR(camera->transform().position().y, 0, 1e-4f) << "no vertical influence";
+
+  controller->RemoveAllCameraTargets();
+  controller->MoveTo({0, 0, -10});
+  controller->AddCameraTarget(&a->transform(), 1, 1, 1.0f);
+  Frame();
+  EXPECT_NEAR(X(), 2.f / 60, 1e-3f) << "the influence grows from 0 over its transition";
+  world->Destroy(a);
+  Frame();
+  Frame();
+  EXPECT_TRUE(controller->CameraTargets().empty()) << "a target that is gone is dropped";
+}

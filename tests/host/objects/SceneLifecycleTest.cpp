@@ -182,3 +182,24 @@ TEST_F(SceneLifecycle, DeactivatingCallsDisableAndReactivatingEnables) {
 }
 
 }  // namespace
+
+TEST_F(SceneLifecycle, MovedRootObjectLeavesWithItsNewScene) {
+  world->LoadSceneAsync("Lifecycle", Host::LoadSceneMode::Additive);
+  world->LoadSceneAsync("Other", Host::LoadSceneMode::Additive);
+  Frame();
+  Host::Handle<Host::GameObject> first(world->Find("First"));
+  Host::Handle<Host::GameObject> second(world->Find("Second"));
+  ASSERT_TRUE(first && second);
+  const Host::Scene other = world->GetSceneByName("Other");
+  EXPECT_TRUE(world->MoveGameObjectToScene(first.Get(), other));
+  EXPECT_EQ(first->sceneHandle(), other.handle);
+  EXPECT_FALSE(world->MoveGameObjectToScene(first.Get(), world->GetSceneByName("Nowhere")))
+      << "a scene that is not loaded takes nothing";
+  world->UnloadSceneAsync("Lifecycle");
+  Frame();
+  EXPECT_TRUE(first) << "moved before its old scene went";
+  EXPECT_FALSE(second);
+  world->UnloadSceneAsync("Other");
+  Frame();
+  EXPECT_FALSE(first) << "unloaded with its new scene";
+}

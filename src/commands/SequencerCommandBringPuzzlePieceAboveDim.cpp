@@ -1,0 +1,20 @@
+#include "commands/SequencerCommandBringPuzzlePieceAboveDim.h"
+
+#include "framework/GrandCentralDispatch.h"
+#include "host/dialogue/SequencerCommandRegistry.h"
+#include "tutorial/TutorialKeys.h"
+
+using Velmora::GrandCentralDispatch;
+
+void SequencerCommandBringPuzzlePieceAboveDim::Start() {
+  Stop();
+  if (ParameterCount() < 1) {
+    LogError("Too few parameters. Expected: {0}(string pieceName)", SequencerCommandName());
+  } else if (ParameterCount() > 1) {
+    LogError("Too many parameters. Expected: {0}(string pieceName)", SequencerCommandName());
+  } else {
+    GrandCentralDispatch::Command<Velmora::Tutorial::IBringPuzzlePieceAboveWorldDim, std::string>(GetParameter(0));
+  }
+}
+
+HOST_REGISTER_SEQUENCER_COMMAND(SequencerCommandBringPuzzlePieceAboveDim)

@@ -1,0 +1,19 @@
+#include "commands/SequencerCommandHighlightPuzzle5_1Landmarks.h"
+
+#include "framework/GrandCentralDispatch.h"
+#include "host/core/Log.h"
+#include "host/dialogue/SequencerCommandRegistry.h"
+#include "puzzle/levels/Puzzle5_1Keys.h"
+
+using Velmora::GrandCentralDispatch;
+
+void SequencerCommandHighlightPuzzle5_1Landmarks::Start() {
+  Stop();
+  if (ParameterCount() > 0) {
+    Host::Log::Error("HighlightPuzzle5_1Landmarks does not accept parameters");
+    return;
+  }
+  GrandCentralDispatch::Command<Velmora::Puzzle::IFadeInAndHighlightPuzzle5_1Landmarks>();
+}
+
+HOST_REGISTER_SEQUENCER_COMMAND(SequencerCommandHighlightPuzzle5_1Landmarks)

@@ -1,0 +1,41 @@
+#include "commands/SequencerCommandShowShelf.h"
+
+#include <optional>
+#include <vector>
+
+#include "board/grid/IsoPolyomino.h"
+#include "board/play/PlayKeys.h"
+#include "framework/GrandCentralDispatch.h"
+#include "host/core/Log.h"
+#include "host/dialogue/SequencerCommandRegistry.h"
+#include "ui/hud/ShelfKeys.h"
+
+using Velmora::GrandCentralDispatch;
+using Velmora::Logic::Iso::IsoPolyomino;
+using Velmora::Logic::Iso::Puzzle::INamedPuzzlePieces;
+using Velmora::UI::IShowPuzzlePieceShelf;
+using Pieces = std::vector<IsoPolyomino*>;
+
+void SequencerCommandShowShelf::Start() {
+  Stop();
+  if (ParameterCount() == 0) {
+    Host::Log::Error("ShowShelf: Too few parameters. Expected (bool canHideShelf {, string pieceName1, ...})");
+    return;
+  }
+  const bool canHideShelf = GetParameterAsBool(0, false);
+  if (ParameterCount() == 1) {
+    // No list: the shelf shows every piece of the puzzle.
+    GrandCentralDispatch::Command<IShowPuzzlePieceShelf, std::optional<Pieces>, bool>(std::nullopt, canHideShelf);
+    return;
+  }
+  const std::vector<std::string> names(Parameters().begin() + 1, Parameters().end());
+  if (!GrandCentralDispatch::IsRequestRegistered<INamedPuzzlePieces, std::vector<std::string>, Pieces>()) {
+    Host::Log::ErrorFormat("ShowShelf: No board answers for its puzzle pieces; ShowShelf({0}) does nothing.",
+                           GetParameters());
+    return;
+  }
+  std::optional<Pieces> pieces = GrandCentralDispatch::Request<INamedPuzzlePieces, std::vector<std::string>, Pieces>(names);
+  GrandCentralDispatch::Command<IShowPuzzlePieceShelf, std::optional<Pieces>, bool>(std::move(pieces), canHideShelf);
+}
+
+HOST_REGISTER_SEQUENCER_COMMAND(SequencerCommandShowShelf)
