@@ -33,7 +33,8 @@ void InitializeCameraClip::Describe(Host::ComponentSchema<InitializeCameraClip>&
 
 void InitializeCameraClip::OnEnter() {
   Host::CutscenePlayer* root = Player();
-  Host::Camera* camera = mainCamera.Get();
+  // The game camera lives in "Cutscene - Common", out of reach of the cutscene scene's references.
+  Host::Camera* camera = mainCamera ? mainCamera.Get() : Host::Camera::main();
   if (!root || !camera) return;
   auto* shot = root->GetComponentInChildren<Host::CameraShot>(true);
   if (!shot) return;

@@ -3,7 +3,7 @@
 //
 // Scene fields (after "startTime" and "duration"):
 //   HideSettingsButtonClip, ShowSettingsButtonClip   none
-//   InitializeCameraClip                             "mainCamera" (Camera)
+//   InitializeCameraClip                             "mainCamera" (Camera; empty: the main camera)
 //   BoundEventClip, BoundEventActorClip              "uEvent" (listeners, each may pass one argument)
 #pragma once
 

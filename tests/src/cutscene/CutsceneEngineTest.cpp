@@ -145,7 +145,7 @@ TEST_F(CutsceneEngineRun, AConversationPausesTheTimelineAndItsEndResumesIt) {
   Frames(2);
   EXPECT_FLOAT_EQ(body->timeScale, 0) << "the actor freezes while paused";
   engine->ResumeGame();
-  Frames(3);
+  Frames(60);  // the settings panel hides first
   EXPECT_FLOAT_EQ(body->timeScale, 1.5f) << "and gets its own scale back";
   EXPECT_TRUE(timeline->IsPaused());
 
@@ -167,7 +167,7 @@ TEST_F(CutsceneEngineRun, ASecondPauseKeepsOneSettingsEngineAndAResumeWithoutOne
   Frames(2);
   EXPECT_TRUE(engine->IsPaused());
   engine->ResumeGame();
-  Frames(3);
+  Frames(60);
   EXPECT_FALSE(engine->IsPaused()) << "one resume closes the one settings engine";
 }
 
