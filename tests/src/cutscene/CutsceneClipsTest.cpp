@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "audio/SoundManager.h"
+#include "cutscene/CutsceneController.h"
+#include "cutscene/CutsceneEngine.h"
 #include "cutscene/clips/ActorClips.h"
 #include "cutscene/clips/ConversationClips.h"
 #include "cutscene/clips/MusicClips.h"
@@ -214,6 +216,14 @@ TEST_F(CodeTimeline, AOneShotSoundPlaysOnPastTheExitWhileALoopStops) {
   for (auto* sound : world->FindObjectsOfType<Host::PlayingSound>())
     if (sound->IsPlaying() && !sound->loop()) ++bellsPlaying;
   EXPECT_EQ(bellsPlaying, 1) << "the one-shot bell (0.5 s) plays on";
+}
+
+TEST_F(CodeTimeline, AControllerWithoutAnAccessorReportsItOnceAtInitAndGoesOn) {
+  auto* controller = world->CreateObject("Controller")->AddComponent<Velmora::Cutscene::CutsceneController>();
+  Host::Log::ClearCaptured();
+  EXPECT_NO_THROW((Velmora::GrandCentralDispatch::Broadcast<Velmora::Cutscene::CutsceneEngine, Velmora::GameState>(Velmora::GameState::Init)));
+  EXPECT_EQ(Host::Log::Count("No CutsceneAccessor serves the cutscene's timeline."), 1u);
+  EXPECT_NO_THROW(controller->PlayCutscene());
 }
 
 TEST(CutsceneClipDefaults, NewClipsCarryTheirAuthoredDefaults) {
