@@ -9,6 +9,10 @@ void MasterDatabase::AddDatabase(std::shared_ptr<const DialogueDatabase> databas
   databases_.push_back(std::move(database));
 }
 
+bool MasterDatabase::HasDatabaseNamed(std::string_view name) const {
+  return std::any_of(databases_.begin(), databases_.end(), [name](const auto& d) { return d->Name() == name; });
+}
+
 void MasterDatabase::RemoveDatabase(const std::shared_ptr<const DialogueDatabase>& database) {
   databases_.erase(std::remove(databases_.begin(), databases_.end(), database), databases_.end());
 }

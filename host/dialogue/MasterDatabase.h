@@ -17,6 +17,8 @@ class MasterDatabase {
   void RemoveDatabase(const std::shared_ptr<const DialogueDatabase>& database);
   void Clear() { databases_.clear(); }
   std::size_t Count() const { return databases_.size(); }
+  // Whether a database read from this resource path (its Name) is in, whichever copy it is.
+  bool HasDatabaseNamed(std::string_view name) const;
 
   // The first match over all databases; the owner, when asked, is the database it came from.
   const Conversation* FindConversation(std::string_view title,

@@ -4,6 +4,8 @@
 
 // IEndedDialogue, IFirstStartedPuzzle and ICompletedPuzzle live with the puzzle engine that raises them.
 #include "puzzle/PuzzleReportKeys.h"
+// ITriggeredHint and ITriggeredFeedback are raised by the dialogue bridge, which sits below us.
+#include "dialogue/DialogueKeys.h"
 
 namespace Velmora {
 
@@ -13,11 +15,10 @@ struct IBeganCutscene {};
 // Broadcast<ISkippedCutscene, Cutscene::Cutscene*>: a cutscene was skipped (nothing raises it yet).
 struct ISkippedCutscene {};
 
-// Broadcast<ITriggeredHint, std::string>: a shown dialogue line carried this hint id.
-struct ITriggeredHint {};
-
-// Broadcast<ITriggeredFeedback, std::string>: a shown dialogue line carried this feedback id.
-struct ITriggeredFeedback {};
+// Broadcast<ITriggeredHint, std::string> / <ITriggeredFeedback, std::string>: a shown dialogue line
+// carried this hint or feedback id.
+using Dialogue::ITriggeredHint;
+using Dialogue::ITriggeredFeedback;
 
 // Broadcast<IEnteredMainMenu, Story::StoryElement*>: the main menu opened, coming from that element
 // (null at start-up).

@@ -1,4 +1,5 @@
-// Bus markers of the dialogue engine and its UIs. Empty types, used only as message keys.
+// Bus markers of the dialogue engine, its bridge, its UIs and its stage. Empty types, used only as
+// message keys.
 #pragma once
 
 namespace Velmora::Dialogue {
@@ -18,22 +19,43 @@ struct IBeginDialogueStatTracking {};
 // Request<IDialogueStats, DialogueStats*>: the statistics counted since tracking last began.
 struct IDialogueStats {};
 
-// --- The standard dialogue panel and the puppets, as the sequencer commands steer them.
+// Broadcast<IDialogueStarted, Host::Transform*>: a conversation started (its actor; null for none).
+struct IDialogueStarted {};
 
-// Command<IEnableTapAnywhereToContinue, bool>: the panel's full-screen continue button on or off.
-struct IEnableTapAnywhereToContinue {};
+// Broadcast<IActorSpeaking, Host::CharacterInfo>: a line begins; the speaker of the line.
+struct IActorSpeaking {};
 
-// Command<ISetClearPanelOnEmptySubtitle, bool>: whether a line with empty text hides the panel.
-struct ISetClearPanelOnEmptySubtitle {};
+// Broadcast<IConversationLine, const Host::Subtitle*>: a line begins, right after IActorSpeaking.
+struct IConversationLine {};
 
-// Command<ISetNPCSubtitlePaused, bool>: pause or resume the line being shown.
+// Broadcast<ISkippedDialogueLine>: the player moved on while a line was still being typed.
+struct ISkippedDialogueLine {};
+
+// Broadcast<ITriggeredHint, std::string> / Broadcast<ITriggeredFeedback, std::string>: a shown line
+// carried this "HintID" / "FeedbackID" field.
+struct ITriggeredHint {};
+struct ITriggeredFeedback {};
+
+// Command<ISetActiveDialogueUI, DialogueUIType>: the UI the runtime shows lines on from now on.
+struct ISetActiveDialogueUI {};
+
+// Commands without parameters: the standard panel slides in / out.
+struct IShowStandardDialogue {};
+struct IHideStandardDialogue {};
+
+// Command<ISetNPCSubtitlePaused, bool>: while paused, new lines are not shown; the old one stays dimmed.
 struct ISetNPCSubtitlePaused {};
 
-// Command<IHideStandardDialogue>, Command<IShowStandardDialogue>: the panel slides out or in.
-struct IHideStandardDialogue {};
-struct IShowStandardDialogue {};
+// Command<IEnableTapAnywhereToContinue, bool>: the full-screen continue button on or off.
+struct IEnableTapAnywhereToContinue {};
 
-// Command<ISetClearPuppetsOnEnd, bool>: whether the puppets leave their slots when the conversation ends.
+// Command<ISetClearPanelOnEmptySubtitle, bool>: whether an empty line slides the panel out.
+struct ISetClearPanelOnEmptySubtitle {};
+
+// Broadcast<ISetDialogueNameplateDirection, Direction>: the side of the speaker's nameplate.
+struct ISetDialogueNameplateDirection {};
+
+// Command<ISetClearPuppetsOnEnd, bool>: whether the stage clears itself when a conversation ends.
 struct ISetClearPuppetsOnEnd {};
 
 }  // namespace Velmora::Dialogue

@@ -8,11 +8,13 @@
 #include "board/grid/IsoGrid.h"
 #include "board/grid/IsoPolyomino.h"
 #include "board/play/IsoPuzzleSecondaryEngine.h"
+#include "dialogue/DialogueEngine.h"
 #include "board/play/PlayerAction.h"
 #include "board/play/PuzzleCameraController.h"
 #include "dialogue/DialogueKeys.h"
 #include "framework/AsyncManager.h"
 #include "framework/EngineRegistry.h"
+#include "framework/EngineSupport.h"
 #include "framework/GameConfig.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/audio/AudioMixer.h"
@@ -121,7 +123,14 @@ Host::Routine PuzzleEngine::StartEngine(std::shared_ptr<IEngine> currentEngine, 
   WaitTimer timer(DetermineTransitionWaitTime());
   timer.Start();
   if (setNewCurrentEngine) setNewCurrentEngine(self);
-  // The dialogue engine joins here once it exists; until then the flow skips every conversation.
+  // The dialogue engine starts before the board loads the puzzle's scene, so the scene's dialogue
+  // stage finds it listening when it announces itself.
+  if (!_dialogueEngine) {
+    _dialogueEngine = std::make_shared<Dialogue::DialogueEngine>();
+    loadedEngines.push_back(_dialogueEngine);
+    Host::Routine dialogueStart = _dialogueEngine->StartEngine(self, NewCurrentEngine());
+    co_yield dialogueStart;
+  }
   const PuzzleStoryElement* puzzle = CurrentPuzzle();
   if (puzzle && puzzle->HasValidPuzzle()) {
     StoryPuzzleState* record = CurrentPuzzleState();
@@ -259,7 +268,13 @@ Host::Routine PuzzleEngine::PauseGameAsync(std::weak_ptr<IEngine> weak) {
   co_yield settle;
   // Mended: a pause that outlived a quit used to open the settings over the next screen.
   if (weak.expired() || stopping_) co_return;
-  // The settings engine joins here once it exists (created once however often the game pauses).
+  // A second pause while the panel is up makes no second settings engine.
+  if (_settingsEngine) co_return;
+  _settingsEngine = EngineSupport::MakeSettingsEngine();
+  if (!_settingsEngine) co_return;
+  loadedEngines.push_back(_settingsEngine);
+  Host::Routine show = _settingsEngine->StartEngine(shared_from_this(), {});
+  co_yield show;
 }
 
 Host::Routine PuzzleEngine::ResumeGameAsync(std::weak_ptr<IEngine> weak) {

@@ -107,7 +107,7 @@ std::function<void()> PuzzleEngine::WhileRunning(std::function<void()> action) {
 
 bool PuzzleEngine::DialoguesEnabled() const {
   const bool configured = !_gameConfig || _gameConfig->puzzleConfigs.enableDialogues;
-  // Until the dialogue engine lands nobody plays conversations, so they count as disabled.
+  // Without a dialogue engine (a mode that does not start one) nobody plays conversations.
   return configured && Bus::IsCommandRegistered<Dialogue::IPlayDialogue, std::string>();
 }
 
@@ -216,7 +216,8 @@ void PuzzleEngine::ContinuePuzzleFlow() { ExecuteFlow(FlowCommand::Continue); }
 
 void PuzzleEngine::OnDialogueEnded(std::string dialogueName) {
   const PuzzleStoryElement* puzzle = CurrentPuzzle();
-  if (!puzzle || dialogueName.empty()) return;
+  // The dialogue engine ends a running conversation as the engines stop; the flow does not go on then.
+  if (!puzzle || dialogueName.empty() || stopping_) return;
   if (dialogueName == puzzle->preDialogue || dialogueName == puzzle->postDialogue) ExecuteFlow(FlowCommand::Continue);
 }
 

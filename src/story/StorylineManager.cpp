@@ -1,5 +1,6 @@
 #include "story/StorylineManager.h"
 
+#include "dialogue/DialogueSystemManager.h"
 #include "framework/Cutscene.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/FrameworkKeys.h"
@@ -23,6 +24,16 @@ HOST_REGISTER_COMPONENT(Velmora::Story::StorylineManager)
 namespace Velmora::Story {
 
 namespace {
+
+// The dialogue bridge sits below the storyline; it reads the current chapter's database through this.
+[[maybe_unused]] const bool chapterDatabaseBound = [] {
+  Dialogue::DialogueSystemManager::CurrentChapterDatabase() = [] {
+    if (StorylineManager::IsNull()) return std::string();
+    const Chapter* chapter = StorylineManager::Instance()->GetCurrentChapter();
+    return chapter ? chapter->dialogueDatabase : std::string();
+  };
+  return true;
+}();
 // The current engine by its class name, for engines that join the game later.
 bool CurrentEngineIs(const char* name) {
   const auto engine = EngineSwitcher::CurrentEngine();

@@ -26,12 +26,14 @@ constexpr auto ChildLimit = std::chrono::seconds(20);
 class KillAndResume : public ::testing::TestWithParam<int> {
  protected:
   KillAndResume() {
-    // The shipped assets with saving switched on.
+    // The shipped assets with saving switched on and conversations off.
     fs::copy(VELMORA_ASSETS_DIR, assets / "", fs::copy_options::recursive);
     const std::string config = assets / "Config/PrequelGameConfig.json";
     json j = json::parse(std::ifstream(config));
     j["commonSettings"]["enableSaving"] = true;
     j["commonSettings"]["gameService"] = "DEV";
+    // The resumed runs play without touches: conversations, which wait for taps, are switched off.
+    j["puzzleConfigs"]["enableDialogues"] = false;
     std::ofstream(config) << j.dump();
   }
 

@@ -60,6 +60,9 @@ class PuzzleFlow : public Testing::BootFixture {
   PuzzleFlow() {
     auto config = Config();
     config->gameFlowConfigs.storyline = "Story/FlowStoryline";
+    // The flow's own cases run without conversations (nothing here taps through them); the road with
+    // them is StoryDialogueRoad's.
+    config->puzzleConfigs.enableDialogues = false;
     // No splash end: no engine runs until a test starts a puzzle.
     config->productivitySettings.skipSplashScreen = false;
     EngineRegistry::RegisterEngine(EngineType::MainMenu, [](const std::shared_ptr<EngineSpecs>&) -> std::shared_ptr<IEngine> {

@@ -1,0 +1,129 @@
+// The dialogue panel at the bottom of the screen: the speaker's line in a subtitle panel that slides
+// up from below (anchored y -250 hidden, 16 shown, 0.1 s), the speaker's name on a nameplate on the
+// left or the right, a continue icon (More: the conversation goes on, Stop: it ends after this line),
+// a continue button and a full-screen button so that a tap anywhere continues.
+//
+// A tap while the line is still being typed shows the whole line and stays on it; the next tap moves
+// on. A continue through the runtime's own path while typing counts as a skipped line
+// (Broadcast<ISkippedDialogueLine>). Every press of continue plays "Woodblock" and raises
+// Broadcast<IContinueButtonClicked>.
+//
+// Bus, while enabled: the commands IShowStandardDialogue, IHideStandardDialogue,
+// ISetNPCSubtitlePaused(bool), IEnableTapAnywhereToContinue(bool), ISetClearPanelOnEmptySubtitle(bool)
+// and the listener of ISetDialogueNameplateDirection(Direction).
+//
+// Responses, alerts and focus are kept to what the game uses: no conversation of ours offers the
+// player a choice, so responses only set their flag, and an alert shows its text for its duration.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialogue/ContinueIconType.h"
+#include "dialogue/DialogueScaleOverrideConfig.h"
+#include "framework/Direction.h"
+#include "host/dialogue/ContinueButtonMode.h"
+#include "host/dialogue/DialogueUI.h"
+#include "host/dialogue/TypewriterEffect.h"
+#include "host/math/Vector.h"
+#include "host/objects/GameObject.h"
+#include "host/objects/Handle.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "host/ui/UIButton.h"
+#include "host/routines/RoutineRunner.h"
+
+namespace Host {
+class DialogueManager;
+template <class T>
+class ComponentSchema;
+}  // namespace Host
+
+namespace Velmora::Dialogue {
+
+class StandardDialogueUI : public Host::DialogueUI {
+ public:
+  static constexpr const char* ContinueIconFieldName = "ContinueIcon";
+  static constexpr float SlideEffectDuration = 0.1f;
+  static constexpr Host::Vector2 shownPos{0, 16};
+  static constexpr Host::Vector2 hiddenPos{0, -250};
+
+  Host::Handle<Host::GameObject> uiRoot;
+  Host::Handle<Host::Image> subtitleLeftNameplateBackground;
+  Host::Handle<Host::Text> subtitleLeftNameplate;
+  Host::Handle<Host::Image> subtitleRightNameplateBackground;
+  Host::Handle<Host::Text> subtitleRightNameplate;
+  Host::Handle<Host::Text> npcSubtitleLine;        // the line being typed
+  Host::Handle<Host::UIButton> npcContinueButton;  // the panel's continue button
+  Host::Handle<Host::Text> alertLine;
+  Host::Handle<Host::GameObject> proceedIndicator;  // the More icon
+  Host::Handle<Host::GameObject> closeIndicator;    // the Stop icon
+  Host::Handle<Host::RectTransform> npcSubtitlePanel;
+  Host::Handle<Host::UIButton> tapAnywhereToContinueButton;
+  std::vector<DialogueScaleOverrideConfig> scaleOverrideConfigs;
+  float charactersPerSecond = 50;
+
+  static void Describe(Host::ComponentSchema<StandardDialogueUI>& s);
+
+  bool NPCSubtitleVisible() const { return npcSubtitleVisible; }
+  bool IsNPCSubtitlePaused() const { return npcSubtitlePaused; }
+  bool ClearsPanelOnEmptySubtitle() const { return clearPanelOnEmptySubtitle; }
+  bool IsTyping() const { return typeWriterEffect.IsPlaying(); }
+  bool IsShowingResponses() const { return isShowingResponses; }
+  // The nameplate text the speaker's name goes to; null when no nameplate shows.
+  Host::Text* PortraitName() const { return portraitName.Get(); }
+  // The continue icon a line gets: from its "ContinueIcon" field, else from its links.
+  static ContinueIconType ContinueIconOf(const Host::Subtitle* line);
+
+  // The runtime's slots.
+  void Open() override;
+  void Close() override;
+  void ShowSubtitle(const Host::Subtitle* subtitle) override;
+  void HideSubtitle(const Host::Subtitle& subtitle) override;
+  void ShowResponses(const Host::Subtitle& subtitle, const std::vector<Host::Response>& responses, float timeout) override;
+  void HideResponses() override;
+  void ShowAlert(const std::string& message, float duration) override;
+  void HideAlert() override;
+  void OnContinue() override;
+
+  // Bound to the panel's buttons in scene data.
+  void OnContinueButtonClicked();
+  void TapAnywhereToContinue();
+  void EnableTapAnywhereBasedOnContinueMode();
+
+  // Bus handlers.
+  void ShowNPCSubtitle();
+  void HideNPCSubtitle();
+  void SetNPCSubtitlePaused(bool paused) { npcSubtitlePaused = paused; }
+  void EnableTapAnywhereToContinue(bool enable);
+  void SetClearPanelOnEmptySubtitle(bool clear) { clearPanelOnEmptySubtitle = clear; }
+  void SetNameplateDirection(Direction direction);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  Host::Routine Slide(Host::Vector2 target);
+  void StartSlide(Host::Vector2 target);
+  void ShowContinueIcon(ContinueIconType type);
+  void SetLineAlpha(float alpha);
+  void SetContinueEnabled(bool enabled);
+  bool IsContinueEnabled() const;
+  Host::DialogueManager* Runtime() const;
+
+  Host::TypewriterEffect typeWriterEffect;
+  Host::ContinueButtonMode continueButtonMode = Host::ContinueButtonMode::Always;
+  bool npcSubtitlePaused = false;
+  bool clearPanelOnEmptySubtitle = true;
+  bool isShowingNpcSubtitle = false, isShowingPcSubtitle = false, isShowingResponses = false;
+  bool npcSubtitleVisible = false;
+  Host::RoutineHandle slideRoutine;
+  Host::Handle<Host::Text> portraitName;
+  float alertHideAt_ = -1;  // game time at which the alert hides; -1: none scheduled
+  bool registered_ = false;
+};
+
+}  // namespace Velmora::Dialogue

@@ -1,0 +1,107 @@
+// The bundled stage drawn into an offscreen window: a line of the right puppet with a left puppet
+// beside it. The speaker is drawn in its own colours, the other greyed (0.75), the right nameplate
+// shows the speaker's name and the line stands on the panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "host/ui/RectTransform.h"
+#include "host/window/PngImage.h"
+#include "host/window/SceneDrawList.h"
+#include "host/window/Window.h"
+#include "support/TempFolder.h"
+#include "tests/src/dialogue/DialogueStageFixture.h"
+
+// SDL's video and font libraries keep a few blocks from helper threads until the process ends; the
+// leak checker cannot tell them from ours there, so this executable runs without it.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+using namespace Velmora::Dialogue;
+
+bool Near(Host::Color a, Host::Color b, float tolerance = 0.04f) {
+  return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+}
+std::string Text(Host::Color c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
+Host::Color Hex(int rgb, float tint = 1) {
+  return {tint * ((rgb >> 16) & 255) / 255.f, tint * ((rgb >> 8) & 255) / 255.f, tint * (rgb & 255) / 255.f, 1};
+}
+
+class DialogueScreenshot : public Testing::DialogueStageFixture {
+ protected:
+  DialogueScreenshot() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  ~DialogueScreenshot() override { Host::Window::Close(); }
+
+  std::optional<Host::PngImage> Shoot() {
+    Host::WindowOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.offscreen = true;
+    options.screenshotPath = (std::filesystem::path(folder.path()) / "stage.png").string();
+    options.screenshotFrames = 3;
+    if (!Host::Window::Open(options)) return std::nullopt;
+    for (int i = 0; i < 10 && Host::Window::RunFrame(*world, 1 / 60.f); ++i) {
+    }
+    auto image = Host::PngImage::Load(options.screenshotPath);
+    // To look at the frame: VELMORA_KEEP_SCREENSHOT=/some/file.png.
+    if (const char* keep = std::getenv("VELMORA_KEEP_SCREENSHOT"); keep && image)
+      std::filesystem::copy_file(options.screenshotPath, keep, std::filesystem::copy_options::overwrite_existing);
+    return image;
+  }
+  // The screen pixel inside a graphic's rectangle, `inset` pixels from its top-left corner (the
+  // bodies' lower halves stand behind the panel, the plates' middles under their names).
+  static Host::Color Inside(const Host::PngImage& image, const Host::Component& graphic, float inset) {
+    // Left and top over all corners: a mirrored rectangle swaps its left and right corners.
+    float left = 1e9f, top = -1e9f;
+    for (const auto& corner : graphic.GetComponent<Host::RectTransform>()->GetWorldCorners()) {
+      left = std::min(left, corner.x);
+      top = std::max(top, corner.y);
+    }
+    return image.Pixel(static_cast<int>(std::lround(left + inset)), static_cast<int>(std::lround(top - inset)));
+  }
+
+  Testing::TempFolder folder;
+};
+
+TEST_F(DialogueScreenshot, SpeakerInItsColoursTheOtherGreyTheRightNameplateAndTheLine) {
+  ASSERT_TRUE(Runtime().StartConversation("Stage"));
+  puppets->SetActorSlot(Actor("Nalweh"), DialogueSlot::LeftPrimary);
+  puppets->SetActorSlot(Actor("Torvesa"), DialogueSlot::RightPrimary);
+  ui->OnContinue();
+  ui->OnContinue();  // Torvesa's line
+  Frames(120);       // slid in and typed out
+  const auto image = Shoot();
+  ASSERT_TRUE(image.has_value()) << "the offscreen window saved no frame";
+
+  const auto body = [&](const char* actor) {
+    return puppets->GetPuppet(Actor(actor)) ? dynamic_cast<Puppet*>(puppets->GetPuppet(Actor(actor)))->poseSprites.front().Get() : nullptr;
+  };
+  ASSERT_NE(body("Torvesa"), nullptr);
+  const Host::Color speaker = Inside(*image, *body("Torvesa"), 20);
+  const Host::Color other = Inside(*image, *body("Nalweh"), 20);
+  EXPECT_TRUE(Near(speaker, Hex(0x7A4E2D))) << Text(speaker);
+  EXPECT_TRUE(Near(other, Hex(0x2F5D62, 0.75f))) << Text(other);
+  const Host::Color plate = Inside(*image, *ui->subtitleRightNameplateBackground.Get(), 6);
+  EXPECT_TRUE(Near(plate, Hex(0x3A3026))) << Text(plate);
+  EXPECT_FALSE(ui->subtitleLeftNameplateBackground->gameObject()->activeInHierarchy());
+
+  // The texts drawn: the speaker's name on the right plate and the whole line.
+  const Host::DrawList list = Host::SceneDrawList::BuildLabelled(*world, 1280, 720);
+  bool name = false, line = false;
+  for (const auto& command : list) {
+    name |= command.source == "Text 'Right Nameplate'" && command.text == "Torvesa" && command.color.a > 0.99f;
+    line |= command.source == "Text 'Line'" && command.text == "Torvesa answers." && command.fontSize >= 24;
+  }
+  EXPECT_TRUE(name);
+  EXPECT_TRUE(line);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The main road from a fresh data folder, played by taps: the main menu's New Game, the first story
+// puzzle's engine, its pre-puzzle conversation advanced line by line, the working phase, and after
+// the win the post-puzzle conversation before the story moves on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board/BoardKeys.h"
+#include "effects/BackButtonManager.h"
+#include "host/analytics/Analytics.h"
+#include "host/analytics/CaptureAnalytics.h"
+#include "dialogue/StandardDialogueUI.h"
+#include "framework/GrandCentralDispatch.h"
+#include "game/GameBoot.h"
+#include "host/core/Log.h"
+#include "host/dialogue/DialogueManager.h"
+#include "host/input/Input.h"
+#include "host/loop/Time.h"
+#include "host/objects/GameObject.h"
+#include "host/ui/RectTransform.h"
+#include "menus/MainMenuController.h"
+#include "menus/MainMenuEngine.h"
+#include "persistence/StoryState.h"
+#include "persistence/TolvennsPuzzleGameSave.h"
+#include "host/storage/DataFolder.h"
+#include "support/QueuedTouchSource.h"
+#include "support/TempFolder.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using namespace Velmora;
+using Velmora::UI::MainMenuEngine;
+
+class StoryDialogueRoad : public Testing::WorldFixture {
+ protected:
+  StoryDialogueRoad() {
+    Host::DataFolder::Use(folder.path());
+    Host::Log::SetCapture(true);
+    Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
+    auto* keys = world->CreateObject("Back Keys");
+    world->DontDestroyOnLoad(keys);
+    keys->AddComponent<BackButtonManager>();
+    EXPECT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+    touches = std::make_shared<Testing::QueuedTouchSource>();
+    Host::Input::SetSource(touches);
+  }
+  ~StoryDialogueRoad() override {
+    Host::Input::SetSource(nullptr);
+    Host::Analytics::Install(nullptr);
+  }
+
+  // One finger down and up at a screen point, then `settle` frames.
+  void Tap(Host::Vector2 at, int settle) {
+    touches->Add(Host::TouchPhase::Began, at);
+    touches->Add(Host::TouchPhase::Ended, at);
+    Frames(2 + settle);
+  }
+  Host::Vector2 CentreOf(const char* path) const {
+    auto* menu = world->FindObjectOfType<UI::MainMenuController>();
+    auto* t = menu->transform().root()->Find(path);
+    const auto corners = t->gameObject()->GetComponent<Host::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  // Taps anywhere on the screen, a line at a time, until the conversation ends; the lines shown.
+  int TapThroughConversation() {
+    const auto* runtime = Host::DialogueManager::Current();
+    int lines = 0, guard = 0;
+    while (runtime && !runtime->IsConversationActive() && guard++ < 600) Frame();
+    const std::string title = runtime ? runtime->LastConversationStarted() : "";
+    while (runtime && runtime->IsConversationActive() && runtime->LastConversationStarted() == title && lines < 20) {
+      Frames(90);  // the line is typed out
+      Tap({640, 500}, 5);
+      ++lines;
+    }
+    return lines;
+  }
+  // Index in the captured log of the first line holding the text after index `after`; -1: none.
+  std::ptrdiff_t IndexOf(std::string_view text, std::ptrdiff_t after = -1) const {
+    const auto& lines = Host::Log::Captured();
+    for (std::ptrdiff_t i = after + 1; i < static_cast<std::ptrdiff_t>(lines.size()); ++i)
+      if (lines[static_cast<std::size_t>(i)].text.find(text) != std::string::npos) return i;
+    return -1;
+  }
+
+  static std::string Dump() {
+    std::string all;
+    for (const auto& line : Host::Log::Captured()) all += "[" + std::to_string(line.frame) + "] " + line.text + "\n";
+    return all;
+  }
+
+  Testing::TempFolder folder;  // the empty data folder of a first start
+  std::shared_ptr<Testing::QueuedTouchSource> touches;
+};
+
+TEST_F(StoryDialogueRoad, NewGamePlaysThePrePuzzleLinesByTapsThenWorksThenThePostPuzzleLines) {
+  Frames(60);  // the menu's columns slide in
+  const Host::Vector2 newGame = CentreOf("Left Column/New Game");
+  Tap(newGame, 0);
+  const auto talking = [] {
+    const Host::DialogueManager* runtime = Host::DialogueManager::Current();
+    return Host::Log::Contains("Entering Puzzle Working") || (runtime && runtime->IsConversationActive());
+  };
+  ASSERT_TRUE(world->StepUntil(talking, 60 * 30, Testing::FrameStep)) << Dump();
+  const auto engine = IndexOf("Starting primary engine: PuzzleEngine");
+  ASSERT_GE(engine, 0);
+  EXPECT_EQ(TapThroughConversation(), 4) << "the four pre-puzzle lines, one tap each";
+  const auto working = [] { return Host::Log::Contains("Entering Puzzle Working"); };
+  ASSERT_TRUE(world->StepUntil(working, 60 * 10, Testing::FrameStep));
+  const auto ended = IndexOf("Conversation ended", engine);
+  const auto workingAt = IndexOf("Entering Puzzle Working", engine);
+  // The lines were shown between the engine's start and the end of the conversation.
+  const auto firstLine = IndexOf("Starting Pre-Puzzle Dialogue", engine);
+  EXPECT_LT(engine, firstLine);
+  EXPECT_LT(firstLine, ended);
+  EXPECT_LT(ended, workingAt);
+  EXPECT_FALSE(Host::Log::Contains("Skipping dialogue")) << "dialogues play now";
+
+  GrandCentralDispatch::Broadcast<Logic::Iso::Puzzle::IPuzzleSolved>();
+  EXPECT_EQ(TapThroughConversation(), 4) << "the four post-puzzle lines";
+  const auto postStarted = IndexOf("Starting Post-Puzzle Dialogue", workingAt);
+  const auto postEnded = IndexOf("Conversation ended", postStarted);
+  const auto movedOn = IndexOf("Entering Post Win Screen", workingAt);
+  EXPECT_LT(workingAt, postStarted);
+  EXPECT_LT(postStarted, postEnded);
+  EXPECT_LT(postEnded, movedOn) << "the story waits for the conversation";
+  const auto& lines = Host::Log::Captured();
+  for (std::ptrdiff_t i = 0; i < postEnded; ++i)
+    EXPECT_NE(lines[static_cast<std::size_t>(i)].level, Host::LogLevel::Error) << lines[static_cast<std::size_t>(i)].text;
+  const auto nextPuzzle = [] { return MainMenuEngine::ActiveSave()->storyState->currentStoryElement == "Puzzle 1.2"; };
+  EXPECT_TRUE(world->StepUntil(nextPuzzle, 60 * 5, Testing::FrameStep));
+}
+
+}  // namespace
