@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsKeys.h"
 #include "audio/AudioConfig.h"
 #include "cutscene/CutsceneKeys.h"
+#include "dialogue/DialogueEngine.h"
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/DialogueStats.h"
 #include "framework/AsyncManager.h"
@@ -69,13 +70,11 @@ Host::Routine CutsceneEngine::StartEngine(std::shared_ptr<IEngine> previousEngin
   WaitTimer timer(DetermineTransitionWaitTime());
   timer.Start();
   if (setNewCurrentEngine) setNewCurrentEngine(self);
-  if (!_dialogueEngine && Bindings().makeDialogueEngine) {
-    _dialogueEngine = Bindings().makeDialogueEngine();
-    if (_dialogueEngine) {
-      loadedEngines.push_back(_dialogueEngine);
-      Host::Routine dialogueStart = _dialogueEngine->StartEngine(self, NewCurrentEngine());
-      co_yield dialogueStart;
-    }
+  if (!_dialogueEngine) {
+    _dialogueEngine = std::make_shared<Dialogue::DialogueEngine>();
+    loadedEngines.push_back(_dialogueEngine);
+    Host::Routine dialogueStart = _dialogueEngine->StartEngine(self, NewCurrentEngine());
+    co_yield dialogueStart;
   }
   Host::Routine common = LoadDefaultScene();
   co_yield common;
@@ -221,11 +220,6 @@ Host::Routine CutsceneEngine::ResumeRoutine(std::weak_ptr<IEngine> weak) {
   if (weak.expired() || stopping_) co_return;
   if (_dialogueEngine) _dialogueEngine->ResumeGame();
   PrimaryEngine::ResumeGame();
-}
-
-CutsceneEngine::Hooks& CutsceneEngine::Bindings() {
-  static Hooks hooks;
-  return hooks;
 }
 
 bool CutsceneEngine::RegisterWithFactory() {

@@ -40,13 +40,6 @@ class CutsceneEngine : public PrimaryEngine<CutsceneEngine> {
   // Whether the end of the cutscene was handled (achievements and progression).
   bool HasEnded() const { return ended_; }
 
-  // What the engine asks of areas that join it later: the dialogue engine of its conversations
-  // (none: the conversations play on the dialogue runtime of the scene alone).
-  struct Hooks {
-    std::function<std::shared_ptr<IEngine>()> makeDialogueEngine;
-  };
-  static Hooks& Bindings();
-
   // Registers the builder for engine type Cutscene with the engine factory (done once at load time).
   static bool RegisterWithFactory();
 

@@ -38,8 +38,16 @@ class MainRoad : public Testing::WorldFixture {
   MainRoad() { ::setenv("VELMORA_DATA_DIR", data.path().c_str(), 1); }
   ~MainRoad() override { ::unsetenv("VELMORA_DATA_DIR"); }
 
+  // Steps frames until `done`; a puzzle's conversation is moved on as a player's taps would.
   bool StepUntil(const std::function<bool()>& done, float seconds) {
-    return world->StepUntil(done, static_cast<int>(seconds * 60), Testing::FrameStep);
+    return world->StepUntil(
+        [&] {
+          if (tapThroughPuzzleDialogue && EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>())
+            if (auto* dialogue = Host::DialogueManager::Current(); dialogue && dialogue->IsConversationActive())
+              dialogue->ContinueConversation();
+          return done();
+        },
+        static_cast<int>(seconds * 60), Testing::FrameStep);
   }
   // Solves the puzzle engine's board once its working phase has begun.
   bool SolveCurrentPuzzle(const std::string& name) {
@@ -54,6 +62,7 @@ class MainRoad : public Testing::WorldFixture {
   }
 
   Testing::TempFolder data;
+  bool tapThroughPuzzleDialogue = true;
 };
 
 TEST_F(MainRoad, FromTheMenuThroughTheCampfireCutsceneToTheNextChaptersPuzzle) {
