@@ -409,7 +409,8 @@ TEST_F(MainMenu, PuzzlePauseOpensTheSettingsPanelAndBackKeysCloseIt) {
   std::vector<GameState> states;
   Bus::RegisterBroadcastListener<Puzzle::PuzzleEngine, GameState>(Host::Delegate<void(GameState)>([&](GameState s) { states.push_back(s); }));
 
-  Tap(button->gameObject());
+  // Pressed, not tapped: during the opening conversation the dialogue's tap-anywhere takes the finger.
+  ASSERT_TRUE(button->button->GetComponent<Host::UIButton>()->Press());
   Frames(90);
   ASSERT_NE(Panel(), nullptr);
   EXPECT_TRUE(Panel()->IsVisible()) << "the pause starts the settings engine";
