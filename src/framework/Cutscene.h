@@ -1,4 +1,5 @@
-// A story element played as a cutscene.
+// A story element played as a cutscene (the cutscene engine, in cutscene/, plays it). A shared value
+// type: the storyline, the start records and the analytics read it below the engine.
 #pragma once
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "host/core/Log.h"
 #include "host/loop/World.h"
 #include "host/resources/Resources.h"
+#include "host/skeleton/SkeletonData.h"
 #include "host/sprites/SpriteCollection.h"
 #include "host/ui/Image.h"
 
@@ -56,6 +57,22 @@ TEST(Assets, EverySpriteCollectionLoadsWithoutErrors) {
     if (file.parent_path().filename() != "Sprites") continue;
     Host::Log::ClearCaptured();
     EXPECT_NE(Host::SpriteCollection::Load(file.stem().string()), nullptr) << file;
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u) << file;
+  }
+}
+
+TEST(Assets, EverySkeletonLoadsAndNamesFramesOfItsCollection) {
+  for (const auto& file : AssetFiles(".json")) {
+    if (file.parent_path().filename() != "Skeletons") continue;
+    Host::Log::ClearCaptured();
+    const auto data = Host::Resources::Load<Host::SkeletonData>("Skeletons/" + file.stem().string());
+    ASSERT_NE(data, nullptr) << file;
+    const auto collection = Host::SpriteCollection::Load(data->collection);
+    ASSERT_NE(collection, nullptr) << file;
+    for (const auto& body : data->bodies)
+      for (const auto& animation : body.animations)
+        for (const auto& frame : animation.frames)
+          EXPECT_GE(collection->GetSpriteIdByName(frame), 0) << file << ": " << body.name << "/" << animation.name << " names " << frame;
     EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u) << file;
   }
 }

@@ -1,0 +1,90 @@
+#include "cutscene/clips/ConversationClips.h"
+
+#include "host/core/Log.h"
+#include "host/dialogue/DialogueManager.h"
+#include "host/objects/GameObject.h"
+#include "host/scenes/ComponentRegistry.h"
+#include "host/timeline/CutscenePlayer.h"
+
+namespace Velmora::CutsceneClips {
+
+namespace {
+
+constexpr const char* LuaVarTypeNames[] = {"String", "Bool", "Float"};
+
+// A transform lives inside its object, so its handle shares the object's ownership.
+Host::Handle<Host::Transform> TransformOf(Host::GameObject* object) {
+  if (!object) return {};
+  return Host::Handle<Host::Transform>(std::shared_ptr<Host::Transform>(object->shared_from_this(), &object->transform()));
+}
+
+}  // namespace
+
+const char* ToText(LuaVarType type) {
+  const auto index = static_cast<int>(type);
+  return index >= 0 && index < 3 ? LuaVarTypeNames[index] : "Unknown";
+}
+
+bool EnumFromText(std::string_view text, LuaVarType& out) {
+  for (int i = 0; i < 3; ++i)
+    if (text == LuaVarTypeNames[i]) {
+      out = static_cast<LuaVarType>(i);
+      return true;
+    }
+  return false;
+}
+
+void PauseCutsceneStartConversation::Describe(Host::ComponentSchema<PauseCutsceneStartConversation>& s) {
+  DescribeClip(s);
+  s.Field("conversation", &PauseCutsceneStartConversation::conversation)
+      .Field("conversant", &PauseCutsceneStartConversation::conversant)
+      .Field("dialogueEntry", &PauseCutsceneStartConversation::dialogueEntry);
+}
+
+void PauseCutsceneStartConversation::OnEnter() {
+  Host::CutscenePlayer* root = Player();
+  if (!root || !root->IsPlaying()) return;
+  root->Pause();
+  auto* dialogue = Host::DialogueManager::Current();
+  // Mended: a title the runtime does not know (or no runtime) used to leave the timeline paused for
+  // ever, since no conversation would ever end; it is reported and the timeline goes on.
+  if (!dialogue || !dialogue->StartConversation(conversation, TransformOf(Actor()), TransformOf(conversant.Get()), dialogueEntry)) {
+    Host::Log::ErrorFormat("Cutscene conversation '{0}' could not start; the cutscene goes on.", conversation);
+    root->Resume();
+  }
+}
+
+void SendSequencerMessageClip::Describe(Host::ComponentSchema<SendSequencerMessageClip>& s) {
+  DescribeClip(s);
+  s.Field("sequencerMessage", &SendSequencerMessageClip::sequencerMessage);
+}
+
+void SendSequencerMessageClip::OnEnter() {
+  if (auto* dialogue = Host::DialogueManager::Current()) dialogue->SendSequencerMessage(sequencerMessage);
+}
+
+void SetLuaVariableClip::Describe(Host::ComponentSchema<SetLuaVariableClip>& s) {
+  DescribeClip(s);
+  s.Field("variableName", &SetLuaVariableClip::variableName)
+      .Field("type", &SetLuaVariableClip::type)
+      .Field("stringVal", &SetLuaVariableClip::stringVal)
+      .Field("boolVal", &SetLuaVariableClip::boolVal)
+      .Field("floatVal", &SetLuaVariableClip::floatVal);
+}
+
+void SetLuaVariableClip::OnEnter() {
+  auto* dialogue = Host::DialogueManager::Current();
+  if (!dialogue) return;
+  switch (type) {
+    case LuaVarType::String: dialogue->Lua().SetVariable(variableName, Host::LuaValue(stringVal)); break;
+    case LuaVarType::Bool: dialogue->Lua().SetVariable(variableName, Host::LuaValue(boolVal)); break;
+    case LuaVarType::Float: dialogue->Lua().SetVariable(variableName, Host::LuaValue(static_cast<double>(floatVal))); break;
+    default: break;  // any other value sets nothing
+  }
+}
+
+}  // namespace Velmora::CutsceneClips
+
+HOST_REGISTER_COMPONENT(Velmora::CutsceneClips::PauseCutsceneStartConversation)
+HOST_REGISTER_COMPONENT(Velmora::CutsceneClips::SendSequencerMessageClip)
+HOST_REGISTER_COMPONENT(Velmora::CutsceneClips::SetLuaVariableClip)

@@ -1,0 +1,174 @@
+// The cutscene engine on a booted game: an end reached under the loading screen, an end clip entered
+// again by a loop, the extras progression, achievements, conversations that pause the timeline, a
+// pause during a conversation, and what it reports when it stops.
+#include <gtest/gtest.h>
+
+#include "achievements/AchievementLoader.h"
+#include "achievements/AchievementsKeys.h"
+#include "cutscene/CutsceneEngine.h"
+#include "cutscene/CutsceneKeys.h"
+#include "dialogue/DialogueKeys.h"
+#include "dialogue/DialogueStats.h"
+#include "framework/EngineRegistry.h"
+#include "framework/EngineSwitcher.h"
+#include "framework/GrandCentralDispatch.h"
+#include "game/GameManager.h"
+#include "host/core/Log.h"
+#include "host/dialogue/DialogueManager.h"
+#include "host/objects/GameObject.h"
+#include "host/skeleton/SkeletonAnimation.h"
+#include "host/timeline/CutscenePlayer.h"
+#include "persistence/PersistentStateManager.h"
+#include "persistence/TolvennsPuzzleGameSave.h"
+#include "puzzle/PuzzleReportKeys.h"
+#include "story/StorylineManager.h"
+#include "support/BootFixture.h"
+#include "transition/UnlocksEngineSpecs.h"
+
+namespace CutsceneTests {
+
+// Stands in for the modes the cutscene leads to: current at once, always available.
+class NextStub : public Velmora::Engine<NextStub> {
+ public:
+  Host::Routine StartEngine(std::shared_ptr<Velmora::IEngine>, NewCurrentEngine cb) override {
+    if (cb) cb(shared_from_this());
+    co_return;
+  }
+  Host::Routine StopEngine() override { co_return; }
+};
+
+}  // namespace CutsceneTests
+
+namespace {
+
+using namespace Velmora;
+using Bus = GrandCentralDispatch;
+using Velmora::Cutscene::CutsceneEngine;
+
+class CutsceneEngineRun : public Testing::BootFixture {
+ protected:
+  CutsceneEngineRun() {
+    for (auto type : {EngineType::PrequelPuzzle, EngineType::Unlocks, EngineType::MainMenu})
+      EngineRegistry::RegisterEngine(type, [this, type](const std::shared_ptr<EngineSpecs>& specs) -> std::shared_ptr<IEngine> {
+        switched.push_back(std::string(ToText(type)));
+        lastSpecs = specs;
+        return std::make_shared<CutsceneTests::NextStub>();
+      });
+  }
+  ~CutsceneEngineRun() override {
+    for (auto type : {EngineType::PrequelPuzzle, EngineType::Unlocks, EngineType::MainMenu}) EngineRegistry::RegisterEngine(type, {});
+    Bus::DeregisterCommand<Achievements::IUnlockAchievements, Achievements::AchievementList, bool>();
+    Bus::DeregisterBroadcastListener<IEndedDialogue, Cutscene::Cutscene*, Dialogue::DialogueStats*>({this, &CutsceneEngineRun::OnEndedDialogue});
+  }
+
+  void Start(int element, UI::CutsceneProgression progression = UI::CutsceneProgression::Continue) {
+    auto config = Config();
+    config->gameFlowConfigs.storyline = "Story/CutsceneStoryline";
+    config->cutsceneConfigs.cutsceneProgression = progression;
+    config->productivitySettings.skipSplashScreen = false;
+    Boot(config, false);
+    // After the boot: the game manager resets the bus when it wakes.
+    Bus::RegisterCommand<Achievements::IUnlockAchievements, Achievements::AchievementList, bool>({this, &CutsceneEngineRun::OnUnlock});
+    Bus::RegisterBroadcastListener<IEndedDialogue, Cutscene::Cutscene*, Dialogue::DialogueStats*>({this, &CutsceneEngineRun::OnEndedDialogue});
+    story = Story::StorylineManager::Instance();
+    const auto line = Story::StorylineManager::ActiveStoryline();
+    story->SetCurrentStoryElement(line->chapters[0]->storyElements[static_cast<std::size_t>(element)].get());
+    story->ContinueAtCurrentStoryElement(Story::StoryContinueMode::Normal);
+    ASSERT_TRUE(world->StepUntil([] { return EngineSwitcher::GetCurrentEngine<CutsceneEngine>() != nullptr; }, 600, Testing::FrameStep));
+    engine = EngineSwitcher::GetCurrentEngine<CutsceneEngine>();
+  }
+  bool StepUntilSwitched(int frames = 600) {
+    return world->StepUntil([this] { return !switched.empty(); }, frames, Testing::FrameStep);
+  }
+  std::string SavedElement() const {
+    auto save = PersistentStateManager::Instance()->GetActiveSlotGameSave()->As<TolvennsPuzzleGameSave>();
+    return save->storyState->currentStoryElement;
+  }
+  void OnUnlock(Achievements::AchievementList list, bool) { unlocks.push_back(list.size()); }
+  void OnEndedDialogue(Cutscene::Cutscene* cutscene, Dialogue::DialogueStats*) {
+    endedDialogue.push_back(cutscene ? cutscene->nameId : "none");
+  }
+
+  Story::StorylineManager* story = nullptr;
+  std::shared_ptr<CutsceneEngine> engine;
+  std::vector<std::string> switched;
+  std::shared_ptr<EngineSpecs> lastSpecs;
+  std::vector<std::size_t> unlocks;
+  std::vector<std::string> endedDialogue;
+};
+
+TEST_F(CutsceneEngineRun, AnEndClipAtTimeZeroStillAdvancesTheStoryOnceTheEngineIsAvailable) {
+  Start(0);
+  ASSERT_TRUE(engine);
+  EXPECT_FALSE(engine->IsAvailable()) << "the timeline ran its end under the loading screen";
+  EXPECT_FALSE(engine->HasEnded());
+  ASSERT_TRUE(world->StepUntil([this] { return engine->HasEnded(); }, 600, Testing::FrameStep));
+  EXPECT_FALSE(Host::Log::Contains("Current engine is unavailable, please hold..."));
+  EXPECT_EQ(unlocks, std::vector<std::size_t>{1});
+  EXPECT_EQ(SavedElement(), "Loop");
+  ASSERT_TRUE(world->StepUntil([this] { return !endedDialogue.empty(); }, 120, Testing::FrameStep));
+  Frames(10);
+  EXPECT_EQ(endedDialogue, std::vector<std::string>{"Quick"}) << "once, when the engine stops";
+}
+
+TEST_F(CutsceneEngineRun, ALoopThatReEntersTheEndClipSwitchesOnce) {
+  Start(1);
+  ASSERT_TRUE(world->StepUntil([this] { return engine->HasEnded(); }, 600, Testing::FrameStep));
+  Frames(120);
+  // The story moved on to "Talk", a cutscene that waits for its conversation.
+  EXPECT_EQ(unlocks, std::vector<std::size_t>{1}) << "one unlock however often the loop passes the end";
+  EXPECT_EQ(SavedElement(), "Talk") << "the story moved on by one element";
+}
+
+TEST_F(CutsceneEngineRun, UnlocksProgressionOpensTheExtrasOnTheStoryTab) {
+  Start(0, UI::CutsceneProgression::Unlocks);
+  ASSERT_TRUE(StepUntilSwitched());
+  EXPECT_EQ(switched, std::vector<std::string>{"Unlocks"});
+  auto specs = std::dynamic_pointer_cast<Transition::UnlocksEngineSpecs>(lastSpecs);
+  ASSERT_TRUE(specs);
+  EXPECT_EQ(specs->InitialTab, UI::UnlockType::Story);
+  EXPECT_EQ(specs->LoadingSceneData, nullptr);
+  EXPECT_EQ(SavedElement(), "Quick") << "the story stays where it is";
+}
+
+TEST_F(CutsceneEngineRun, AConversationPausesTheTimelineAndItsEndResumesIt) {
+  Start(2);
+  ASSERT_TRUE(world->StepUntil([] { return Host::DialogueManager::Current() && Host::DialogueManager::Current()->IsConversationActive(); },
+                               600, Testing::FrameStep));
+  auto* timeline = Bus::Request<Host::CutscenePlayer>();
+  EXPECT_TRUE(timeline->IsPaused());
+  ASSERT_TRUE(world->StepUntil([this] { return engine->IsAvailable(); }, 600, Testing::FrameStep));
+
+  // A pause during the conversation lists nothing: the timeline stays paused after the resume.
+  auto* body = world->Find("Nalweh/Body")->GetComponent<Host::SkeletonAnimation>();
+  engine->PauseGame();
+  Frames(2);
+  EXPECT_FLOAT_EQ(body->timeScale, 0) << "the actor freezes while paused";
+  engine->ResumeGame();
+  Frames(60);  // the settings panel hides first
+  EXPECT_FLOAT_EQ(body->timeScale, 1.5f) << "and gets its own scale back";
+  EXPECT_TRUE(timeline->IsPaused());
+
+  Bus::Broadcast<Dialogue::IDialogueEnded, std::string>("Campfire");
+  EXPECT_FALSE(timeline->IsPaused());
+  ASSERT_TRUE(StepUntilSwitched());
+  EXPECT_EQ(switched, std::vector<std::string>{"PrequelPuzzle"});
+}
+
+TEST_F(CutsceneEngineRun, ASecondPauseKeepsOneSettingsEngineAndAResumeWithoutOneIsIgnored) {
+  Start(2);
+  ASSERT_TRUE(world->StepUntil([this] { return engine->IsAvailable(); }, 600, Testing::FrameStep));
+  engine->ResumeGame();
+  Frames(2);
+  EXPECT_FALSE(engine->IsPaused());
+  engine->PauseGame();
+  Frames(2);
+  engine->PauseGame();
+  Frames(2);
+  EXPECT_TRUE(engine->IsPaused());
+  engine->ResumeGame();
+  Frames(60);
+  EXPECT_FALSE(engine->IsPaused()) << "one resume closes the one settings engine";
+}
+
+}  // namespace
