@@ -113,6 +113,9 @@ class World {
   // Results come in object creation order, then component order.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // The same into a vector the caller keeps (emptied first), so a lookup every frame allocates nothing.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
   GameObject* FindWithTag(std::string_view tag) const;
@@ -282,12 +285,18 @@ void World::Guarded(Component& component, const char* callback, F&& call) {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  FindObjectsOfType(out, includeInactive);
+  return out;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
   index_.Visit<T>([&](const ComponentIndex::Entry& e) {
     Component* c = e.component;
     if (!c->IsDestroyed() && IsFindable(*c->gameObject(), includeInactive)) out.push_back(dynamic_cast<T*>(c));
     return false;
   });
-  return out;
 }
 
 template <class T>

@@ -244,9 +244,10 @@ Clip Intersect(const Clip& clip, Vector2 min, Vector2 size) {
 }
 
 // Interface lines (drawn with Draw) in sorting order, the order found among equals.
-void CollectInterfaceLines(World& world, std::vector<const VectorLine*>& lines) {
+void CollectInterfaceLines(World& world, std::vector<VectorLine*>& found, std::vector<const VectorLine*>& lines) {
   lines.clear();
-  for (const VectorLine* line : world.FindObjectsOfType<VectorLine>())
+  world.FindObjectsOfType(found);
+  for (const VectorLine* line : found)
     if (line->drawn && line->inInterface && line->isVisible()) lines.push_back(line);
   for (std::size_t i = 1; i < lines.size(); ++i)
     for (std::size_t j = i; j > 0 && lines[j]->sortingOrder < lines[j - 1]->sortingOrder; --j) std::swap(lines[j], lines[j - 1]);
@@ -397,7 +398,8 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
   items_.clear();
   std::size_t built = 0;
   Sink worldSink{built_, built, shape_, labels};
-  for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
+  world.FindObjectsOfType(renderers_);
+  for (Renderer* renderer : renderers_) {
     if (!renderer->isVisible()) continue;
     DrawCommand& command = worldSink.Next();
     bool drawn = false;
@@ -429,7 +431,8 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
 
   canvases_.clear();
   nestedCanvases_.clear();
-  for (const Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+  world.FindObjectsOfType(foundCanvases_);
+  for (const Canvas* canvas : foundCanvases_) {
     if (!canvas->enabled()) continue;
     const Transform* parent = canvas->gameObject()->transform().parent();
     if (!parent) canvases_.push_back(canvas);
@@ -441,7 +444,7 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
   for (std::size_t i = 1; i < canvases_.size(); ++i)
     for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
       std::swap(canvases_[j], canvases_[j - 1]);
-  CollectInterfaceLines(world, lines_);
+  CollectInterfaceLines(world, foundLines_, lines_);
   std::size_t nextLine = 0;
   for (const Canvas* canvas : canvases_) {
     InterfaceLineCommands(lines_, nextLine, canvas->sortingOrder, view, sink);

@@ -20,6 +20,7 @@
 namespace Host {
 
 class Canvas;
+class Renderer;
 class VectorLine;
 class World;
 
@@ -53,6 +54,10 @@ class SceneDrawList {
   DrawList spare_;        // commands past this frame's count, kept with their storage
   std::size_t used_ = 0;  // commands of out_ filled this frame
   std::vector<ProceduralShapes::WorldVertex> shape_;
+  // The lookups' answers, kept so a steady frame reuses their storage.
+  std::vector<Renderer*> renderers_;
+  std::vector<Canvas*> foundCanvases_;
+  std::vector<VectorLine*> foundLines_;
   std::vector<const Canvas*> canvases_, nestedCanvases_;
   std::vector<Vector2> guiOrigins_;
   std::vector<const VectorLine*> lines_;

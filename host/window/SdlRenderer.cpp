@@ -30,6 +30,7 @@ struct TextKeyView {
   bool bold = false;
   Uint32 color = 0;  // RGBA bytes
   Uint32 wrap = 0;   // wrap width in pixels; 0: one line
+  int align = 0;     // how wrapped lines sit in the box: TTF_WRAPPED_ALIGN_LEFT, _CENTER or _RIGHT
 };
 struct TextKey {
   std::string text;
@@ -37,14 +38,15 @@ struct TextKey {
   bool bold = false;
   Uint32 color = 0;
   Uint32 wrap = 0;
-  TextKeyView View() const { return {text, fontSize, bold, color, wrap}; }
+  int align = 0;
+  TextKeyView View() const { return {text, fontSize, bold, color, wrap, align}; }
 };
 struct TextKeyHash {
   using is_transparent = void;
   std::size_t operator()(const TextKeyView& k) const {
     std::size_t h = std::hash<std::string_view>()(k.text);
     for (const std::size_t part : {static_cast<std::size_t>(k.fontSize) * 2 + (k.bold ? 1 : 0),
-                                   static_cast<std::size_t>(k.color), static_cast<std::size_t>(k.wrap)})
+                                   static_cast<std::size_t>(k.color), static_cast<std::size_t>(k.wrap) * 4 + static_cast<std::size_t>(k.align)})
       h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
   }
@@ -57,7 +59,8 @@ struct TextKeyEqual {
   template <class A, class B>
   bool operator()(const A& a, const B& b) const {
     const TextKeyView x = ViewOf(a), y = ViewOf(b);
-    return x.fontSize == y.fontSize && x.bold == y.bold && x.color == y.color && x.wrap == y.wrap && x.text == y.text;
+    return x.fontSize == y.fontSize && x.bold == y.bold && x.color == y.color && x.wrap == y.wrap && x.align == y.align &&
+           x.text == y.text;
   }
 };
 struct CachedText {
@@ -82,6 +85,8 @@ struct SdlRenderer::State {
   bool presented = false;
   const DrawList* last = nullptr;  // the caller keeps it until the next Present
   std::vector<SDL_Vertex> vertices;
+  std::vector<SDL_FRect> rows;  // the pixel rows of one-colour triangles, one colour at a time
+  bool fillRows = false;        // software renderer: opaque one-colour triangles go as rows of rectangles
   std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
   std::uint64_t draws = 0;
 
@@ -117,7 +122,12 @@ struct SdlRenderer::State {
   const CachedText& Text(const DrawCommand& c, TTF_Font* font, SDL_Color color) {
     const Uint32 wrap = c.boxSize.x > 0 ? static_cast<Uint32>(c.boxSize.x) : 0;
     const Uint32 rgba = Uint32(color.r) << 24 | Uint32(color.g) << 16 | Uint32(color.b) << 8 | color.a;
-    const TextKeyView key{c.text, c.fontSize, c.bold, rgba, wrap};
+    // Each line of a wrapped text sits in the box as the label's alignment says, not only the block.
+    const int align = !wrap ? TTF_WRAPPED_ALIGN_LEFT
+                      : c.anchorX < 0.25f ? TTF_WRAPPED_ALIGN_LEFT
+                      : c.anchorX > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
+                                          : TTF_WRAPPED_ALIGN_CENTER;
+    const TextKeyView key{c.text, c.fontSize, c.bold, rgba, wrap, align};
     if (auto found = texts.find(key); found != texts.end()) {
       found->second.lastUsed = draws;
       return found->second;
@@ -125,6 +135,7 @@ struct SdlRenderer::State {
     if (texts.size() >= TextCacheSize) EvictOldestText();
     CachedText entry;
     entry.lastUsed = draws;
+    TTF_SetFontWrappedAlign(font, align);
     SDL_Surface* surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), color, wrap)
                                 : TTF_RenderUTF8_Blended(font, c.text.c_str(), color);
     if (surface) {
@@ -138,7 +149,7 @@ struct SdlRenderer::State {
       }
       SDL_FreeSurface(surface);
     }
-    return texts.emplace(TextKey{c.text, c.fontSize, c.bold, rgba, wrap}, entry).first->second;
+    return texts.emplace(TextKey{c.text, c.fontSize, c.bold, rgba, wrap, align}, entry).first->second;
   }
 
   void EvictOldestText() {
@@ -187,6 +198,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Open(const WindowOptions& options) {
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  s.fillRows = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   s.ttf = TTF_Init() == 0;
   if (!s.ttf) Log::ErrorFormat("Cannot start SDL_ttf: {0}; texts are not drawn", TTF_GetError());
   self->UpdateSize();
@@ -217,6 +230,54 @@ SDL_Color ToSdl(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+bool operator==(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// One side of a triangle, always taken from its upper end (the lower y; the lower x on a level side),
+// so the two triangles sharing a side find the same x on every row.
+struct Side {
+  float x0, y0, slope;
+  Side(SDL_FPoint a, SDL_FPoint b) {
+    if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+    x0 = a.x;
+    y0 = a.y;
+    slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
+  }
+  float At(float y) const { return x0 + (y - y0) * slope; }
+};
+
+// A pixel index from a screen coordinate: the first pixel whose centre lies at or past it.
+int FirstCentreAtOrPast(float v, int limit) {
+  return static_cast<int>(std::ceil(std::clamp(v - 0.5f, 0.f, static_cast<float>(limit))));
+}
+
+// The pixels of an opaque one-colour triangle as rows of rectangles, cut to the screen. A pixel is inside when
+// its centre is; centres on a left or top side are inside, on a right or bottom side outside, so
+// triangles sharing a side neither overlap nor leave a gap. SDL's software triangle filler tests every
+// pixel of the triangle's bounding box (at least twice its area); rows of rectangles are plain fills.
+void TriangleRows(SDL_FPoint p0, SDL_FPoint p1, SDL_FPoint p2, int width, int height, std::vector<SDL_FRect>& rows) {
+  // SDL's own filler drops the fraction of each corner (whole pixels); so do we, for the same picture.
+  for (SDL_FPoint* p : {&p0, &p1, &p2}) {
+    if (!std::isfinite(p->x) || !std::isfinite(p->y)) return;
+    p->x = std::trunc(p->x);
+    p->y = std::trunc(p->y);
+  }
+  if (p1.y < p0.y) std::swap(p0, p1);
+  if (p2.y < p1.y) std::swap(p1, p2);
+  if (p1.y < p0.y) std::swap(p0, p1);
+  if (!(p2.y > p0.y)) return;
+  const Side longSide(p0, p2), upper(p0, p1), lower(p1, p2);
+  const int first = FirstCentreAtOrPast(p0.y, height), end = FirstCentreAtOrPast(p2.y, height);
+  for (int row = first; row < end; ++row) {
+    const float y = static_cast<float>(row) + 0.5f;
+    float a = longSide.At(y);
+    float b = y < p1.y ? upper.At(y) : lower.At(y);
+    if (b < a) std::swap(a, b);
+    const int left = FirstCentreAtOrPast(a, width), right = FirstCentreAtOrPast(b, width);
+    if (right > left)
+      rows.push_back({static_cast<float>(left), static_cast<float>(row), static_cast<float>(right - left), 1.f});
+  }
+}
+
 }  // namespace
 
 Rect SdlRenderer::TextDestination(Vector2 position, float anchorX, float anchorY, int w, int h, float screenHeight) {
@@ -242,35 +303,70 @@ void SdlRenderer::Draw(const DrawList& commands) {
   SDL_RenderClear(s.renderer);
   ++s.draws;
   std::vector<SDL_Vertex>& vertices = s.vertices;
+  std::vector<SDL_FRect>& rows = s.rows;
+  rows.clear();
   const float h = static_cast<float>(s.height);
   bool clipping = false;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_SetRenderDrawBlendMode(s.renderer, blend);
+  SDL_Color fill{38, 36, 46, 255};
+  // Opaque colours are copied rather than blended: the same pixels, without the per-pixel blend.
+  const auto useBlend = [&](bool opaque) {
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (mode != blend) SDL_SetRenderDrawBlendMode(s.renderer, blend = mode);
+  };
+  // Rows of one colour wait until something else is drawn, so runs of same-coloured triangles (a
+  // board's tiles) go to SDL in one call. The blend mode stays "none" while rows wait.
+  const auto flushRows = [&] {
+    if (rows.empty()) return;
+    SDL_RenderFillRectsF(s.renderer, rows.data(), static_cast<int>(rows.size()));
+    rows.clear();
+  };
   for (const DrawCommand& c : commands) {
     if (c.clipped) {
+      flushRows();
       // Screen space is y-up; SDL's rectangles are y-down from the top.
       const SDL_Rect clip{static_cast<int>(std::floor(c.clipMin.x)), static_cast<int>(std::floor(h - c.clipMin.y - c.clipSize.y)),
                           static_cast<int>(std::ceil(c.clipSize.x)), static_cast<int>(std::ceil(c.clipSize.y))};
       SDL_RenderSetClipRect(s.renderer, &clip);
       clipping = true;
     } else if (clipping) {
+      flushRows();
       SDL_RenderSetClipRect(s.renderer, nullptr);
       clipping = false;
     }
     if (c.kind == DrawCommand::Kind::Triangles) {
       vertices.clear();
-      bool opaque = true;
+      bool opaque = true, flat = true;
       for (const DrawVertex& v : c.vertices) {
         vertices.push_back({{v.position.x, h - v.position.y}, ToSdl(v.color), {0, 0}});
         opaque = opaque && vertices.back().color.a == 255;
+        const std::size_t corner = (vertices.size() - 1) % 3;
+        flat = flat && (corner == 0 || vertices.back().color == vertices[vertices.size() - 1 - corner].color);
       }
-      if (vertices.empty()) continue;
-      // Opaque triangles are copied rather than blended: the same pixels, without the per-pixel blend.
-      const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-      if (mode != blend) SDL_SetRenderDrawBlendMode(s.renderer, blend = mode);
-      SDL_RenderGeometry(s.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+      const std::size_t count = vertices.size() / 3 * 3;
+      if (count == 0) continue;
+      if (!flat || !opaque || !s.fillRows) {
+        // Colours that vary across a triangle, see-through ones (SDL blends each triangle through a
+        // surface of its own; its rounding is the picture's) or a renderer with its own triangle filler.
+        flushRows();
+        useBlend(opaque);
+        SDL_RenderGeometry(s.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        continue;
+      }
+      useBlend(true);
+      for (std::size_t t = 0; t < count; t += 3) {
+        const SDL_Color color = vertices[t].color;
+        if (!(color == fill)) {
+          flushRows();
+          SDL_SetRenderDrawColor(s.renderer, color.r, color.g, color.b, color.a);
+          fill = color;
+        }
+        TriangleRows(vertices[t].position, vertices[t + 1].position, vertices[t + 2].position, s.width, s.height, rows);
+      }
       continue;
     }
+    flushRows();
     TTF_Font* font = s.Font(c.fontSize, c.bold);
     if (!font) continue;
     const CachedText& text = s.Text(c, font, ToSdl(c.color));
@@ -279,6 +375,7 @@ void SdlRenderer::Draw(const DrawList& commands) {
     const SDL_FRect dst{place.x, place.y, place.width, place.height};
     SDL_RenderCopyF(s.renderer, text.texture, nullptr, &dst);
   }
+  flushRows();
   if (clipping) SDL_RenderSetClipRect(s.renderer, nullptr);
 }
 

@@ -1,7 +1,7 @@
 #include "commands/SequencerCommandDeselectAntIcon.h"
 
+#include "commands/NoParameters.h"
 #include "framework/GrandCentralDispatch.h"
-#include "host/core/Log.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
 #include "tutorial/TutorialKeys.h"
 
@@ -9,11 +9,8 @@ using Velmora::GrandCentralDispatch;
 
 void SequencerCommandDeselectAntIcon::Start() {
   Stop();
-  if (ParameterCount() > 0) {
-    Host::Log::ErrorFormat("More parameters than expected: DeselectAntIcon({0})", GetParameters());
-    return;
-  }
-  GrandCentralDispatch::Command<Velmora::Tutorial::IDeselectAntIcon>();
+  if (Velmora::Commands::HasNoParameters(*this, "More parameters than expected: DeselectAntIcon({0})"))
+    GrandCentralDispatch::Command<Velmora::Tutorial::IDeselectAntIcon>();
 }
 
 HOST_REGISTER_SEQUENCER_COMMAND(SequencerCommandDeselectAntIcon)

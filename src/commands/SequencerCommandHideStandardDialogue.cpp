@@ -1,19 +1,16 @@
 #include "commands/SequencerCommandHideStandardDialogue.h"
 
 #include "dialogue/DialogueKeys.h"
+#include "commands/NoParameters.h"
 #include "framework/GrandCentralDispatch.h"
-#include "host/core/Log.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
 
 using Velmora::GrandCentralDispatch;
 
 void SequencerCommandHideStandardDialogue::Start() {
   // Stays active: the line's sequence keeps running until the line is left.
-  if (ParameterCount() > 0) {
-    Host::Log::Error("HideStandardDialogue does not accept parameters.");
-    return;
-  }
-  GrandCentralDispatch::Command<Velmora::Dialogue::IHideStandardDialogue>();
+  if (Velmora::Commands::HasNoParameters(*this, "HideStandardDialogue does not accept parameters."))
+    GrandCentralDispatch::Command<Velmora::Dialogue::IHideStandardDialogue>();
 }
 
 HOST_REGISTER_SEQUENCER_COMMAND(SequencerCommandHideStandardDialogue)

@@ -1,7 +1,7 @@
 #include "commands/SequencerCommandHighlightPuzzle5_1MapScrap.h"
 
+#include "commands/NoParameters.h"
 #include "framework/GrandCentralDispatch.h"
-#include "host/core/Log.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
 #include "puzzle/levels/Puzzle5_1Keys.h"
 
@@ -9,11 +9,8 @@ using Velmora::GrandCentralDispatch;
 
 void SequencerCommandHighlightPuzzle5_1MapScrap::Start() {
   Stop();
-  if (ParameterCount() > 0) {
-    Host::Log::Error("HighlightPuzzle5_1MapScrap does not accept parameters");
-    return;
-  }
-  GrandCentralDispatch::Command<Velmora::Puzzle::IFadeInAndHighlightPuzzle5_1MapScrap>();
+  if (Velmora::Commands::HasNoParameters(*this, "HighlightPuzzle5_1MapScrap does not accept parameters"))
+    GrandCentralDispatch::Command<Velmora::Puzzle::IFadeInAndHighlightPuzzle5_1MapScrap>();
 }
 
 HOST_REGISTER_SEQUENCER_COMMAND(SequencerCommandHighlightPuzzle5_1MapScrap)

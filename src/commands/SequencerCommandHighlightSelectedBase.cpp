@@ -30,10 +30,6 @@ namespace {
 // The one-shot listeners waiting for the next board change. One bus listener stands for all of them:
 // at that change each pending one unhighlights the last stored cells once, as separate listeners would.
 int pendingListeners = 0;
-const Host::StaticReset resetPending([] {
-  pendingListeners = 0;
-  SequencerCommandHighlightSelectedBase::lastHighlightedGridPoints.clear();
-});
 
 void OnBoardChanged(IsoPolyomino* piece, IISoGridAction action);
 void OnPuzzleEngineState(GameState state);
@@ -43,6 +39,11 @@ void DropListeners() {
   GrandCentralDispatch::DeregisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>(&OnBoardChanged);
   GrandCentralDispatch::DeregisterBroadcastListener<PuzzleEngine, GameState>(&OnPuzzleEngineState);
 }
+
+const Host::StaticReset resetPending([] {
+  DropListeners();
+  SequencerCommandHighlightSelectedBase::lastHighlightedGridPoints.clear();
+});
 
 void OnBoardChanged(IsoPolyomino*, IISoGridAction) {
   const int count = pendingListeners;

@@ -1,6 +1,5 @@
 #include "commands/SequencerCommandShowShelf.h"
 
-#include <optional>
 #include <vector>
 
 #include "board/grid/IsoPolyomino.h"
@@ -24,8 +23,8 @@ void SequencerCommandShowShelf::Start() {
   }
   const bool canHideShelf = GetParameterAsBool(0, false);
   if (ParameterCount() == 1) {
-    // No list: the shelf shows every piece of the puzzle.
-    GrandCentralDispatch::Command<IShowPuzzlePieceShelf, std::optional<Pieces>, bool>(std::nullopt, canHideShelf);
+    // No list (empty): the shelf shows every piece of the puzzle.
+    GrandCentralDispatch::Command<IShowPuzzlePieceShelf, Pieces, bool>({}, canHideShelf);
     return;
   }
   const std::vector<std::string> names(Parameters().begin() + 1, Parameters().end());
@@ -34,8 +33,9 @@ void SequencerCommandShowShelf::Start() {
                            GetParameters());
     return;
   }
-  std::optional<Pieces> pieces = GrandCentralDispatch::Request<INamedPuzzlePieces, std::vector<std::string>, Pieces>(names);
-  GrandCentralDispatch::Command<IShowPuzzlePieceShelf, std::optional<Pieces>, bool>(std::move(pieces), canHideShelf);
+  // The shelf takes an empty list as every piece, so names of which none matches show them all.
+  const Pieces pieces = GrandCentralDispatch::Request<INamedPuzzlePieces, std::vector<std::string>, Pieces>(names);
+  GrandCentralDispatch::Command<IShowPuzzlePieceShelf, Pieces, bool>(pieces, canHideShelf);
 }
 
 HOST_REGISTER_SEQUENCER_COMMAND(SequencerCommandShowShelf)

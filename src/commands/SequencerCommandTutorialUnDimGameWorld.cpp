@@ -1,7 +1,7 @@
 #include "commands/SequencerCommandTutorialUnDimGameWorld.h"
 
+#include "commands/NoParameters.h"
 #include "framework/GrandCentralDispatch.h"
-#include "host/core/Log.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
 #include "tutorial/TutorialKeys.h"
 
@@ -9,11 +9,8 @@ using Velmora::GrandCentralDispatch;
 
 void SequencerCommandTutorialUnDimGameWorld::Start() {
   Stop();
-  if (ParameterCount() > 0) {
-    Host::Log::ErrorFormat("TutorialUnDimGameWorld: More parameters than expected ({0})", GetParameters());
-    return;
-  }
-  GrandCentralDispatch::Command<Velmora::Tutorial::IUnDimGameWorld>();
+  if (Velmora::Commands::HasNoParameters(*this, "TutorialUnDimGameWorld: More parameters than expected ({0})"))
+    GrandCentralDispatch::Command<Velmora::Tutorial::IUnDimGameWorld>();
 }
 
 HOST_REGISTER_SEQUENCER_COMMAND(SequencerCommandTutorialUnDimGameWorld)

@@ -1,7 +1,7 @@
 #include "commands/SequencerCommandUnhighlightPuzzle5_1EntranceAndExit.h"
 
+#include "commands/NoParameters.h"
 #include "framework/GrandCentralDispatch.h"
-#include "host/core/Log.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
 #include "puzzle/levels/Puzzle5_1Keys.h"
 
@@ -9,12 +9,9 @@ using Velmora::GrandCentralDispatch;
 
 void SequencerCommandUnhighlightPuzzle5_1EntranceAndExit::Start() {
   Stop();
-  if (ParameterCount() > 0) {
   // The authored text says Signs where the data name says EntranceAndExit.
-    Host::Log::Error("UnhighlightPuzzle5_1Signs does not accept parameters");
-    return;
-  }
-  GrandCentralDispatch::Command<Velmora::Puzzle::IUnhighlightPuzzle5_1EntranceAndExit>();
+  if (Velmora::Commands::HasNoParameters(*this, "UnhighlightPuzzle5_1Signs does not accept parameters"))
+    GrandCentralDispatch::Command<Velmora::Puzzle::IUnhighlightPuzzle5_1EntranceAndExit>();
 }
 
 HOST_REGISTER_SEQUENCER_COMMAND(SequencerCommandUnhighlightPuzzle5_1EntranceAndExit)

@@ -8,9 +8,16 @@
 #include "host/input/Device.h"
 #include "host/input/Input.h"
 #include "host/loop/Time.h"
+#include "host/loop/World.h"
+#include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 
 namespace Velmora {
+
+// Only an object of its own is kept: keeping a child would keep the whole hierarchy above it.
+void BackButtonManager::Awake() {
+  if (!transform().parent()) gameObject()->world().DontDestroyOnLoad(gameObject());
+}
 
 void BackButtonManager::Start() {
   GrandCentralDispatch::RegisterCommand<IRegisterBackHandler, IBackButtonHandler*>(
@@ -54,9 +61,10 @@ void BackButtonManager::Update() {
 
 bool BackButtonManager::HasBackKey() {
   // Android's back key, and on the desktop Escape, which the window reports as the back key. The
-  // phone platforms without one (iOS) never serve.
+  // phone platforms without one (iOS) never serve. Our desktop builds report the Desktop platform
+  // (Escape was dead in the window while only an unnamed platform on a desktop device counted).
   const auto platform = Host::Device::platform();
-  return platform == Host::RuntimePlatform::Android ||
+  return platform == Host::RuntimePlatform::Android || platform == Host::RuntimePlatform::Desktop ||
          (platform == Host::RuntimePlatform::Other && Host::Device::deviceType() == Host::DeviceType::Desktop);
 }
 

@@ -1,7 +1,8 @@
 // Sends each release of the back key (Android's, or Escape on the desktop) to exactly one registered handler, the one with the
 // highest priority, and at most one press per second: presses in between are dropped, not queued.
 // Handlers register and deregister through Command<IRegisterBackHandler / IDeregisterBackHandler,
-// IBackButtonHandler*>, served from the manager's Start until it is destroyed.
+// IBackButtonHandler*>, served from the manager's Start until it is destroyed. The start-up scene holds
+// the one manager; it stays for the whole run, so it is there before any screen's handler registers.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,7 @@ class BackButtonManager : public Host::Component {
   // Whether this platform has a back key: Android, and a desktop (Escape).
   static bool HasBackKey();
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;

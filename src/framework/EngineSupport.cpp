@@ -55,4 +55,8 @@ void StartMusic(const Audio::AudioConfig& config) {
   if (Bindings().startMusic) Bindings().startMusic(config);
 }
 
+std::shared_ptr<IEngine> MakeSettingsEngine() {
+  return Bindings().makeSettingsEngine ? Bindings().makeSettingsEngine() : nullptr;
+}
+
 }  // namespace Velmora::EngineSupport

@@ -4,7 +4,8 @@
 // The transitions and the music live in folders above this one, so those steps go through
 // `Bindings()`, which the transition manager's and the engine audio's own files fill in when the
 // game's library loads. Unbound, covering does nothing, uncovering calls back at once, there is no
-// minimum loading time of the data's own and no music.
+// minimum loading time of the data's own and no music. The settings engine a paused screen starts
+// lives above the engines that pause, so they make it through the same bindings (none unbound).
 #pragma once
 
 #include <functional>
@@ -37,6 +38,8 @@ Host::Routine LoadSceneAdditive(std::string sceneName);
 // The engine's ambience and songs to load, and its music start.
 void InitAudio(const Audio::AudioConfig& config);
 void StartMusic(const Audio::AudioConfig& config);
+// A new settings engine for a pause; null when the build has none.
+std::shared_ptr<IEngine> MakeSettingsEngine();
 
 struct Hooks {
   std::function<std::string(const Transition::LoadingSceneData*)> transitionTypeOf;
@@ -45,6 +48,7 @@ struct Hooks {
   std::function<void(const std::string&, Host::Action)> finishTransition;
   std::function<void(const Audio::AudioConfig&)> initAudio;
   std::function<void(const Audio::AudioConfig&)> startMusic;
+  std::function<std::shared_ptr<IEngine>()> makeSettingsEngine;
 };
 Hooks& Bindings();
 

@@ -6,6 +6,7 @@
 #include "host/ui/AnimatedButton.h"
 #include "menus/MainMenuEngine.h"
 #include "menus/MenuKeys.h"
+#include "puzzle/PuzzleEngine.h"
 
 namespace Velmora::UI {
 
@@ -37,15 +38,17 @@ void OpenSettingsMenuButton::OnEngineState(GameState state) {
   if (state == GameState::Pause) Hide();
 }
 
-// The puzzle and cutscene engines' keys join here when those modes come with their own buttons.
+// The cutscene engine's key joins here when cutscenes come with their own button.
 void OpenSettingsMenuButton::Awake() {
   Bus::RegisterBroadcastListener<MainMenuEngine, GameState>({this, &OpenSettingsMenuButton::OnEngineState});
+  Bus::RegisterBroadcastListener<Puzzle::PuzzleEngine, GameState>({this, &OpenSettingsMenuButton::OnEngineState});
   Bus::RegisterCommand<IShowSettingsButton>({this, &OpenSettingsMenuButton::Show});
   Bus::RegisterCommand<IHideSettingsButton>({this, &OpenSettingsMenuButton::Hide});
 }
 
 void OpenSettingsMenuButton::OnDestroy() {
   Bus::DeregisterBroadcastListener<MainMenuEngine, GameState>({this, &OpenSettingsMenuButton::OnEngineState});
+  Bus::DeregisterBroadcastListener<Puzzle::PuzzleEngine, GameState>({this, &OpenSettingsMenuButton::OnEngineState});
   Bus::DeregisterCommand<IShowSettingsButton>();
   Bus::DeregisterCommand<IHideSettingsButton>();
 }

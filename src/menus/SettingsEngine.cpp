@@ -1,10 +1,19 @@
 #include "menus/SettingsEngine.h"
 
+#include "framework/EngineSupport.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "menus/SettingsMenuController.h"
 
 namespace Velmora::UI {
+
+namespace {
+// The puzzle engine sits below this folder; its pause makes the settings engine through this.
+[[maybe_unused]] const bool settingsEngineBound = [] {
+  EngineSupport::Bindings().makeSettingsEngine = [] { return std::static_pointer_cast<IEngine>(std::make_shared<SettingsEngine>()); };
+  return true;
+}();
+}  // namespace
 
 SettingsMenuController* SettingsEngine::Panel() {
   using Bus = GrandCentralDispatch;

@@ -14,6 +14,7 @@
 #include "dialogue/DialogueKeys.h"
 #include "framework/AsyncManager.h"
 #include "framework/EngineRegistry.h"
+#include "framework/EngineSupport.h"
 #include "framework/GameConfig.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/audio/AudioMixer.h"
@@ -267,7 +268,13 @@ Host::Routine PuzzleEngine::PauseGameAsync(std::weak_ptr<IEngine> weak) {
   co_yield settle;
   // Mended: a pause that outlived a quit used to open the settings over the next screen.
   if (weak.expired() || stopping_) co_return;
-  // The settings engine joins here once it exists (created once however often the game pauses).
+  // A second pause while the panel is up makes no second settings engine.
+  if (_settingsEngine) co_return;
+  _settingsEngine = EngineSupport::MakeSettingsEngine();
+  if (!_settingsEngine) co_return;
+  loadedEngines.push_back(_settingsEngine);
+  Host::Routine show = _settingsEngine->StartEngine(shared_from_this(), {});
+  co_yield show;
 }
 
 Host::Routine PuzzleEngine::ResumeGameAsync(std::weak_ptr<IEngine> weak) {

@@ -8,17 +8,22 @@ namespace Velmora::UI {
 // with every clue (showAllClues) or one.
 struct IShowClues {};
 
-// Command<IShowAlternateClueText, int clueId, std::string altTextName>: switch a clue (1-based) to
-// one of its alternative texts.
-struct IShowAlternateClueText {};
-
-// Command<IHighlightClues, float scale>: pulse the clue panel by the scale factor.
+// Command<IHighlightClues, float scaleFactor>: pulse the clue background without end.
 struct IHighlightClues {};
-
-// Command<IUnhighlightClues>: end the clue panel's pulse.
+// Command<IUnhighlightClues>: stop that pulse.
 struct IUnhighlightClues {};
 
-// Command<IEnableCluesInteraction, bool>: switch the panel's previous and next buttons.
+// Command<IShowAlternateClueText, int clueId, std::string altName>: show one of a clue's alternative
+// texts (1-based clue; an empty name goes back to the standard text).
+struct IShowAlternateClueText {};
+
+// Command<IEnableCluesInteraction, bool>: enable or disable the page buttons.
 struct IEnableCluesInteraction {};
+
+// Command<IRevealExtraClue>: play the reveal of the newest bought clue.
+struct IRevealExtraClue {};
+
+// Broadcast<IActiveClueChanged, int>: the 1-based number of the clue now shown.
+struct IActiveClueChanged {};
 
 }  // namespace Velmora::UI

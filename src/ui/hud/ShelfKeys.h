@@ -1,29 +1,40 @@
 // Bus markers of the piece shelf. Empty types, used only as message keys. Pieces travel as
-// IsoPolyomino*; the hide command is in HudKeys.h.
+// Logic::Iso::IsoPolyomino*, name lists as std::vector<std::string>.
 #pragma once
 
 namespace Velmora::UI {
 
-// Command<IShowPuzzlePieceShelf, std::optional<std::vector<IsoPolyomino*>> pieces, bool canHideShelf>:
-// show the shelf with those pieces, in that order, or with every piece of the puzzle when absent.
+// Command<IShowPuzzlePieceShelf, std::vector<IsoPolyomino*>, bool canHideShelf>: show the shelf with
+// that subset (empty: every piece). Command<IShowPuzzlePieceShelf, std::vector<std::string>, bool>:
+// the same by piece names.
 struct IShowPuzzlePieceShelf {};
 
-// Command<IHighlightShelf, float scale, float loopDuration>: pulse the whole shelf.
+// Command<IHighlightShelf, float scaleFactor, float loopDuration, int numLoops>: pulse the shelf;
+// Command<IHighlightShelf, float, float>: the same without end.
 struct IHighlightShelf {};
-
-// Command<IUnhighlightShelf>: end the shelf's pulse.
+// Command<IUnhighlightShelf>: stop the shelf pulse.
 struct IUnhighlightShelf {};
 
-// Command<IHighlightPieceInShelf, std::string pieceName, float scale>: pulse one piece's cell.
+// Command<IHighlightPieceInShelf, std::string, float scaleFactor, int numLoops>: scroll a piece into
+// view and pulse its cell; Command<IHighlightPieceInShelf, std::string, float>: without end.
 struct IHighlightPieceInShelf {};
-
-// Command<IUnhighlightPieceInShelf, std::string pieceName>: end that cell's pulse.
+// Command<IUnhighlightPieceInShelf, std::string>: stop the pulse of the piece's cells.
 struct IUnhighlightPieceInShelf {};
 
-// Command<IEnableShelfInteraction, bool>: switch the shelf's cell buttons.
+// Command<IEnableShelfInteraction, bool>: enable or disable every button of the shelf.
 struct IEnableShelfInteraction {};
+// Broadcast<IShelfInteractionEnabled, bool>: after every IEnableShelfInteraction, with its value.
+struct IShelfInteractionEnabled {};
 
-// Command<IEnableDragFromShelf, bool>: switch the dragging of pieces from the shelf onto the board.
+// Command<ICenterPieceInShelf, std::string>: scroll the piece's cell into view.
+struct ICenterPieceInShelf {};
+
+// Command<IRegisterDragFromShelfCollider, Host::Collider2D*>: a shelf cell's drag area (the drag from
+// the shelf listens); Command<IDeregisterDragFromShelfCollider, Host::Collider2D*>: forget one.
+struct IRegisterDragFromShelfCollider {};
+struct IDeregisterDragFromShelfCollider {};
+
+// Command<IEnableDragFromShelf, bool>: switch dragging pieces out of the shelf on or off.
 struct IEnableDragFromShelf {};
 
 }  // namespace Velmora::UI

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,55 @@ TEST_F(WindowTest, TextsArePlacedOnWholePixels) {
     EXPECT_EQ(got.width, 30);
     EXPECT_EQ(got.height, 15);
   }
+}
+
+TEST_F(WindowTest, OpaqueTrianglesCoverThePixelsSdlsOwnFillerCovers) {
+  // The software renderer fills opaque one-colour triangles as rows of rectangles; SDL fills the rest.
+  // The same triangles drawn both ways (opaque, then just short of opaque) must cover the same pixels.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Testing::TempFolder folder;
+  Host::WindowOptions options;
+  options.width = 96;
+  options.height = 64;
+  options.offscreen = true;
+  auto renderer = Host::SdlRenderer::Open(options);
+  ASSERT_TRUE(renderer);
+  const auto covered = [&](float alpha, const std::vector<Host::Vector2>& corners, const std::string& name) {
+    // A command per triangle: within one call SDL takes some pairs of triangles for rectangles.
+    Host::DrawList list;  // the renderer keeps it for the screenshot
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      if (i % 3 == 0) list.emplace_back();
+      list.back().vertices.push_back({corners[i], Host::Color{1, 1, 1, alpha}});
+    }
+    renderer->Present(list);
+    const std::string path = (std::filesystem::path(folder.path()) / name).string();
+    EXPECT_TRUE(renderer->SaveScreenshot(path));
+    std::vector<bool> lit;
+    if (const auto image = Host::PngImage::Load(path))
+      for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) lit.push_back(image->Pixel(x, y).r > 0.5f);
+    return lit;
+  };
+  // A square of two triangles, corners between pixels; a diamond of four round its centre; thin and
+  // steep slivers; one past the left and bottom edges.
+  const std::vector<Host::Vector2> shapes = {
+      {4.3f, 4.6f}, {24.7f, 4.6f}, {24.7f, 24.2f}, {4.3f, 4.6f}, {24.7f, 24.2f}, {4.3f, 24.2f},
+      {44, 16}, {44, 28}, {56, 16}, {44, 16}, {56, 16}, {44, 4}, {44, 16}, {44, 4}, {32, 16}, {44, 16}, {32, 16}, {44, 28},
+      {60.2f, 2.7f}, {93.9f, 9.1f}, {61.5f, 5.3f}, {70.1f, 30.4f}, {72.8f, 58.6f}, {71.2f, 31.9f},
+      {-20.5f, 40.2f}, {12.4f, 62.9f}, {3.3f, -9.1f}};
+  const std::vector<bool> rows = covered(1, shapes, "rows.png"), sdl = covered(0.996f, shapes, "sdl.png");
+  ASSERT_EQ(rows.size(), 96u * 64u);
+  ASSERT_EQ(sdl.size(), rows.size());
+  std::string differ;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i] != sdl[i]) differ += " (" + std::to_string(i % 96) + "," + std::to_string(i / 96) + ")";
+  EXPECT_EQ(differ, "");
+  // Corners far past the screen (SDL's filler gives up on these) and one at infinity, which draws nothing.
+  const std::vector<bool> far = covered(1, {{60, 62.5f}, {1e7f, 62.5f}, {60, 58.5f}, {80, 40}, {90, 40},
+                                            {85, std::numeric_limits<float>::infinity()}}, "far.png");
+  ASSERT_EQ(far.size(), rows.size());
+  EXPECT_TRUE(far[61 * 96 + 95]) << "the long triangle fills up to the right edge";
+  EXPECT_FALSE(far[44 * 96 + 85]) << "a corner at infinity draws nothing";
 }
 
 TEST_F(WindowTest, OffscreenScreenshotShowsWorldAndInterface) {

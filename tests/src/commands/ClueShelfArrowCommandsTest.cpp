@@ -1,8 +1,6 @@
 // The clue panel, shelf and pointer arrow commands: counts, conversions and the messages they send.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "board/grid/IsoPolyomino.h"
 #include "board/play/PlayKeys.h"
 #include "CommandTest.h"
@@ -34,13 +32,10 @@ class ClueShelfArrowCommandsTest : public Testing::CommandTest {
     RecordCommand<IUnhighlightShelf>("IUnhighlightShelf");
     RecordCommand<IHighlightPieceInShelf, std::string, float>("IHighlightPieceInShelf");
     RecordCommand<IUnhighlightPieceInShelf, std::string>("IUnhighlightPieceInShelf");
-    GrandCentralDispatch::RegisterCommand<IShowPuzzlePieceShelf, std::optional<Pieces>, bool>(
-        Host::Delegate<void(std::optional<Pieces>, bool)>([this](std::optional<Pieces> pieces, bool canHide) {
-          std::optional<std::vector<std::string>> names;
-          if (pieces) {
-            names.emplace();
-            for (IsoPolyomino* p : *pieces) names->push_back(PieceText(p));
-          }
+    GrandCentralDispatch::RegisterCommand<IShowPuzzlePieceShelf, Pieces, bool>(
+        Host::Delegate<void(Pieces, bool)>([this](Pieces pieces, bool canHide) {
+          std::vector<std::string> names;
+          for (IsoPolyomino* p : pieces) names.push_back(PieceText(p));
           sent.push_back(Describe("IShowPuzzlePieceShelf", names, canHide));
         }));
   }
@@ -75,7 +70,7 @@ TEST_F(ClueShelfArrowCommandsTest, ClueAndShelfCommandsCheckCountsAndSendTheirMe
       // The shelf.
       {"HideShelf(true, extra)", {}, {"IHidePuzzlePieceShelf(True)"}},
       {"HideShelf()", {"HideShelf: Too few parameters. Expected (bool canShowShelf)"}, {}},
-      {"ShowShelf(true)", {}, {"IShowPuzzlePieceShelf(none, True)"}},
+      {"ShowShelf(true)", {}, {"IShowPuzzlePieceShelf([], True)"}},
       {"ShowShelf()", {"ShowShelf: Too few parameters. Expected (bool canHideShelf {, string pieceName1, ...})"}, {}},
       {"HighlightShelf()", {}, {"IHighlightShelf(1.1, 0.75)"}},
       {"HighlightShelf(a)", {"HighlightShelf: More parameters than expected (a)"}, {}},

@@ -142,6 +142,7 @@ TEST_F(BackButtonManagerTest, OnlyAndroidAndTheDesktopHaveABackKey) {
     bool served;
   };
   for (const Case c : {Case{Host::RuntimePlatform::Android, Host::DeviceType::Handheld, true},
+                       Case{Host::RuntimePlatform::Desktop, Host::DeviceType::Desktop, true},  // what our builds report
                        Case{Host::RuntimePlatform::Other, Host::DeviceType::Desktop, true},
                        Case{Host::RuntimePlatform::IPhonePlayer, Host::DeviceType::Handheld, false},
                        Case{Host::RuntimePlatform::Other, Host::DeviceType::Handheld, false}}) {

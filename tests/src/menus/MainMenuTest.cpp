@@ -2,6 +2,11 @@
 // exit prompt, the settings panel and its rows, the credits, the back-key order and the mended faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <vector>
+#include <nlohmann/json.hpp>
+
 #include "effects/BackButtonManager.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/FrameworkKeys.h"
@@ -12,23 +17,35 @@
 #include "host/analytics/Analytics.h"
 #include "host/analytics/CaptureAnalytics.h"
 #include "host/core/Log.h"
+#include "host/core/Statics.h"
+#include "host/input/Input.h"
+#include "host/input/Touch.h"
+#include "host/input/TouchSource.h"
 #include "host/loop/Time.h"
 #include "host/objects/GameObject.h"
+#include "host/storage/DataFolder.h"
 #include "host/ui/AnimatedButton.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
 #include "host/ui/UIButton.h"
 #include "board/BoardKeys.h"
+#include "story/Chapter.h"
+#include "story/Storyline.h"
+#include "story/StorylineManager.h"
 #include "menus/CreditsController.h"
 #include "menus/MainMenuController.h"
 #include "menus/MainMenuEngine.h"
 #include "menus/MenuKeys.h"
+#include "menus/OpenSettingsMenuButton.h"
 #include "menus/SettingsItem.h"
 #include "menus/SettingsMenuController.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
+#include "puzzle/PuzzleEngine.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 #include "transition/MainMenuEngineSpecs.h"
 #include "ui/config/PrequelGameConfig.h"
@@ -39,16 +56,59 @@ using namespace Velmora;
 using namespace Velmora::UI;
 using Bus = GrandCentralDispatch;
 
+// The player's fingers and back key as the platform reports them, frame by frame: taps queued by the
+// test, the back key released in the frame after the test asks.
+class PlayerInput : public Host::TouchSource {
+ public:
+  Host::InputFrame Sample(std::int64_t, double) override {
+    Host::InputFrame frame;
+    frame.backKeyReleased = backKey_;
+    backKey_ = false;
+    if (!taps_.empty()) {
+      frame.touches = std::move(taps_.front());
+      taps_.pop_front();
+    }
+    return frame;
+  }
+  void ReleaseBackKey() { backKey_ = true; }
+  // A finger down and up again on one screen point (pixels, origin bottom-left).
+  void Tap(Host::Vector2 at) {
+    taps_.push_back({Host::Touch{0, at, {}, Host::TouchPhase::Began}});
+    taps_.push_back({Host::Touch{0, at, {}, Host::TouchPhase::Ended}});
+  }
+
+ private:
+  bool backKey_ = false;
+  std::deque<std::vector<Host::Touch>> taps_;
+};
+
 class MainMenu : public Testing::WorldFixture {
  protected:
-  MainMenu() {
-    Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
-    auto* keys = world->CreateObject("Back Keys");
-    world->DontDestroyOnLoad(keys);
-    backKeys = keys->AddComponent<BackButtonManager>();
-    EXPECT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+  MainMenu() { Boot(); }
+  ~MainMenu() override {
+    Host::Input::SetSource(nullptr);
+    Host::Analytics::Install(nullptr);
   }
-  ~MainMenu() override { Host::Analytics::Install(nullptr); }
+
+  // The game's start-up on the test's own data folder, as a run of the game would do it.
+  void Boot() {
+    Host::DataFolder::Use(data.path());
+    Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
+    input = std::make_shared<PlayerInput>();
+    Host::Input::SetSource(input);
+    EXPECT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+    backKeys = world->FindObjectOfType<BackButtonManager>();
+    ASSERT_NE(backKeys, nullptr) << "the start-up places the back-key manager";
+  }
+  // The game quits and starts again on the same data folder: a new world and fresh statics.
+  void Restart() {
+    world.reset();
+    Host::Input::SetSource(nullptr);
+    Host::Analytics::Install(nullptr);
+    Host::Statics::ResetAll();
+    world = std::make_unique<Host::World>();
+    Boot();
+  }
 
   MainMenuController* Menu() const { return world->FindObjectOfType<MainMenuController>(); }
   SettingsMenuController* Panel() const { return world->FindObjectOfType<SettingsMenuController>(); }
@@ -70,14 +130,34 @@ class MainMenu : public Testing::WorldFixture {
     ASSERT_TRUE(t->gameObject()->GetComponent<Host::UIButton>()->Press()) << path;
   }
   void OpenSettings() {
-    Press("Settings Button");
+    Press("Settings/Settings Button");
     Frames(70);
     ASSERT_TRUE(Panel()->IsVisible());
+  }
+  // One release of the back key, and the second the manager blocks the next one for.
+  void BackKey() {
+    input->ReleaseBackKey();
+    Frames(61);
   }
   SettingsItem* Row(int i) const {
     return Panel()->transform().Find("Row " + std::to_string(i))->gameObject()->GetComponent<SettingsItem>();
   }
+  // A finger's tap on the middle of an interface object, as the player gives it.
+  void Tap(Host::GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    const auto corners = object->GetComponent<Host::RectTransform>()->GetWorldCorners();
+    input->Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Frames(3);
+  }
+  // The fresh save's New Game, tapped, until its first puzzle runs.
+  void StartFirstGame() {
+    Tap(Menu()->newGameButton->gameObject());
+    ASSERT_TRUE(world->StepUntil([] { return EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>() && GameBoot::FirstEngineStarted(); },
+                                 60 * 20, Testing::FrameStep));
+  }
 
+  Testing::TempFolder data;
+  std::shared_ptr<PlayerInput> input;
   BackButtonManager* backKeys = nullptr;
 };
 
@@ -171,7 +251,7 @@ TEST_F(MainMenu, SettingsRowsApplySaveAndBroadcast) {
   EXPECT_FALSE(Row(1)->additionalTextElement->gameObject()->activeSelf());
   EXPECT_FALSE(Row(1)->sliderMin->gameObject()->activeSelf()) << "no range labels";
   EXPECT_FALSE(Row(0)->sliderGroup->activeSelf());
-  EXPECT_FALSE(Active("Settings Panel/Main Menu")) << "no return to the menu from the menu";
+  EXPECT_FALSE(Active("Settings/Settings Panel/Main Menu")) << "no return to the menu from the menu";
 
   int audio = 0, vibration = 0;
   Bus::RegisterBroadcastListener<IAudioSettingsChanged, PlayerSettings*>(Host::Delegate<void(PlayerSettings*)>([&](PlayerSettings*) { ++audio; }));
@@ -270,6 +350,89 @@ TEST_F(MainMenu, MendedFaultsLogAndGoOn) {
   panel->settingsItems.push_back(Host::Handle<SettingsItem>(Row(0)));
   go->SetActive(true);
   EXPECT_TRUE(Host::Log::Contains("SettingsMenuController needs 5 settings rows but has 1; the rows stay unset."));
+}
+
+TEST_F(MainMenu, NewGameIsSavedSoTheNextRunOffersContinue) {
+  EXPECT_FALSE(Active("Left Column/Continue"));
+  StartFirstGame();
+  // The player's save file as the next run reads it.
+  const auto saved = nlohmann::json::parse(Testing::TempFolder::ReadFile(data / "saves/0.txt"), nullptr, false);
+  ASSERT_TRUE(saved.is_object()) << "no save file in the data folder";
+  const auto storyline = Story::StorylineManager::ActiveStoryline();
+  ASSERT_TRUE(storyline && !storyline->chapters.empty());
+  const auto& first = *storyline->chapters.front();
+  ASSERT_FALSE(first.storyElements.empty());
+  EXPECT_EQ(saved["storyState"]["currentChapter"], first.nameId);
+  EXPECT_EQ(saved["storyState"]["currentStoryElement"], first.storyElements.front()->nameId);
+  EXPECT_EQ(saved["crossStoryState"]["numFreeTokensRemaining"], MainMenuEngine::MainConfig()->hintConfigs.numStartingButterflyTokens);
+
+  Restart();
+  EXPECT_TRUE(Active("Left Column/Continue")) << "the second run continues the story";
+  EXPECT_TRUE(Active("Menu/Social Links"));
+  Press("Left Column/Continue");
+  ASSERT_TRUE(world->StepUntil([] { return EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>() != nullptr; }, 60 * 20,
+                               Testing::FrameStep));
+  EXPECT_EQ(EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>()->CurrentPuzzle()->nameId, first.storyElements.front()->nameId);
+}
+
+TEST_F(MainMenu, BackKeyInTheMenuScenesServesCreditsThenPanelThenExitPrompt) {
+  auto* prompt = Menu()->genericPrompt.Get();
+  BackKey();
+  ASSERT_TRUE(prompt->IsShown()) << "the back key in the menu asks to leave";
+  EXPECT_EQ(prompt->promptLabel->text, "Exit Game?");
+  prompt->cancelButton->Press();
+
+  OpenSettings();
+  auto* credits = world->FindObjectOfType<CreditsController>();
+  Panel()->OpenCreditsScreen();
+  Frames(60);
+  ASSERT_TRUE(credits->IsVisible());
+  BackKey();
+  EXPECT_FALSE(credits->IsVisible()) << "the credits close first";
+  EXPECT_TRUE(Panel()->IsVisible()) << "and give the panel back";
+  BackKey();
+  EXPECT_FALSE(Panel()->IsVisible()) << "then the panel closes";
+  EXPECT_FALSE(EngineSwitcher::GetCurrentEngine<MainMenuEngine>()->IsPaused());
+  EXPECT_TRUE(Menu()->newGameButton->IsInteractable()) << "the menu is back";
+  EXPECT_FALSE(prompt->IsShown());
+  BackKey();
+  EXPECT_TRUE(prompt->IsShown()) << "and last the menu's own handler";
+}
+
+TEST_F(MainMenu, PuzzlePauseOpensTheSettingsPanelAndBackKeysCloseIt) {
+  StartFirstGame();
+  auto puzzle = EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>();
+  auto* button = world->FindObjectOfType<OpenSettingsMenuButton>();
+  ASSERT_NE(button, nullptr) << "the puzzle scene has a settings button";
+  ASSERT_TRUE(world->StepUntil([&] { return button->IsInteractable(); }, 60 * 20, Testing::FrameStep))
+      << "the button shows once the puzzle runs";
+  std::vector<GameState> states;
+  Bus::RegisterBroadcastListener<Puzzle::PuzzleEngine, GameState>(Host::Delegate<void(GameState)>([&](GameState s) { states.push_back(s); }));
+
+  Tap(button->gameObject());
+  Frames(90);
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_TRUE(Panel()->IsVisible()) << "the pause starts the settings engine";
+  EXPECT_FALSE(button->IsInteractable()) << "the button hides while paused";
+  auto* toMenu = Panel()->returnToMainMenuButton.Get();
+  ASSERT_NE(toMenu, nullptr);
+  EXPECT_TRUE(toMenu->gameObject()->activeInHierarchy()) << "from a puzzle the panel leads back to the menu";
+
+  // A second pause while the panel is up starts no second settings engine.
+  puzzle->PauseGame();
+  Frames(60);
+  BackKey();
+  EXPECT_FALSE(Panel()->IsVisible()) << "the back key closes the panel (1 over the pause handler's 0)";
+  Frames(30);
+  EXPECT_TRUE(button->IsInteractable()) << "the resume shows the button again";
+  BackKey();
+  EXPECT_TRUE(Panel()->IsVisible()) << "with no panel up the back key pauses the puzzle";
+  EXPECT_EQ(std::count(states.begin(), states.end(), GameState::Resume), 1);
+
+  Panel()->ReturnToMainMenu();
+  ASSERT_TRUE(world->StepUntil([] { return EngineSwitcher::GetCurrentEngine<MainMenuEngine>() && GameBoot::FirstEngineStarted(); },
+                               60 * 20, Testing::FrameStep));
+  EXPECT_TRUE(Active("Left Column/Continue"));
 }
 
 }  // namespace
