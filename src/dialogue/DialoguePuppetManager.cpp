@@ -203,29 +203,25 @@ void DialoguePuppetManager::RemoveActor(const Host::DialogueActor& actor) {
 }
 
 void DialoguePuppetManager::ToFront(const Host::DialogueActor& actor) {
-  const std::optional<DialogueSlot> s = GetSlotID(actor);
-  if (!s) {
-    Host::Log::ErrorFormat("Actor {0} is not in the scene and cannot be brought to the front", actor.name);
-    return;
-  }
-  if (IsSoloSlot(*s)) return;
-  const int index = static_cast<int>(*s);
-  const auto partner = static_cast<DialogueSlot>(index % 3 == 0 ? index + 1 : index - 1);
-  GetSlot(*s)->SetLayerOrder(4);
-  if (PuppetSlot* other = GetSlot(partner)) other->SetLayerOrder(0);
+  PlaceInFront(actor, true, "Actor {0} is not in the scene and cannot be brought to the front");
 }
 
 void DialoguePuppetManager::ToBack(const Host::DialogueActor& actor) {
+  PlaceInFront(actor, false, "Actor {0} is not in the scene and cannot be sent to the back");
+}
+
+void DialoguePuppetManager::PlaceInFront(const Host::DialogueActor& actor, bool front, std::string_view notOnStage) {
   const std::optional<DialogueSlot> s = GetSlotID(actor);
   if (!s) {
-    Host::Log::ErrorFormat("Actor {0} is not in the scene and cannot be sent to the back", actor.name);
+    Host::Log::ErrorFormat(notOnStage, actor.name);
     return;
   }
   if (IsSoloSlot(*s)) return;
+  // Partners: LeftPrimary with LeftSecondary, RightPrimary with RightSecondary.
   const int index = static_cast<int>(*s);
   const auto partner = static_cast<DialogueSlot>(index % 3 == 0 ? index + 1 : index - 1);
-  GetSlot(*s)->SetLayerOrder(0);
-  if (PuppetSlot* other = GetSlot(partner)) other->SetLayerOrder(4);
+  GetSlot(*s)->SetLayerOrder(front ? 4 : 0);
+  if (PuppetSlot* other = GetSlot(partner)) other->SetLayerOrder(front ? 0 : 4);
 }
 
 template <class F>

@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogue/ActorPuppetMap.h"
@@ -116,6 +117,8 @@ class DialoguePuppetManager : public Host::Component {
   template <class F>
   void OnStaged(const Host::DialogueActor& actor, F&& operation);
   void ApplyLayout();
+  // ToFront (front) and ToBack: the actor's slot and its partner trade layer orders 4 and 0.
+  void PlaceInFront(const Host::DialogueActor& actor, bool front, std::string_view notOnStage);
 
   ActorPuppetMap map_;
   std::map<std::string, Host::Handle<Puppet>> activePuppets;
