@@ -3,12 +3,15 @@
 // pause during a conversation, and what it reports when it stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "achievements/AchievementLoader.h"
 #include "achievements/AchievementsKeys.h"
 #include "cutscene/CutsceneEngine.h"
 #include "cutscene/CutsceneKeys.h"
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/DialogueStats.h"
+#include "dialogue/StandardDialogueUI.h"
 #include "framework/EngineRegistry.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/GrandCentralDispatch.h"
@@ -18,6 +21,7 @@
 #include "host/objects/GameObject.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/timeline/CutscenePlayer.h"
+#include "host/ui/Text.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "puzzle/PuzzleReportKeys.h"
@@ -59,6 +63,7 @@ class CutsceneEngineRun : public Testing::BootFixture {
     for (auto type : {EngineType::PrequelPuzzle, EngineType::Unlocks, EngineType::MainMenu}) EngineRegistry::RegisterEngine(type, {});
     Bus::DeregisterCommand<Achievements::IUnlockAchievements, Achievements::AchievementList, bool>();
     Bus::DeregisterBroadcastListener<IEndedDialogue, Cutscene::Cutscene*, Dialogue::DialogueStats*>({this, &CutsceneEngineRun::OnEndedDialogue});
+    Bus::DeregisterBroadcastListener<Dialogue::IDialogueEnded, std::string>({this, &CutsceneEngineRun::OnDialogueEnded});
   }
 
   void Start(int element, UI::CutsceneProgression progression = UI::CutsceneProgression::Continue) {
@@ -70,6 +75,7 @@ class CutsceneEngineRun : public Testing::BootFixture {
     // After the boot: the game manager resets the bus when it wakes.
     Bus::RegisterCommand<Achievements::IUnlockAchievements, Achievements::AchievementList, bool>({this, &CutsceneEngineRun::OnUnlock});
     Bus::RegisterBroadcastListener<IEndedDialogue, Cutscene::Cutscene*, Dialogue::DialogueStats*>({this, &CutsceneEngineRun::OnEndedDialogue});
+    Bus::RegisterBroadcastListener<Dialogue::IDialogueEnded, std::string>({this, &CutsceneEngineRun::OnDialogueEnded});
     story = Story::StorylineManager::Instance();
     const auto line = Story::StorylineManager::ActiveStoryline();
     story->SetCurrentStoryElement(line->chapters[0]->storyElements[static_cast<std::size_t>(element)].get());
@@ -85,9 +91,11 @@ class CutsceneEngineRun : public Testing::BootFixture {
     return save->storyState->currentStoryElement;
   }
   void OnUnlock(Achievements::AchievementList list, bool) { unlocks.push_back(list.size()); }
-  void OnEndedDialogue(Cutscene::Cutscene* cutscene, Dialogue::DialogueStats*) {
+  void OnEndedDialogue(Cutscene::Cutscene* cutscene, Dialogue::DialogueStats* stats) {
     endedDialogue.push_back(cutscene ? cutscene->nameId : "none");
+    reportedStats.push_back(stats);
   }
+  void OnDialogueEnded(std::string title) { dialoguesEnded.push_back(title); }
 
   Story::StorylineManager* story = nullptr;
   std::shared_ptr<CutsceneEngine> engine;
@@ -95,6 +103,8 @@ class CutsceneEngineRun : public Testing::BootFixture {
   std::shared_ptr<EngineSpecs> lastSpecs;
   std::vector<std::size_t> unlocks;
   std::vector<std::string> endedDialogue;
+  std::vector<Dialogue::DialogueStats*> reportedStats;
+  std::vector<std::string> dialoguesEnded;
 };
 
 TEST_F(CutsceneEngineRun, AnEndClipAtTimeZeroStillAdvancesTheStoryOnceTheEngineIsAvailable) {
@@ -109,6 +119,9 @@ TEST_F(CutsceneEngineRun, AnEndClipAtTimeZeroStillAdvancesTheStoryOnceTheEngineI
   ASSERT_TRUE(world->StepUntil([this] { return !endedDialogue.empty(); }, 120, Testing::FrameStep));
   Frames(10);
   EXPECT_EQ(endedDialogue, std::vector<std::string>{"Quick"}) << "once, when the engine stops";
+  ASSERT_EQ(reportedStats.size(), 1u);
+  EXPECT_NE(reportedStats[0], nullptr) << "the dialogue stage of Cutscene - Common counts them";
+  EXPECT_FALSE(Host::Log::Contains("No dialogue statistics to report"));
 }
 
 TEST_F(CutsceneEngineRun, ALoopThatReEntersTheEndClipSwitchesOnce) {
@@ -149,8 +162,22 @@ TEST_F(CutsceneEngineRun, AConversationPausesTheTimelineAndItsEndResumesIt) {
   EXPECT_FLOAT_EQ(body->timeScale, 1.5f) << "and gets its own scale back";
   EXPECT_TRUE(timeline->IsPaused());
 
-  Bus::Broadcast<Dialogue::IDialogueEnded, std::string>("Campfire");
-  EXPECT_FALSE(timeline->IsPaused());
+  // The player's taps on the stage's panel show each line and end the conversation, which is told once.
+  auto* ui = dynamic_cast<Dialogue::StandardDialogueUI*>(Host::DialogueManager::Current()->ActiveDialogueUI());
+  ASSERT_NE(ui, nullptr) << "the dialogue stage's panel shows the cutscene's conversation";
+  auto* line = world->Find("Dialogue Stage/Dialogue Panel/Subtitle Panel/Line")->GetComponent<Host::Text>();
+  const std::size_t endedBefore = Host::Log::Count("Conversation ended");
+  std::vector<std::string> shown;
+  ASSERT_TRUE(world->StepUntil([&] {
+    if (!line->text.empty() && (shown.empty() || shown.back() != line->text)) shown.push_back(line->text);
+    if (!ui->IsTyping()) ui->OnContinue();
+    return !timeline->IsPaused();
+  }, 600, Testing::FrameStep));
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "The fire is low."), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Sit with me a while."), shown.end());
+  Frames(2);
+  EXPECT_EQ(dialoguesEnded, std::vector<std::string>{"Campfire"});
+  EXPECT_EQ(Host::Log::Count("Conversation ended") - endedBefore, 1u);
   ASSERT_TRUE(StepUntilSwitched());
   EXPECT_EQ(switched, std::vector<std::string>{"PrequelPuzzle"});
 }

@@ -89,6 +89,12 @@ TEST_F(MainRoad, FromTheMenuThroughTheCampfireCutsceneToTheNextChaptersPuzzle) {
   const std::int64_t nextAt = FrameOf("Starting primary engine: PuzzleEngine", cutsceneAt);
   EXPECT_GT(endedAt, cutsceneAt);
   EXPECT_GT(nextAt, endedAt);
+  std::size_t endedInCutscene = 0;
+  for (const auto& line : Host::Log::Captured())
+    if (line.frame >= cutsceneAt && line.frame < nextAt && line.text.find("Conversation ended") != std::string::npos)
+      ++endedInCutscene;
+  EXPECT_EQ(endedInCutscene, 1u) << "the campfire conversation ends once";
+  EXPECT_FALSE(Host::Log::Contains("No dialogue statistics to report"));
   auto save = PersistentStateManager::Instance()->GetActiveSlotGameSave()->As<TolvennsPuzzleGameSave>();
   EXPECT_EQ(save->storyState->currentChapter, "Chapter 2");
   EXPECT_EQ(save->storyState->currentStoryElement, "Puzzle 2.1");
