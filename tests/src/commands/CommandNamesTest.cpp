@@ -13,14 +13,8 @@ using Velmora::Custom::DialogueSystem::IsStayActiveSequencerCommand;
 
 class CommandNamesTest : public Testing::CommandTest {};
 
-// The pointer-arrow commands come with the arrow itself (the puzzle HUD).
-bool IsWaitingForTheArrow(std::string_view name) {
-  return name == "ShowIndicatorArrow" || name == "HideIndicatorArrow" || name == "ShowIndicatorArrowForShelfPiece";
-}
-
 TEST_F(CommandNamesTest, EveryDataNameResolvesToItsCommand) {
   for (std::string_view name : GameSequencerCommandNames) {
-    if (IsWaitingForTheArrow(name)) continue;
     std::unique_ptr<Host::SequencerCommand> command = Host::SequencerCommandRegistry::Make(name);
     EXPECT_TRUE(command) << name;
   }
@@ -30,7 +24,6 @@ TEST_F(CommandNamesTest, EveryDataNameResolvesToItsCommand) {
 TEST_F(CommandNamesTest, OnlyTheEightStayActiveOnesRunOnAfterTheirStart) {
   // With no parameters every command fails or does its work in its start; then only the eight run on.
   for (std::string_view name : GameSequencerCommandNames) {
-    if (IsWaitingForTheArrow(name)) continue;
     std::unique_ptr<Host::SequencerCommand> command = Host::SequencerCommandRegistry::Make(name);
     ASSERT_TRUE(command) << name;
     command->Setup({}, &manager, "test");
