@@ -7,10 +7,8 @@ namespace Velmora::UI {
 // player's settings (already saved and applied).
 struct IAudioSettingsChanged {};
 
-// Command<IShowSettingsButton> / Command<IHideSettingsButton>: the settings button of the screen
-// shows (enabled) or hides (disabled).
-struct IShowSettingsButton {};
-struct IHideSettingsButton {};
+// The settings button's Command<IShowSettingsButton> / Command<IHideSettingsButton> are in
+// ui/hud/HudKeys.h, where the puzzle flow below this folder reaches them.
 
 // Request<MainMenuController, MainMenuController*> and Request<SettingsMenuController,
 // SettingsMenuController*> are keyed by the components themselves.

@@ -12,8 +12,11 @@ struct IHideClues {};
 // Command<IHidePuzzlePieceShelf, bool canShowShelf>: hide the piece shelf.
 struct IHidePuzzlePieceShelf {};
 
-// Command<IShowSettingsButton>: show the settings button.
+// Command<IShowSettingsButton> / Command<IHideSettingsButton>: the settings button of the screen
+// shows (enabled) or hides (disabled). The puzzle flow, the cutscene clips and the win screen send
+// them; the settings button of the menus answers.
 struct IShowSettingsButton {};
+struct IHideSettingsButton {};
 
 // Broadcast<IButterflyPointsChanged, int>: the hint-token count to show.
 struct IButterflyPointsChanged {};
