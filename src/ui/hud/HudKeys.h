@@ -13,8 +13,7 @@ struct IHideClues {};
 struct IHidePuzzlePieceShelf {};
 
 // Command<IShowSettingsButton> / Command<IHideSettingsButton>: the settings button of the screen
-// shows (enabled) or hides (disabled). The puzzle flow, the cutscene clips and the win screen send
-// them; the settings button of the menus answers.
+// shows (enabled) or hides (disabled); the win screen hides it.
 struct IShowSettingsButton {};
 struct IHideSettingsButton {};
 
