@@ -3,12 +3,10 @@
 
 // The settings button's IShowSettingsButton and IHideSettingsButton are the HUD's keys.
 #include "ui/hud/HudKeys.h"
+// IAudioSettingsChanged lives with the settings keys, below the folders that follow it.
+#include "ui/SettingsKeys.h"
 
 namespace Velmora::UI {
-
-// Broadcast<IAudioSettingsChanged, PlayerSettings*>: a volume slider or the mute toggle changed the
-// player's settings (already saved and applied).
-struct IAudioSettingsChanged {};
 
 // Request<MainMenuController, MainMenuController*> and Request<SettingsMenuController,
 // SettingsMenuController*> are keyed by the components themselves.
