@@ -1,11 +1,11 @@
 // Bus markers of the menus and the settings panel. Empty types, used only as message keys.
 #pragma once
 
+#include "persistence/AudioSettingsKeys.h"
+
 namespace Velmora::UI {
 
-// Broadcast<IAudioSettingsChanged, PlayerSettings*>: a volume slider or the mute toggle changed the
-// player's settings (already saved and applied).
-struct IAudioSettingsChanged {};
+// Broadcast<IAudioSettingsChanged, PlayerSettings*> is in persistence/AudioSettingsKeys.h.
 
 // Command<IShowSettingsButton> / Command<IHideSettingsButton>: the settings button of the screen
 // shows (enabled) or hides (disabled).
