@@ -2,15 +2,12 @@
 #pragma once
 
 #include "persistence/AudioSettingsKeys.h"
+// The settings button's IShowSettingsButton and IHideSettingsButton are the HUD's keys.
+#include "ui/hud/HudKeys.h"
 
 namespace Velmora::UI {
 
 // Broadcast<IAudioSettingsChanged, PlayerSettings*> is in persistence/AudioSettingsKeys.h.
-
-// Command<IShowSettingsButton> / Command<IHideSettingsButton>: the settings button of the screen
-// shows (enabled) or hides (disabled).
-struct IShowSettingsButton {};
-struct IHideSettingsButton {};
 
 // Request<MainMenuController, MainMenuController*> and Request<SettingsMenuController,
 // SettingsMenuController*> are keyed by the components themselves.
