@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/audio/AudioMixer.h"
+#include "host/audio/MusicDucking.h"
 #include "host/math/Mathf.h"
 
 namespace Host {
@@ -27,7 +28,8 @@ AudioVoice::~AudioVoice() {
 
 float AudioVoice::HeardVolume() const {
   if (AudioMixer::IsMixerMuted()) return 0;
-  const float master = kind_ == AudioVoiceKind::Playlist ? AudioMixer::PlaylistMasterVolume() : AudioMixer::MasterVolume();
+  const float master = kind_ == AudioVoiceKind::Playlist ? AudioMixer::PlaylistMasterVolume() * MusicDucking::Factor()
+                                                         : AudioMixer::MasterVolume();
   return Mathf::Clamp01(ownVolume_) * master;
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/audio/AudioLog.h"
 #include "host/audio/AudioMixer.h"
+#include "host/audio/MusicDucking.h"
 #include "host/loop/Time.h"
 #include "host/loop/World.h"
 #include "host/math/Mathf.h"
@@ -28,6 +29,7 @@ void PlayingSound::Stop() {
   playing_ = false;
   voice_.Stop();
   Record("Stop");
+  ReleaseDucking();
   gameObject()->world().Destroy(gameObject());
 }
 
@@ -42,6 +44,7 @@ void PlayingSound::Update() {
   playing_ = false;
   voice_.Stop();
   Record("Ended");
+  ReleaseDucking();
   gameObject()->world().Destroy(gameObject());
 }
 
@@ -60,6 +63,14 @@ void PlayingSound::Begin(std::string group, const AudioClipDefinition& clip, flo
 // A sound on an inactive object does not advance, so its output voice holds too.
 void PlayingSound::OnEnable() { voice_.SetPaused(false); }
 void PlayingSound::OnDisable() { voice_.SetPaused(true); }
+
+void PlayingSound::OnDestroy() { ReleaseDucking(); }
+
+void PlayingSound::ReleaseDucking() {
+  if (!ducksMusic_) return;
+  ducksMusic_ = false;
+  MusicDucking::Release(this);
+}
 
 void PlayingSound::Record(const std::string& text) const {
   AudioLog::Record("Sound '" + group_ + "' variation '" + clip_ + "': " + text);

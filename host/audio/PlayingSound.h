@@ -30,11 +30,14 @@ class PlayingSound : public Component {
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   friend class SoundGroups;
+  friend class MusicDucking;
   void Begin(std::string group, const AudioClipDefinition& clip, float volume, bool loop, bool atPoint);
   void Record(const std::string& text) const;
+  void ReleaseDucking();
 
   std::string group_;
   std::string clip_;
@@ -44,6 +47,7 @@ class PlayingSound : public Component {
   bool loop_ = false;
   bool atPoint_ = false;
   bool playing_ = false;
+  bool ducksMusic_ = false;  // MusicDucking holds the music down until this sound is over
   AudioVoice voice_{AudioVoiceKind::SoundEffect};
 };
 
