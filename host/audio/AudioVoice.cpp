@@ -33,14 +33,14 @@ float AudioVoice::HeardVolume() const {
   return Mathf::Clamp01(ownVolume_) * master;
 }
 
-void AudioVoice::Start(const AudioClipDefinition& clip, float ownVolume, bool loop) {
+void AudioVoice::Start(const AudioClipDefinition& clip, float ownVolume, bool loop, float pitch) {
   Stop();
   ownVolume_ = ownVolume;
   paused_ = false;
   AudioOutput* output = AudioOutput::Installed();
   if (!output || !clip.HasSound()) return;
   sentVolume_ = HeardVolume();
-  id_ = output->StartVoice(clip, sentVolume_, 1, loop);
+  id_ = output->StartVoice(clip, sentVolume_, pitch, loop);
 }
 
 void AudioVoice::SetVolume(float ownVolume) {

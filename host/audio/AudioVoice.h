@@ -26,8 +26,8 @@ class AudioVoice {
   // What the player should hear now: own volume x master volume, 0 while the mixer is muted.
   float HeardVolume() const;
 
-  // Stops any clip still sounding, then starts this one.
-  void Start(const AudioClipDefinition& clip, float ownVolume, bool loop);
+  // Stops any clip still sounding, then starts this one; pitch 1 plays it as recorded.
+  void Start(const AudioClipDefinition& clip, float ownVolume, bool loop, float pitch = 1);
   void SetVolume(float ownVolume);
   void SetLoop(bool loop);
   void SetPaused(bool paused);

@@ -270,4 +270,39 @@ TEST_F(AudioMiddleware, DuckingEndsWhenTheSoundsObjectGoesAway) {
   EXPECT_FALSE(Host::MusicDucking::IsDucking());
 }
 
+class SoundGroupTiming : public Testing::WorldFixture {
+ protected:
+  void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+};
+
+TEST_F(SoundGroupTiming, ADelayedSoundHoldsItsClipUntilTheDelayAndAPitchShortensIt) {
+  // Bell lasts 0.5 s: at pitch 2 it is over 0.25 s after its 1 s delay.
+  auto bell = Host::SoundGroups::Play("Bell", 1, 2.0f, 1.0f);
+  ASSERT_TRUE(bell);
+  EXPECT_TRUE(bell->IsDelayed());
+  Seconds(0.9f);
+  EXPECT_TRUE(bell);
+  EXPECT_FLOAT_EQ(bell->ClipTime(), 0);
+  Seconds(0.3f);
+  ASSERT_TRUE(bell);
+  EXPECT_FALSE(bell->IsDelayed());
+  Seconds(0.1f);
+  EXPECT_FALSE(bell) << "the bell at pitch 2 ends a quarter second after its delay";
+  EXPECT_TRUE(Host::AudioLog::Contains("SoundGroups: Play 'Bell' variation 'bell-1' at 1 pitch 2 after 1"));
+}
+
+TEST_F(SoundGroupTiming, FadingOutOneVariationLowersItToSilenceAndStopsOnlyIt) {
+  auto first = Host::SoundGroups::Play("Drip Loop", 0.8f, true);
+  auto second = Host::SoundGroups::Play("Drip Loop", 0.8f, true);
+  ASSERT_TRUE(first && second);
+  first->FadeOut(1);
+  Seconds(0.5f);
+  ASSERT_TRUE(first);
+  EXPECT_NEAR(first->volume(), 0.4f, 0.02f);
+  Seconds(0.55f);
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(second);
+  EXPECT_FLOAT_EQ(second->volume(), 0.8f);
+}
+
 }  // namespace
