@@ -47,12 +47,17 @@ void StorylineManager::Awake() {
   Puzzle::PuzzleEngine::Bindings().advanceStory = [] {
     if (auto* story = StorylineManager::Instance()) story->AdvanceToNextStoryElement();
   };
+  Puzzle::PuzzleEngine::Bindings().currentStoryElement = []() -> const StoryElement* {
+    auto* story = StorylineManager::Instance();
+    return story ? story->GetCurrentStoryElement() : nullptr;
+  };
   GrandCentralDispatch::RegisterRequest<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>(
       {this, &StorylineManager::ComparablePositionOf});
 }
 
 void StorylineManager::OnDestroy() {
   Puzzle::PuzzleEngine::Bindings().advanceStory = nullptr;
+  Puzzle::PuzzleEngine::Bindings().currentStoryElement = nullptr;
   GrandCentralDispatch::DeregisterRequest<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>();
   HandleDestroy();
 }
