@@ -6,11 +6,12 @@
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/DialogueUIType.h"
 #include "dialogue/PuzzleActor.h"
+#include "dialogue/SpeechBubbleDirection.h"
 #include "framework/Direction.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/objects/GameObject.h"
 #include "host/sprites/Sprite.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 #include "ui/hud/ClueKeys.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/ShelfKeys.h"
@@ -30,7 +31,7 @@ void ShowFirstClue() { CommandIfHeard<UI::IShowClues, int, bool>(1, true); }
 
 void UseSpeechBubblesToTheLeft() {
   SetActiveDialogueUI(Dialogue::DialogueUIType::SpeechBubble);
-  CommandIfHeard<Dialogue::ISetSpeechBubbleDirection, Direction>(Direction::LEFT);
+  CommandIfHeard<Dialogue::ISetSpeechBubbleDirection, Dialogue::SpeechBubbleDirection>(Dialogue::SpeechBubbleDirection::Left);
 }
 
 void SetActiveDialogueUI(Dialogue::DialogueUIType type) { CommandIfHeard<Dialogue::ISetActiveDialogueUI, Dialogue::DialogueUIType>(type); }
