@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/audio/AudioMixer.h"
+#include "host/audio/MusicDucking.h"
 #include "host/math/Mathf.h"
 
 namespace Host {
@@ -27,18 +28,19 @@ AudioVoice::~AudioVoice() {
 
 float AudioVoice::HeardVolume() const {
   if (AudioMixer::IsMixerMuted()) return 0;
-  const float master = kind_ == AudioVoiceKind::Playlist ? AudioMixer::PlaylistMasterVolume() : AudioMixer::MasterVolume();
+  const float master = kind_ == AudioVoiceKind::Playlist ? AudioMixer::PlaylistMasterVolume() * MusicDucking::Factor()
+                                                         : AudioMixer::MasterVolume();
   return Mathf::Clamp01(ownVolume_) * master;
 }
 
-void AudioVoice::Start(const AudioClipDefinition& clip, float ownVolume, bool loop) {
+void AudioVoice::Start(const AudioClipDefinition& clip, float ownVolume, bool loop, float pitch) {
   Stop();
   ownVolume_ = ownVolume;
   paused_ = false;
   AudioOutput* output = AudioOutput::Installed();
   if (!output || !clip.HasSound()) return;
   sentVolume_ = HeardVolume();
-  id_ = output->StartVoice(clip, sentVolume_, 1, loop);
+  id_ = output->StartVoice(clip, sentVolume_, pitch, loop);
 }
 
 void AudioVoice::SetVolume(float ownVolume) {

@@ -2,8 +2,8 @@
 // the installed AudioOutput: it starts, changes and stops the output's voice and applies the mixer.
 //
 // The owner gives its own volume (its own mute already applied); the voice sends the heard volume,
-// own volume x the master volume of its kind, 0 while the mixer is muted, and sends it again
-// whenever the mixer changes. Destroying the voice stops it. Without an installed output, or for a
+// own volume x the master volume of its kind (playlists also x the music ducking), 0 while the mixer
+// is muted, and sends it again whenever the mixer or the ducking changes. Destroying the voice stops it. Without an installed output, or for a
 // clip without sound, every call does nothing.
 #pragma once
 
@@ -26,8 +26,8 @@ class AudioVoice {
   // What the player should hear now: own volume x master volume, 0 while the mixer is muted.
   float HeardVolume() const;
 
-  // Stops any clip still sounding, then starts this one.
-  void Start(const AudioClipDefinition& clip, float ownVolume, bool loop);
+  // Stops any clip still sounding, then starts this one; pitch 1 plays it as recorded.
+  void Start(const AudioClipDefinition& clip, float ownVolume, bool loop, float pitch = 1);
   void SetVolume(float ownVolume);
   void SetLoop(bool loop);
   void SetPaused(bool paused);

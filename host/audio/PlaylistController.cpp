@@ -6,6 +6,7 @@
 #include "host/audio/AudioCatalogue.h"
 #include "host/audio/AudioLog.h"
 #include "host/audio/AudioMixer.h"
+#include "host/audio/MusicDucking.h"
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
 #include "host/math/Mathf.h"
@@ -42,7 +43,7 @@ std::string PlaylistController::CurrentClipName() const {
 
 float PlaylistController::EffectiveVolume() const {
   if (muted_ || AudioMixer::IsMixerMuted()) return 0;
-  return volume_ * AudioMixer::PlaylistMasterVolume();
+  return volume_ * AudioMixer::PlaylistMasterVolume() * MusicDucking::Factor();
 }
 
 bool PlaylistController::ChangePlaylist(const std::string& playlistName, bool playFirstClip) {

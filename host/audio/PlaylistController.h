@@ -49,7 +49,7 @@ class PlaylistController : public Component {
   bool IsPaused() const { return playing_ && paused_; }
   bool isMuted() const { return muted_; }
   float PlaylistVolume() const { return volume_; }
-  // What the player would hear: own volume x the playlist master volume, 0 when muted.
+  // What the player would hear: own volume x the playlist master volume x any ducking, 0 when muted.
   float EffectiveVolume() const;
   bool IsFading() const { return fade_.has_value(); }
   bool HasFadeCallback() const { return fade_ && fade_->completed; }

@@ -14,6 +14,10 @@ Handle<PlayingSound> SoundGroups::Play(std::string_view groupName, float volume,
   return Start(groupName, volume, loop, nullptr);
 }
 
+Handle<PlayingSound> SoundGroups::Play(std::string_view groupName, float volume, float pitch, float delaySeconds) {
+  return Start(groupName, volume, false, nullptr, pitch, delaySeconds);
+}
+
 Handle<PlayingSound> SoundGroups::PlayAtPoint(std::string_view groupName, const Vector3& point, float volume,
                                               bool loop) {
   return Start(groupName, volume, loop, &point);
@@ -28,7 +32,8 @@ int SoundGroups::PlayingCount(std::string_view groupName) {
   return n;
 }
 
-Handle<PlayingSound> SoundGroups::Start(std::string_view groupName, float volume, bool loop, const Vector3* point) {
+Handle<PlayingSound> SoundGroups::Start(std::string_view groupName, float volume, bool loop, const Vector3* point,
+                                        float pitch, float delay) {
   auto group = AudioCatalogue::FindSoundGroup(groupName);
   auto* world = World::TryCurrent();
   if (!group || !world) {
@@ -41,10 +46,13 @@ Handle<PlayingSound> SoundGroups::Start(std::string_view groupName, float volume
   world->DontDestroyOnLoad(object);
   if (point) object->transform().SetPosition(*point);
   auto* sound = object->AddComponent<PlayingSound>();
-  sound->Begin(group->groupName, clip, volume, loop, point != nullptr);
+  sound->Begin(group->groupName, clip, volume, loop, point != nullptr, pitch, delay);
   if (point)
     AudioLog::RecordFormat("SoundGroups: Play '{0}' variation '{1}' at {2} point {3}{4}", group->groupName, clip.name,
                            sound->volume(), *point, loop ? " looping" : "");
+  else if (pitch != 1 || delay > 0)
+    AudioLog::RecordFormat("SoundGroups: Play '{0}' variation '{1}' at {2} pitch {3} after {4}", group->groupName,
+                           clip.name, sound->volume(), sound->pitch(), delay);
   else
     AudioLog::RecordFormat("SoundGroups: Play '{0}' variation '{1}' at {2}{3}", group->groupName, clip.name,
                            sound->volume(), loop ? " looping" : "");

@@ -14,13 +14,16 @@ class SoundGroups {
  public:
   // An empty handle, and a warning, when no group has that name.
   static Handle<PlayingSound> Play(std::string_view groupName, float volume = 1, bool loop = false);
+  // Once, at a fixed pitch (1: as recorded), starting after `delaySeconds`.
+  static Handle<PlayingSound> Play(std::string_view groupName, float volume, float pitch, float delaySeconds);
   static Handle<PlayingSound> PlayAtPoint(std::string_view groupName, const Vector3& point, float volume = 1,
                                           bool loop = false);
   // Every voice of that group that is still sounding.
   static int PlayingCount(std::string_view groupName);
 
  private:
-  static Handle<PlayingSound> Start(std::string_view groupName, float volume, bool loop, const Vector3* point);
+  static Handle<PlayingSound> Start(std::string_view groupName, float volume, bool loop, const Vector3* point,
+                                    float pitch = 1, float delay = 0);
 };
 
 }  // namespace Host

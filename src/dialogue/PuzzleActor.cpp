@@ -5,15 +5,18 @@
 #include "dialogue/PuzzleActorSkeletalAnimationController.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/InstancesTracker.h"
-#include "hints/HintsKeys.h"
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
 #include "host/physics/Collider2D.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "input/GestureFactory.h"
 
+// Only the keys of two broadcasts: both folders stand above this one.
 namespace Velmora::Puzzle {
-class PuzzleEngine;  // only the key of its life-cycle broadcast
+class PuzzleEngine;
+}
+namespace Velmora::Puzzle::Hints {
+struct IHintModeEnabled;
 }
 
 namespace Velmora::Dialogue {
@@ -34,8 +37,8 @@ void PuzzleActor::Awake() {
   if (Bus::IsRequestRegistered<Input::GestureFactory, Input::SingleTapGestureRecognizer*>()) {
     _tapHandler = Input::GestureFactory::CompositeSingleTap2D({this, &PuzzleActor::HandleTap});
     _tapHandler->SetColliders(gameObject()->GetComponentsInChildren<Host::Collider2D>());
-    tapEnabled_ = true;
   }
+  tapEnabled_ = true;
   Bus::RegisterBroadcastListener<Puzzle::Hints::IHintModeEnabled, bool>({this, &PuzzleActor::OnHintModeEnabled});
   Bus::RegisterBroadcastListener<Puzzle::PuzzleEngine, GameState>({this, &PuzzleActor::OnGameStateEvent});
   listening_ = true;
@@ -51,14 +54,14 @@ void PuzzleActor::OnDestroy() {
     Bus::DeregisterBroadcastListener<Puzzle::Hints::IHintModeEnabled, bool>({this, &PuzzleActor::OnHintModeEnabled});
     Bus::DeregisterBroadcastListener<Puzzle::PuzzleEngine, GameState>({this, &PuzzleActor::OnGameStateEvent});
   }
-  EnableTap(false);
+  if (_tapHandler) _tapHandler->Disable();
   _tapHandler.reset();
   _onTap = {};
 }
 
 void PuzzleActor::EnableTap(bool enable) {
-  if (!_tapHandler) return;
   tapEnabled_ = enable;
+  if (!_tapHandler) return;
   if (enable) {
     if (Bus::IsRequestRegistered<Input::GestureFactory, Input::SingleTapGestureRecognizer*>()) _tapHandler->Enable();
   } else {
@@ -74,7 +77,11 @@ void PuzzleActor::RegisterTapCallback(Host::Action onTap) {
 void PuzzleActor::ClearTapCalback() { _onTap = {}; }
 
 void PuzzleActor::HandleTap(Input::SingleTapGestureRecognizer*, Input::HGesture gesture) {
-  if (gesture.state != Input::GestureState::ENDED || !_onTap) return;
+  if (gesture.state == Input::GestureState::ENDED) Tap();
+}
+
+void PuzzleActor::Tap() {
+  if (!tapEnabled_ || !_onTap) return;
   // A copy: the action may clear or replace itself, or destroy this actor.
   Host::Action onTap = _onTap;
   onTap();

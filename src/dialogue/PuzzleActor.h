@@ -47,6 +47,8 @@ class PuzzleActor : public Host::Component {
   // A second action replaces the first, with an error.
   void RegisterTapCallback(Host::Action onTap);
   void ClearTapCalback();
+  // What a finished tap on the actor does: the action runs while the tap is enabled.
+  void Tap();
 
   void Awake() override;
   void OnDestroy() override;

@@ -56,7 +56,8 @@ class CustomPuzzleController : public Host::Component, public ICustomPuzzleContr
 
   void InitializePuzzleFromSave(FlowState flowState);
   void StartPuzzleFromSave(FlowState flowState);
-  void EnableGridOverlay(bool enable);
+  // Activates or deactivates the grid overlay's object (shared with the sub-controllers).
+  static void EnableGridOverlay(bool enable);
 
  private:
   // Bus entry points, bound once so that deregistration meets the same delegates.

@@ -22,6 +22,7 @@
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
 #include "host/loop/World.h"
+#include "host/rain/RainEffect2D.h"
 #include "host/resources/Resources.h"
 #include "host/routines/YieldInstruction.h"
 #include "persistence/PersistentStateManager.h"
@@ -172,7 +173,13 @@ Host::Routine PuzzleEngine::StartEngine(std::shared_ptr<IEngine> currentEngine, 
 }
 
 void PuzzleEngine::ApplyRainSetting() {
-  // The rain effect joins with the puzzle weather; nothing in a scene rains yet.
+  const PuzzleStoryElement* puzzle = CurrentPuzzle();
+  auto* world = Host::World::TryCurrent();
+  if (!puzzle || puzzle->rainEnabled || !world) return;
+  for (Host::RainEffect2D* rain : world->FindObjectsOfType<Host::RainEffect2D>(true)) {
+    rain->rainIntensity = 0;
+    rain->wind = false;
+  }
 }
 
 void PuzzleEngine::UpdateAudioMute() {

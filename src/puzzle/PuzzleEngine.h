@@ -36,6 +36,10 @@ namespace Velmora::UI {
 class PrequelGameConfig;
 }
 
+namespace Velmora::Story {
+class StoryElement;
+}
+
 namespace Velmora::Logic::Iso {
 class IsoPolyomino;
 class PuzzleCameraController;
@@ -124,6 +128,8 @@ class PuzzleEngine : public PrimaryEngine<PuzzleEngine> {
   struct Hooks {
     std::function<void()> advanceStory;
     std::function<void()> autoSolveBoard;
+    // The storyline's current element (a scene with several puzzles picks its part by it).
+    std::function<const Story::StoryElement*()> currentStoryElement;
   };
   static Hooks& Bindings();
 

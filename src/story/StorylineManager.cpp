@@ -47,12 +47,17 @@ void StorylineManager::Awake() {
   Puzzle::PuzzleEngine::Bindings().advanceStory = [] {
     if (auto* story = StorylineManager::Instance()) story->AdvanceToNextStoryElement();
   };
+  Puzzle::PuzzleEngine::Bindings().currentStoryElement = []() -> const StoryElement* {
+    auto* story = StorylineManager::Instance();
+    return story ? story->GetCurrentStoryElement() : nullptr;
+  };
   GrandCentralDispatch::RegisterRequest<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>(
       {this, &StorylineManager::ComparablePositionOf});
 }
 
 void StorylineManager::OnDestroy() {
   Puzzle::PuzzleEngine::Bindings().advanceStory = nullptr;
+  Puzzle::PuzzleEngine::Bindings().currentStoryElement = nullptr;
   GrandCentralDispatch::DeregisterRequest<IComparableStoryPosition, TolvennsPuzzleGameSave*, int>();
   HandleDestroy();
 }
@@ -63,6 +68,15 @@ std::shared_ptr<const Storyline> StorylineManager::ActiveStoryline() {
   const auto* config = main ? main->As<UI::PrequelGameConfig>() : nullptr;
   if (!config || config->gameFlowConfigs.storyline.empty()) return nullptr;
   return Host::Resources::Load<Storyline>(config->gameFlowConfigs.storyline);
+}
+
+const StoryElement* StorylineManager::FindStoryElement(const std::string& nameId) {
+  const auto storyline = ActiveStoryline();
+  if (!storyline || nameId.empty()) return nullptr;
+  for (const auto& chapter : storyline->chapters)
+    for (const auto& element : chapter->storyElements)
+      if (element && element->nameId == nameId) return element.get();
+  return nullptr;
 }
 
 std::shared_ptr<TolvennsPuzzleGameSave> StorylineManager::ActiveSave() const {

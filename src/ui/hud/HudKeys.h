@@ -12,8 +12,10 @@ struct IHideClues {};
 // Command<IHidePuzzlePieceShelf, bool canShowShelf>: hide the piece shelf.
 struct IHidePuzzlePieceShelf {};
 
-// Command<IShowSettingsButton>: show the settings button.
+// Command<IShowSettingsButton> / Command<IHideSettingsButton>: the settings button of the screen
+// shows (enabled) or hides (disabled); the win screen hides it.
 struct IShowSettingsButton {};
+struct IHideSettingsButton {};
 
 // Broadcast<IButterflyPointsChanged, int>: the hint-token count to show.
 struct IButterflyPointsChanged {};

@@ -4,6 +4,7 @@
 #include "host/audio/AudioCatalogue.h"
 #include "host/audio/AudioLog.h"
 #include "host/audio/AudioMixer.h"
+#include "host/audio/MusicDucking.h"
 #include "host/audio/PlaylistController.h"
 #include "host/audio/SoundGroups.h"
 #include "host/core/Log.h"
@@ -233,6 +234,75 @@ TEST(AudioAssets, GameCatalogueLoadsWithTheEmptyPlaylistAndTheBoardSoundsAudible
     ASSERT_TRUE(found) << "missing sound group '" << group << "'";
     for (const auto& clip : found->variations) EXPECT_TRUE(clip.HasSound()) << group << ": '" << clip.name << "' is silent";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioMiddleware, MusicIsDuckedWhileTheDuckingSoundPlaysAndComesBackAfter) {
+  auto* music = MakeController();
+  ASSERT_TRUE(music->StartPlaylist("Forest Ambience"));
+  EXPECT_FLOAT_EQ(music->EffectiveVolume(), 1);
+  auto bell = Host::SoundGroups::Play("Bell");
+  Host::MusicDucking::DuckFor(bell, 0.25f);
+  auto rustle = Host::SoundGroups::Play("Rustle");
+  Host::MusicDucking::DuckFor(rustle, 0.5f);
+  EXPECT_FLOAT_EQ(music->EffectiveVolume(), 0.25f) << "the lowest of the ducking sounds";
+  Seconds(0.6f);  // the bell (0.5 s) is over, the rustle (1 s) still plays
+  EXPECT_FALSE(bell);
+  EXPECT_FLOAT_EQ(music->EffectiveVolume(), 0.5f);
+  rustle->Stop();
+  EXPECT_FLOAT_EQ(music->EffectiveVolume(), 1);
+  EXPECT_TRUE(Host::AudioLog::Contains("MusicDucking: music back to full volume"));
+  // An empty handle, or a sound already over, ducks nothing.
+  Host::MusicDucking::DuckFor(bell);
+  Host::MusicDucking::DuckFor(Host::SoundGroups::Play("No Such Group"));
+  EXPECT_FALSE(Host::MusicDucking::IsDucking());
+}
+
+TEST_F(AudioMiddleware, DuckingEndsWhenTheSoundsObjectGoesAway) {
+  auto drip = Host::SoundGroups::Play("Drip Loop", 1, true);
+  Host::MusicDucking::DuckFor(drip);
+  EXPECT_FLOAT_EQ(Host::MusicDucking::Factor(), Host::MusicDucking::DefaultDuckedVolume);
+  world->Destroy(drip->gameObject());
+  Frame();
+  EXPECT_FALSE(Host::MusicDucking::IsDucking());
+}
+
+class SoundGroupTiming : public Testing::WorldFixture {
+ protected:
+  void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+};
+
+TEST_F(SoundGroupTiming, ADelayedSoundHoldsItsClipUntilTheDelayAndAPitchShortensIt) {
+  // Bell lasts 0.5 s: at pitch 2 it is over 0.25 s after its 1 s delay.
+  auto bell = Host::SoundGroups::Play("Bell", 1, 2.0f, 1.0f);
+  ASSERT_TRUE(bell);
+  EXPECT_TRUE(bell->IsDelayed());
+  Seconds(0.9f);
+  EXPECT_TRUE(bell);
+  EXPECT_FLOAT_EQ(bell->ClipTime(), 0);
+  Seconds(0.3f);
+  ASSERT_TRUE(bell);
+  EXPECT_FALSE(bell->IsDelayed());
+  Seconds(0.1f);
+  EXPECT_FALSE(bell) << "the bell at pitch 2 ends a quarter second after its delay";
+  EXPECT_TRUE(Host::AudioLog::Contains("SoundGroups: Play 'Bell' variation 'bell-1' at 1 pitch 2 after 1"));
+}
+
+TEST_F(SoundGroupTiming, FadingOutOneVariationLowersItToSilenceAndStopsOnlyIt) {
+  auto first = Host::SoundGroups::Play("Drip Loop", 0.8f, true);
+  auto second = Host::SoundGroups::Play("Drip Loop", 0.8f, true);
+  ASSERT_TRUE(first && second);
+  first->FadeOut(1);
+  Seconds(0.5f);
+  ASSERT_TRUE(first);
+  EXPECT_NEAR(first->volume(), 0.4f, 0.02f);
+  Seconds(0.55f);
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(second);
+  EXPECT_FLOAT_EQ(second->volume(), 0.8f);
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// The 2D rain stand-in: streaks and looping sounds.
+#include "host/rain/RainEffect2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/audio/SoundGroups.h"
+#include "host/camera/Camera.h"
+#include "host/core/Random.h"
+#include "host/loop/Time.h"
+#include "host/loop/World.h"
+#include "host/math/Mathf.h"
+#include "host/objects/GameObject.h"
+
+HOST_REGISTER_COMPONENT(Host::RainEffect2D)
+
+namespace Host {
+
+namespace {
+// A triangle of loudness round `peak`, `width` wide on each side.
+float Around(float intensity, float peak, float width) { return Mathf::Clamp01(1 - std::fabs(intensity - peak) / width); }
+}  // namespace
+
+void RainEffect2D::Describe(ComponentSchema<RainEffect2D>& s) { DescribeRain(s); }
+
+float RainEffect2D::LoudnessOf(RainSound sound, float intensity, bool wind) {
+  intensity = Mathf::Clamp01(intensity);
+  switch (sound) {
+    case RainSound::LightRain: return intensity <= 0 ? 0 : Around(intensity, 0.25f, 0.25f);
+    case RainSound::MediumRain: return Around(intensity, 0.5f, 0.25f);
+    case RainSound::HeavyRain: return intensity >= 0.75f ? 1 : Around(intensity, 0.75f, 0.25f);
+    case RainSound::Wind: return wind ? intensity : 0;
+  }
+  return 0;
+}
+
+int RainEffect2D::VisibleStreaks() const {
+  return static_cast<int>(std::lround(Mathf::Clamp01(rainIntensity) * static_cast<float>(std::max(0, maxStreaks))));
+}
+
+void RainEffect2D::SetMasterVolume(RainSound sound, float volume) {
+  masterVolumes[static_cast<int>(sound)] = Mathf::Clamp01(volume);
+  if (started_) ApplyVolumes();
+}
+
+void RainEffect2D::Start() {
+  if (started_) return;
+  started_ = true;
+  GameObject* object = gameObject()->world().CreateObject("Rain Streaks");
+  object->transform().SetParent(&transform(), false);
+  auto* line = object->AddComponent<VectorLine>();
+  line->lineType = LineType::Discrete;
+  line->lineWidth = streakWidth;
+  line->color = streakColor;
+  line->SetSortingLayer(sortingLayer);
+  line->sortingOrder = sortingOrder;
+  line->Draw3D();
+  line_ = Handle<VectorLine>(line);
+  drops_.resize(static_cast<std::size_t>(std::max(0, maxStreaks)));
+  for (Drop& drop : drops_) {
+    drop.offset = {Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f)};
+    drop.speed = Random::Range(0.8f, 1.2f);
+  }
+  for (int i = 0; i < 4; ++i)
+    if (!soundGroups[i].empty()) loops_[i] = SoundGroups::Play(soundGroups[i], 0, true);
+  StepRain(0);
+}
+
+void RainEffect2D::Update() { StepRain(Time::deltaTime()); }
+
+void RainEffect2D::OnDestroy() {
+  for (auto& loop : loops_)
+    if (PlayingSound* sound = loop.Get()) sound->Stop();
+}
+
+void RainEffect2D::StepRain(float dt) {
+  ApplyVolumes();
+  VectorLine* line = line_.Get();
+  if (!line) return;
+  // The streaks cover the main camera's view; drops keep their place as a fraction of it.
+  const Camera* camera = Camera::main();
+  const float halfHeight = camera ? camera->orthographicSize : 5.0f;
+  const float halfWidth = halfHeight * (camera ? camera->aspect() : 16.0f / 9.0f);
+  const Vector3 centre = camera ? camera->transform().position() : Vector3{};
+  const float slant = wind ? windSlant : 0.0f;
+  const int visible = VisibleStreaks();
+  line->points3.resize(static_cast<std::size_t>(visible) * 2);
+  const float height = 2 * halfHeight + streakLength;
+  for (int i = 0; i < visible; ++i) {
+    Drop& drop = drops_[static_cast<std::size_t>(i)];
+    drop.offset.y += dt * fallSpeed * drop.speed / height;
+    if (drop.offset.y > 1) {
+      drop.offset.y -= 1;
+      drop.offset.x = Random::Range(0.0f, 1.0f);
+    }
+    const float x = centre.x - halfWidth + drop.offset.x * 2 * halfWidth;
+    const float y = centre.y + halfHeight - drop.offset.y * height;
+    line->points3[static_cast<std::size_t>(2 * i)] = {x, y, 0};
+    line->points3[static_cast<std::size_t>(2 * i + 1)] = {x - slant * streakLength, y - streakLength, 0};
+  }
+}
+
+void RainEffect2D::ApplyVolumes() {
+  for (int i = 0; i < 4; ++i)
+    if (PlayingSound* sound = loops_[i].Get()) sound->SetVolume(HeardVolumeOf(static_cast<RainSound>(i)));
+}
+
+}  // namespace Host

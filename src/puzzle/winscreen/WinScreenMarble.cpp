@@ -1,0 +1,48 @@
+// A win-screen marble: its picture shown for an unlocked item, and the reveal of a new one.
+#include "puzzle/winscreen/WinScreenMarble.h"
+
+#include <algorithm>
+
+#include "host/loop/Time.h"
+#include "host/objects/GameObject.h"
+#include "host/scenes/ComponentRegistry.h"
+#include "host/ui/Image.h"
+
+namespace Velmora::Puzzle {
+
+void WinScreenMarble::Describe(Host::ComponentSchema<WinScreenMarble>& s) { s.Field("marble", &WinScreenMarble::marble); }
+
+void WinScreenMarble::Initialize(const UI::TolvennAwarenessItem& item, const std::vector<std::string>& unlockedBonusItemIDs) {
+  awarenessItem_ = item;
+  _unlocked = std::find(unlockedBonusItemIDs.begin(), unlockedBonusItemIDs.end(), item.nameID) != unlockedBonusItemIDs.end();
+  ShowPicture(_unlocked);
+}
+
+void WinScreenMarble::InitializeWithoutItem() {
+  awarenessItem_.reset();
+  _unlocked = false;
+  ShowPicture(false);
+}
+
+Host::Routine WinScreenMarble::Reveal() {
+  Host::Image* picture = marble.Get();
+  if (!picture) co_return;
+  picture->color.a = 0;
+  ShowPicture(true);
+  const float start = Host::Time::time();
+  while (true) {
+    const float elapsed = Host::Time::time() - start;
+    if (elapsed >= RevealAnimDuration) break;
+    if (Host::Image* image = marble.Get()) image->color.a = elapsed / RevealAnimDuration;
+    co_yield nullptr;
+  }
+  if (Host::Image* image = marble.Get()) image->color.a = 1;
+}
+
+void WinScreenMarble::ShowPicture(bool shown) {
+  if (Host::Image* picture = marble.Get()) picture->gameObject()->SetActive(shown);
+}
+
+}  // namespace Velmora::Puzzle
+
+HOST_REGISTER_COMPONENT(Velmora::Puzzle::WinScreenMarble)
