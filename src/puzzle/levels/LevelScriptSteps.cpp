@@ -1,6 +1,7 @@
 // The level scripts' shared steps.
 #include "puzzle/levels/LevelScriptSteps.h"
 
+#include "board/play/PlayKeys.h"
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/DialogueUIType.h"
 #include "dialogue/PuzzleActor.h"
@@ -77,6 +78,14 @@ void SetAlpha(const std::vector<Host::Handle<Host::Sprite>>& sprites, float alph
 
 void PostSequencerMessage(const std::string& message) {
   if (Host::DialogueManager* runtime = Host::DialogueManager::Current()) runtime->SendSequencerMessage(message);
+}
+
+void CenterPieceInShelf(const std::string& pieceName) { CommandIfHeard<UI::ICenterPieceInShelf, std::string>(pieceName); }
+
+void EnablePieceTouch(bool enable) { Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(enable); }
+
+std::vector<Host::Sprite*> SpritesUnder(Host::GameObject* root) {
+  return root ? root->GetComponentsInChildren<Host::Sprite>(true) : std::vector<Host::Sprite*>{};
 }
 
 }  // namespace Velmora::Puzzle::LevelScriptSteps

@@ -9,6 +9,7 @@
 #include "host/objects/Handle.h"
 
 namespace Host {
+class GameObject;
 class Sprite;
 }
 
@@ -35,5 +36,11 @@ void FadeOutSprites(const std::vector<Host::Handle<Host::Sprite>>& sprites, floa
 void SetAlpha(const std::vector<Host::Handle<Host::Sprite>>& sprites, float alpha);
 // The dialogue runtime's sequencer hears `message` (a WaitForMessage in the running line).
 void PostSequencerMessage(const std::string& message);
+// The shelf scrolls to the piece of that name.
+void CenterPieceInShelf(const std::string& pieceName);
+// Every piece's tap on or off.
+void EnablePieceTouch(bool enable);
+// Every sprite on the object and its children (active or not), in hierarchy order.
+std::vector<Host::Sprite*> SpritesUnder(Host::GameObject* root);
 
 }  // namespace Velmora::Puzzle::LevelScriptSteps

@@ -18,7 +18,7 @@
 #include "host/tween/Tweens.h"
 #include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleStoryElement.h"
-#include "puzzle/levels/LevelStaging.h"
+#include "puzzle/levels/LevelScriptSteps.h"
 
 HOST_REGISTER_COMPONENT(Velmora::Puzzle::Puzzle4MasterController)
 
@@ -165,7 +165,7 @@ void Puzzle4MasterController::LoadNewPuzzle(const PuzzleAsset* puzzleAsset) {
 
 void Puzzle4MasterController::SetupForTransitionAnimation() {
   EnableGridOverlay(false);
-  LevelStaging::EnablePieceTouch(false);
+  LevelScriptSteps::EnablePieceTouch(false);
   if (rootTransitionElements) rootTransitionElements->SetActive(true);
   if (controller4_2 && controller4_2->evidenceSpritesRoot) controller4_2->evidenceSpritesRoot->SetActive(true);
 }
@@ -294,7 +294,7 @@ void Puzzle4MasterController::RunShiftAnim(Host::IsoTransform* isoTrans, Host::V
 
 void Puzzle4MasterController::RunAlphaAnim(Host::IsoTransform* isoTrans, float endingAlpha, float duration, float delay) {
   if (!isoTrans) return;
-  for (Host::Sprite* sprite : LevelStaging::SpritesUnder(isoTrans->gameObject()))
+  for (Host::Sprite* sprite : LevelScriptSteps::SpritesUnder(isoTrans->gameObject()))
     Host::Tweens::Fade(*sprite, endingAlpha, duration).SetDelay(delay);
 }
 
