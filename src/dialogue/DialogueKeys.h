@@ -58,8 +58,8 @@ struct ISetClearPanelOnEmptySubtitle {};
 // Broadcast<ISetDialogueNameplateDirection, Direction>: the side of the speaker's nameplate.
 struct ISetDialogueNameplateDirection {};
 
-// Command<ISetSpeechBubbleDirection, Direction>: the side the speech bubbles point to.
-struct ISetSpeechBubbleDirection {};
+// ISetSpeechBubbleDirection (above) is also sent as Command<ISetSpeechBubbleDirection, Direction>:
+// the side the speech bubbles point to.
 
 // Command<ISetClearPuppetsOnEnd, bool>: whether the stage clears itself when a conversation ends.
 struct ISetClearPuppetsOnEnd {};

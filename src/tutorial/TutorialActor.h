@@ -19,18 +19,15 @@ class TutorialActor : public Dialogue::PuzzleActor {
   // The first live tutorial actor of that name, or none.
   static TutorialActor* Find(std::string_view actorName);
 
-  // Stand-ins until the puzzle actors' taps land.
+  // Stand-ins until the puzzle actors' tap gesture lands: the action a tap runs while taps are on.
   void RegisterTapCallback(Host::Action action) { tapAction_ = std::move(action); }
   void ClearTapCalback() { tapAction_ = {}; }
-  void EnableTap(bool enable) { tapEnabled_ = enable; }
-  bool IsTapEnabled() const { return tapEnabled_; }
   void Tap() {
-    if (tapEnabled_ && tapAction_) tapAction_();
+    if (IsTapEnabled() && tapAction_) tapAction_();
   }
 
  private:
   Host::Action tapAction_;
-  bool tapEnabled_ = false;
 };
 
 }  // namespace Velmora::Tutorial
