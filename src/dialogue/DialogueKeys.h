@@ -39,6 +39,9 @@ struct ITriggeredFeedback {};
 // Command<ISetActiveDialogueUI, DialogueUIType>: the UI the runtime shows lines on from now on.
 struct ISetActiveDialogueUI {};
 
+// Command<ISetSpeechBubbleDirection, SpeechBubbleDirection>: the side the following speech bubbles open on.
+struct ISetSpeechBubbleDirection {};
+
 // Commands without parameters: the standard panel slides in / out.
 struct IShowStandardDialogue {};
 struct IHideStandardDialogue {};
@@ -54,6 +57,9 @@ struct ISetClearPanelOnEmptySubtitle {};
 
 // Broadcast<ISetDialogueNameplateDirection, Direction>: the side of the speaker's nameplate.
 struct ISetDialogueNameplateDirection {};
+
+// Command<ISetSpeechBubbleDirection, Direction>: the side the speech bubbles point to.
+struct ISetSpeechBubbleDirection {};
 
 // Command<ISetClearPuppetsOnEnd, bool>: whether the stage clears itself when a conversation ends.
 struct ISetClearPuppetsOnEnd {};

@@ -21,11 +21,16 @@ class PuzzleActor : public Host::Component {
   void Awake() override;
   void OnDestroy() override;
 
+  // Whether a tap on the actor runs its tap callback.
+  bool IsTapEnabled() const { return tapEnabled_; }
+  void EnableTap(bool enable) { tapEnabled_ = enable; }
+
   // The controller on the same object, taken at wake; null when the object has none.
   PuzzleActorSkeletalAnimationController* Animations() const { return animations_.Get(); }
 
  private:
   Host::Handle<PuzzleActorSkeletalAnimationController> animations_;
+  bool tapEnabled_ = false;
 };
 
 }  // namespace Velmora::Dialogue

@@ -1,12 +1,50 @@
 #include "hints/HintIndicator.h"
 
+#include "framework/InstancesTracker.h"
+#include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "host/ui/Image.h"
+#include "host/ui/UIButton.h"
+#include "host/ui/UISprite.h"
 
 namespace Velmora::Puzzle::Hints {
 
+Host::UIButton* HintIndicator::Button() const { return _button.Get(); }
+
+void HintIndicator::Clicked() {
+  // A copy: the action may initialise this marker again.
+  const ClickAction action = _onClick;
+  if (action) action(this);
+}
+
+void HintIndicator::Enable(bool enabled) {
+  if (Host::UIButton* button = _button.Get()) button->interactable = enabled;
+}
+
+void HintIndicator::AllHintsPurchases(bool allPurchased) {
+  Host::UIButton* button = _button.Get();
+  Host::Image* image = button ? button->gameObject()->GetComponent<Host::Image>() : nullptr;
+  if (!image) return;
+  const std::string& icon = allPurchased ? purchasedIcon : unpurchasedIcon;
+  if (!icon.empty()) Host::UISprite::Apply(*image, Host::UISprite::Load(icon));
+}
+
+void HintIndicator::Awake() {
+  _button = Host::Handle<Host::UIButton>(gameObject()->GetComponent<Host::UIButton>());
+  if (Host::UIButton* button = _button.Get()) button->onClick.AddListener({this, &HintIndicator::OnButtonClicked});
+  InstancesTracker<HintIndicator>::Register(this);
+  _tracked = true;
+}
+
+void HintIndicator::OnDestroy() {
+  if (Host::UIButton* button = _button.Get()) button->onClick.RemoveListener({this, &HintIndicator::OnButtonClicked});
+  if (_tracked) InstancesTracker<HintIndicator>::Deregister(this);
+  _tracked = false;
+}
+
 void HintIndicator::Describe(Host::ComponentSchema<HintIndicator>& s) {
-  s.Field("AllHintsPurchases", &HintIndicator::AllHintsPurchases);
-  s.Method("OnClick", &HintIndicator::OnClick);
+  s.Field("unpurchasedIcon", &HintIndicator::unpurchasedIcon);
+  s.Field("purchasedIcon", &HintIndicator::purchasedIcon);
 }
 
 }  // namespace Velmora::Puzzle::Hints

@@ -1,4 +1,5 @@
-// Bus markers of the hint mode and the hint button. Empty types, used only as message keys.
+// Bus markers of the hint mode, the hint button and the hint window. Empty types, used only as
+// message keys. The hint-mode controller is also reached as Request<HintModeController>() (hintmode/).
 #pragma once
 
 namespace Velmora::Puzzle::Hints {
@@ -11,5 +12,12 @@ struct IHintModeEnabled {};
 
 // Command<IEnableHintModeToggle, bool>: switch the HUD's hint-mode button.
 struct IEnableHintModeToggle {};
+
+// Command<IShowHintPurchaseCancelButton, bool>: show or remove the hint window's cancel button.
+struct IShowHintPurchaseCancelButton {};
+
+// Command<IShowHintPurchaseWindow>: open the first hint window of the scene (the shelf's hint marker
+// and the level scripts' markers, which sit below the window's folder).
+struct IShowHintPurchaseWindow {};
 
 }  // namespace Velmora::Puzzle::Hints

@@ -366,6 +366,8 @@ Host::Routine ClueUIController::RevealExtraClueAnimation() {
   Host::Text* index = indexText.Get();
   Host::Text* contentGlow = contentTextGlow.Get();
   Host::Text* indexGlow = indexTextGlow.Get();
+  // Headless runs see the reveal in the log.
+  Host::Log::InfoFormat("Revealing bought clue: {0}", content ? content->text : std::string{});
   SetActive(content, false);
   SetActive(index, false);
   for (auto [glowing, plain] : {std::pair{contentGlow, content}, std::pair{indexGlow, index}}) {

@@ -144,8 +144,9 @@ void PuzzlePieceShelf::Start() {
   Puzzle::Hints::HintIndicator* marker = hintIndicator.Get();
   if (!marker) return;
   marker->gameObject()->SetActive(false);
-  // The hint window is not in the game yet; the marker's click is a no-op until it is.
-  marker->Initialize([] {});
+  marker->Initialize([](Puzzle::Hints::HintIndicator*) {
+    if (Bus::IsCommandRegistered<Puzzle::Hints::IShowHintPurchaseWindow>()) Bus::Command<Puzzle::Hints::IShowHintPurchaseWindow>();
+  });
 }
 
 // --- Queries.
@@ -254,7 +255,7 @@ void PuzzlePieceShelf::UpdateHintUI() {
   const bool enabled = config && config->hintConfigs.removeExtraneous.enabled;
   marker->gameObject()->SetActive(_hintModeEnabled && enabled && !ExtraneousPieces().empty());
   const HintsState* hints = Hud::CurrentHintsState();
-  marker->AllHintsPurchases = hints && !hints->removedPieceIds.empty();
+  marker->AllHintsPurchases(hints && !hints->removedPieceIds.empty());
 }
 
 // --- Showing and hiding.

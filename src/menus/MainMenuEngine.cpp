@@ -1,8 +1,5 @@
 #include "menus/MainMenuEngine.h"
 
-#include <map>
-#include <nlohmann/json.hpp>
-
 #include "analytics/AnalyticsKeys.h"
 #include "audio/MusicSequencer.h"
 #include "audio/SoundManager.h"
@@ -14,7 +11,6 @@
 #include "host/audio/AudioMixer.h"
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
-#include "host/resources/Resources.h"
 #include "menus/MainMenuController.h"
 #include "menus/SettingsEngine.h"
 #include "persistence/PersistentStateManager.h"
@@ -26,6 +22,7 @@
 #include "transition/LoadingSceneDataChoice.h"
 #include "transition/MainMenuEngineSpecs.h"
 #include "transition/UnlocksEngineSpecs.h"
+#include "ui/config/KeptGameConfigs.h"
 #include "ui/config/PrequelGameConfig.h"
 
 namespace Velmora::UI {
@@ -33,37 +30,7 @@ namespace Velmora::UI {
 namespace {
 using Bus = GrandCentralDispatch;
 
-// Configurations named by menu items, read once and kept for the run: the active configuration is a
-// plain pointer that must outlive every engine.
-GameConfig* ItemConfig(const MainMenuItem& item) {
-  static std::map<std::string, std::shared_ptr<PrequelGameConfig>> loaded;
-  GameConfig* main = Bus::IsRequestRegistered<IMainGameConfig, GameConfig*>() ? Bus::Request<IMainGameConfig, GameConfig*>() : nullptr;
-  if (item.config.empty()) return main;
-  if (auto found = loaded.find(item.config); found != loaded.end()) return found->second.get();
-  auto json = Host::Resources::IsSafePath(item.config) ? Host::Resources::LoadJson(item.config) : std::nullopt;
-  if (!json) {
-    Host::Log::ErrorFormat("Main menu item configuration '{0}' not found; using the main configuration.", item.config);
-    return main;
-  }
-  auto config = std::make_shared<PrequelGameConfig>();
-  try {
-    from_json(*json, *config);
-  } catch (const std::exception& e) {
-    Host::Log::ErrorFormat("Main menu item configuration '{0}' could not be read: {1}. Using the main configuration.",
-                           item.config, e.what());
-    return main;
-  }
-  return loaded.emplace(item.config, config).first->second.get();
-}
-
-const Story::StoryElement* FindStoryElement(const std::string& nameId) {
-  const auto storyline = Story::StorylineManager::ActiveStoryline();
-  if (!storyline) return nullptr;
-  for (const auto& chapter : storyline->chapters)
-    for (const auto& element : chapter->storyElements)
-      if (element && element->nameId == nameId) return element.get();
-  return nullptr;
-}
+GameConfig* ItemConfig(const MainMenuItem& item) { return KeptGameConfig(item.config, "Main menu item configuration"); }
 
 // The one builder of the menu for the engine factory, from the moment the game's library is loaded.
 [[maybe_unused]] const bool registered = [] {
@@ -82,11 +49,7 @@ MainMenuEngine::MainMenuEngine(std::shared_ptr<const Transition::MainMenuEngineS
                                                                   main && main->puzzleUIConfigs.useTravelLoadingScene));
 }
 
-const PrequelGameConfig* MainMenuEngine::MainConfig() {
-  if (!Bus::IsRequestRegistered<IMainGameConfig, GameConfig*>()) return nullptr;
-  const GameConfig* config = Bus::Request<IMainGameConfig, GameConfig*>();
-  return config ? config->As<PrequelGameConfig>() : nullptr;
-}
+const PrequelGameConfig* MainMenuEngine::MainConfig() { return MainPrequelConfig(); }
 
 std::shared_ptr<TolvennsPuzzleGameSave> MainMenuEngine::ActiveSave() {
   // Never makes a manager: a screen built without the game's start-up (a scene check) has no save.
@@ -230,7 +193,7 @@ void MainMenuEngine::StartNewGame() {
   if (!story) return;
   const MainMenuItem* item = TakeFirstMenuItem();
   if (!item) return;
-  const Story::StoryElement* start = FindStoryElement(item->startingStoryElement);
+  const Story::StoryElement* start = Story::StorylineManager::FindStoryElement(item->startingStoryElement);
   if (!start) {
     Host::Log::ErrorFormat("The first main menu item's starting story element '{0}' is not in the storyline.",
                            item->startingStoryElement);

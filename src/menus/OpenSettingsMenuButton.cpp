@@ -5,7 +5,7 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/AnimatedButton.h"
 #include "menus/MainMenuEngine.h"
-#include "menus/MenuKeys.h"
+#include "ui/hud/HudKeys.h"
 #include "puzzle/PuzzleEngine.h"
 
 namespace Velmora::UI {

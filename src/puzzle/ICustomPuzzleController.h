@@ -12,14 +12,17 @@ namespace Velmora::Logic::Iso {
 class IsoPolyomino;
 }
 
+namespace Velmora::Puzzle::Hints {
+class CustomEnvironmentHintTarget;
+class EnvironmentHintIndicator;
+}  // namespace Velmora::Puzzle::Hints
+
 namespace Velmora::Puzzle {
 
 class ISoftTransitionHandler;
 class PuzzleCameraSettings;
-
-// Placeholders of the hint mode's own types until it lands: a spot a hint marker can mark, and the marker.
-class CustomEnvironmentHintTarget;
-class EnvironmentHintIndicator;
+using Hints::CustomEnvironmentHintTarget;
+using Hints::EnvironmentHintIndicator;
 
 class ICustomPuzzleController {
  public:

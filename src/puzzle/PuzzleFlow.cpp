@@ -27,8 +27,8 @@
 #include "puzzle/PuzzleDialogueType.h"
 #include "puzzle/winscreen/WinScreenKeys.h"
 #include "transition/MainMenuEngineSpecs.h"
+#include "transition/UnlocksEngineSpecs.h"
 #include "ui/config/PrequelGameConfig.h"
-#include "ui/extras/UnlocksEngineSpecs.h"
 #include "ui/hud/HudKeys.h"
 
 namespace Velmora::Puzzle {
@@ -400,8 +400,7 @@ void PuzzleEngine::ProgressPastPuzzle() {
       ReturnToMainMenu();
       break;
     case UI::PuzzleProgression::Unlocks:
-      EngineSwitcher::SwitchEngines(std::make_shared<UI::UnlocksEngineSpecs>(
-          _gameConfig->gameFlowConfigs.unlocksSceneName, nullptr, UI::UnlockType::Story));
+      EngineSwitcher::SwitchEngines(std::make_shared<Transition::UnlocksEngineSpecs>(nullptr, UI::UnlockType::Story));
       break;
     default:
       if (Bindings().advanceStory)

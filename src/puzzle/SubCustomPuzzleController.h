@@ -14,10 +14,15 @@
 #include "puzzle/NonPersistentSolutionStats.h"
 #include "puzzle/PuzzleCameraSettings.h"
 
-namespace Velmora::Puzzle {
-
+namespace Velmora::Puzzle::Hints {
 class CustomEnvironmentHintTarget;
 class EnvironmentHintIndicator;
+}  // namespace Velmora::Puzzle::Hints
+
+namespace Velmora::Puzzle {
+
+using Hints::CustomEnvironmentHintTarget;
+using Hints::EnvironmentHintIndicator;
 class PuzzleStoryElement;
 
 class SubCustomPuzzleController : public Host::Component {

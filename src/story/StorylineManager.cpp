@@ -70,6 +70,15 @@ std::shared_ptr<const Storyline> StorylineManager::ActiveStoryline() {
   return Host::Resources::Load<Storyline>(config->gameFlowConfigs.storyline);
 }
 
+const StoryElement* StorylineManager::FindStoryElement(const std::string& nameId) {
+  const auto storyline = ActiveStoryline();
+  if (!storyline || nameId.empty()) return nullptr;
+  for (const auto& chapter : storyline->chapters)
+    for (const auto& element : chapter->storyElements)
+      if (element && element->nameId == nameId) return element.get();
+  return nullptr;
+}
+
 std::shared_ptr<TolvennsPuzzleGameSave> StorylineManager::ActiveSave() const {
   auto* saves = PersistentStateManager::Instance();
   auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;

@@ -22,6 +22,8 @@ class StorylineManager : public SceneSingleton<StorylineManager> {
  public:
   // The main configuration's storyline (also while another configuration is active); empty without.
   static std::shared_ptr<const Storyline> ActiveStoryline();
+  // The element of the active storyline with that id (chapters' elements only); null when none has it.
+  static const StoryElement* FindStoryElement(const std::string& nameId);
 
   bool HasStartedStoryline() const { return _currChapterIdx != -1; }
   const Chapter* GetCurrentChapter() const;

@@ -2,6 +2,7 @@
 #include "framework/GameConfig.h"
 #include "framework/GrandCentralDispatch.h"
 #include "transition/CrossSellingEngineSpecs.h"
+#include "transition/TolvennFactEngineSpecs.h"
 #include "transition/UnlocksEngineSpecs.h"
 #include "ui/config/PrequelGameConfig.h"
 
@@ -19,6 +20,20 @@ UnlocksEngineSpecs::UnlocksEngineSpecs(std::shared_ptr<const Transition::Loading
   SceneName = UI::GameFlowConfigs().unlocksSceneName;
   if (auto* config = ActiveConfig())
     if (const auto* prequel = config->As<UI::PrequelGameConfig>()) SceneName = prequel->gameFlowConfigs.unlocksSceneName;
+}
+
+TolvennFactEngineSpecs::TolvennFactEngineSpecs(UI::TolvennAwarenessItem awarenessItem,
+                                               std::shared_ptr<const Host::DialogueDatabase> factsDialogueDatabase,
+                                               std::shared_ptr<EngineSpecs> engineSpecsToReturnTo,
+                                               std::shared_ptr<const Transition::LoadingSceneData> loadingSceneData)
+    : EngineSpecs(EngineType::TolvennFact),
+      AwarenessItem(std::move(awarenessItem)),
+      FactsDialogueDatabase(std::move(factsDialogueDatabase)),
+      EngineSpecsToReturnTo(std::move(engineSpecsToReturnTo)),
+      LoadingSceneData(std::move(loadingSceneData)) {
+  SceneName = UI::GameFlowConfigs().factsSceneName;
+  if (auto* config = ActiveConfig())
+    if (const auto* prequel = config->As<UI::PrequelGameConfig>()) SceneName = prequel->gameFlowConfigs.factsSceneName;
 }
 
 CrossSellingEngineSpecs::CrossSellingEngineSpecs(CrossSellingSceneConfig config, std::function<void()> closeCrossSelling,

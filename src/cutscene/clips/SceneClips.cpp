@@ -5,7 +5,7 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "host/timeline/CameraShot.h"
 #include "host/timeline/CutscenePlayer.h"
-#include "menus/MenuKeys.h"
+#include "ui/hud/HudKeys.h"
 
 namespace Velmora::CutsceneClips {
 

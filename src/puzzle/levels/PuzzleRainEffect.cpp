@@ -2,7 +2,7 @@
 #include "puzzle/levels/PuzzleRainEffect.h"
 
 #include "framework/GrandCentralDispatch.h"
-#include "menus/MenuKeys.h"
+#include "persistence/AudioSettingsKeys.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/PlayerSettings.h"
 #include "persistence/TolvennsPuzzleGameSave.h"

@@ -177,7 +177,7 @@ TEST_F(MainMenu, LayoutFollowsTheSave) {
     ReenterMenu();
     EXPECT_EQ(Active("Left Column/Continue"), c.continueShown);
     EXPECT_EQ(Active("Menu/Social Links"), c.continueShown);
-    // No extras screen in this build: hidden even once a story element has been reached.
+    // No story element reached yet (the furthest position is unset): no extras.
     EXPECT_FALSE(Active("Left Column/Extras"));
     Press("Left Column/New Game");
     Frame();

@@ -1,0 +1,154 @@
+// The hint window on the HUD template: the extra-clue item's texts and sold-out state, the purchase
+// prompt, a purchase's effects, the token counters, and the mended faults.
+#include <gtest/gtest.h>
+
+#include "framework/GameState.h"
+#include "hintmode/ButterflyPointsIndicator.h"
+#include "hintmode/HintPurchaseItemController.h"
+#include "host/ui/Image.h"
+#include "hud/ClueUIController.h"
+#include "src/hintmode/HintHudFixture.h"
+#include "ui/hud/HudKeys.h"
+
+namespace {
+
+using namespace Velmora::Puzzle::Hints;
+using Velmora::GameState;
+
+class HintWindow : public Testing::HintHudFixture {
+ protected:
+  std::string Title() const { return Item()->titleLabel.Get()->text; }
+  std::string Cost() const { return Item()->costLabel.Get()->text; }
+  bool ButterflyShown() const { return Item()->butterflyImage.Get()->gameObject()->activeSelf(); }
+  std::string ButtonSprite() const { return Item()->purchaseButton.Get()->gameObject()->GetComponent<Host::Image>()->sprite; }
+  bool ConfirmShown() const { return Prompt()->confirmButton.Get()->gameObject()->activeSelf(); }
+  bool CancelShown() const { return Prompt()->cancelButton.Get()->gameObject()->activeSelf(); }
+};
+
+TEST_F(HintWindow, BuyingTheLastOfThreeCluesSellsTheItemOut) {
+  Open(3);
+  mode->ToggleHintMode();
+  EXPECT_EQ(Title(), "Extra Clue 1 of 3");
+  EXPECT_EQ(Cost(), "Cost: 1 x ");
+  EXPECT_TRUE(ButterflyShown());
+  EXPECT_EQ(ButtonSprite(), "purchaseAvailable");
+  for (int bought = 1; bought <= 3; ++bought) {
+    if (!mode->IsHintModeEnabled()) mode->ToggleHintMode();
+    Buy();
+    EXPECT_EQ(record.hintsState->numCluesPurchased, bought);
+  }
+  window->Show();
+  EXPECT_EQ(Title(), "Extra Clue 3 of 3") << "never counts past the number of hint clues";
+  EXPECT_EQ(Cost(), "Sold Out!");
+  EXPECT_FALSE(ButterflyShown());
+  EXPECT_EQ(ButtonSprite(), "purchaseUnavailable");
+
+  Item()->purchaseButton.Get()->Press();
+  EXPECT_EQ(PromptText(), "This hint is sold out!");
+  EXPECT_TRUE(ConfirmShown());
+  EXPECT_FALSE(CancelShown());
+  Prompt()->confirmButton.Get()->Press();
+  EXPECT_EQ(record.hintsState->numCluesPurchased, 3);
+  EXPECT_EQ(purchases.size(), 3u);
+}
+
+TEST_F(HintWindow, PuzzleWithoutHintCluesIsSoldOutFromTheStart) {
+  Open(0);
+  window->Show();
+  EXPECT_EQ(Cost(), "Sold Out!");
+  EXPECT_EQ(Title(), "Extra Clue 0 of 0");
+}
+
+TEST_F(HintWindow, PromptNamesTheCostInWordsAndButterflyOnlyForOne) {
+  const std::pair<int, const char*> cases[] = {
+      {2, "Spend Two Butterflies For This Hint?"}, {1, "Spend One Butterfly For This Hint?"},
+      {0, "Spend Zero Butterflies For This Hint?"}, {9, "Spend Nine Butterflies For This Hint?"},
+      // Mended: costs past the word table read their digits.
+      {12, "Spend 12 Butterflies For This Hint?"}, {10, "Spend 10 Butterflies For This Hint?"},
+      {-1, "Spend -1 Butterflies For This Hint?"}};
+  for (const auto& [cost, text] : cases) EXPECT_EQ(HintPurchaseItemController::PurchasePrompt(cost), text) << cost;
+
+  config.hintConfigs.clueHint.cost = 2;
+  Open(3);
+  window->Show();
+  Item()->purchaseButton.Get()->Press();
+  EXPECT_EQ(PromptText(), "Spend Two Butterflies For This Hint?");
+  EXPECT_TRUE(ConfirmShown());
+  EXPECT_TRUE(CancelShown());
+  Prompt()->cancelButton.Get()->Press();
+  EXPECT_EQ(record.hintsState->numCluesPurchased, 0) << "cancel buys nothing";
+  EXPECT_TRUE(window->IsShown());
+}
+
+TEST_F(HintWindow, PurchaseLeavesHintModeRevealsOneClueAndReportsIt) {
+  Open(3);
+  auto* clues = Find<Velmora::UI::ClueUIController>();
+  ASSERT_EQ(clues->CurrentClues().NumEffectiveClues, 3);
+  mode->ToggleHintMode();
+  Buy();
+  EXPECT_FALSE(mode->IsHintModeEnabled());
+  EXPECT_FALSE(window->IsShown());
+  EXPECT_EQ(hintModeBroadcasts, (std::vector<bool>{true, false}));
+  EXPECT_EQ(purchases, (std::vector<std::pair<std::string, std::string>>{{"Extra Clue {0} of {1}", ""}}));
+  EXPECT_TRUE(clues->IsRevealing());
+  Frames(60 * 5);
+  EXPECT_EQ(clues->CurrentClues().NumEffectiveClues, 4);
+  EXPECT_EQ(clues->CurrentClueIndex(), 3);
+  EXPECT_EQ(clues->ClueText(3), "Hint clue 1");
+  EXPECT_TRUE(CluesVisible());
+}
+
+TEST_F(HintWindow, BothTokenCountersShowInfinity) {
+  Open(3);
+  auto* indicator = Find<ButterflyPointsIndicator>();
+  ASSERT_NE(indicator, nullptr);
+  window->Show();
+  EXPECT_EQ(window->tokenCountLabel.Get()->text, "x∞");
+  EXPECT_EQ(indicator->label.Get()->text, "∞");
+  indicator->label.Get()->text = "";
+  window->tokenCountLabel.Get()->text = "";
+  Bus::Broadcast<Velmora::UI::IButterflyPointsChanged, int>(7);
+  EXPECT_EQ(window->tokenCountLabel.Get()->text, "x∞");
+  EXPECT_EQ(indicator->label.Get()->text, "∞");
+  Buy();
+  EXPECT_EQ(window->tokenCountLabel.Get()->text, "x∞");
+  EXPECT_EQ(indicator->label.Get()->text, "∞");
+}
+
+TEST_F(HintWindow, WindowOpenedWithHintModeOffClosesWithoutSwitchingHintModeOn) {
+  Open(3);
+  // The shelf's marker opens the window through the bus.
+  Bus::Command<IShowHintPurchaseWindow>();
+  ASSERT_TRUE(window->IsShown());
+  window->cancelButton.Get()->Press();
+  EXPECT_FALSE(window->IsShown());
+  EXPECT_FALSE(mode->IsHintModeEnabled());
+  EXPECT_TRUE(hintModeBroadcasts.empty());
+
+  Bus::Command<IShowHintPurchaseWindow>();
+  Buy();
+  EXPECT_EQ(record.hintsState->numCluesPurchased, 1);
+  EXPECT_FALSE(window->IsShown());
+  EXPECT_FALSE(mode->IsHintModeEnabled());
+  EXPECT_TRUE(hintModeBroadcasts.empty());
+}
+
+// An item the window does not know: it is refreshed, but nothing was bought, so nothing is reported.
+class StrayItem : public HintPurchaseItemController {
+ public:
+  bool IsSoldOut() const override { return false; }
+};
+
+TEST_F(HintWindow, UnknownItemPurchaseIsLoggedAndNotReportedToAnalytics) {
+  Open(3);
+  window->Show();
+  StrayItem stray;
+  stray.Initialize({"Mystery Hint", "", 1, true}, nullptr, window);
+  window->PurchaseItem(&stray);
+  EXPECT_TRUE(Host::Log::Contains("Unknown hint item purchased: Mystery Hint"));
+  EXPECT_TRUE(purchases.empty());
+  EXPECT_EQ(record.hintsState->numCluesPurchased, 0);
+  EXPECT_TRUE(window->IsShown());
+}
+
+}  // namespace
