@@ -58,9 +58,6 @@ struct ISetClearPanelOnEmptySubtitle {};
 // Broadcast<ISetDialogueNameplateDirection, Direction>: the side of the speaker's nameplate.
 struct ISetDialogueNameplateDirection {};
 
-// Command<ISetSpeechBubbleDirection, Direction>: the side the speech bubbles point to.
-struct ISetSpeechBubbleDirection {};
-
 // Command<ISetClearPuppetsOnEnd, bool>: whether the stage clears itself when a conversation ends.
 struct ISetClearPuppetsOnEnd {};
 

@@ -6,6 +6,7 @@
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/DialogueUIType.h"
 #include "dialogue/PuzzleActor.h"
+#include "dialogue/PuzzleActorSkeletalAnimationController.h"
 #include "framework/Direction.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/objects/GameObject.h"
@@ -53,6 +54,11 @@ void StartConversation(const std::string& title, Dialogue::PuzzleActor* actor) {
 
 void StopConversation() {
   if (auto* runtime = Host::DialogueManager::Current()) runtime->StopConversation();
+}
+
+void ShowActorPose(Dialogue::PuzzleActor* actor, const std::string& skeleton, const std::string& pose) {
+  if (!actor) return;
+  if (auto* animations = actor->Animations()) animations->StartAnimation(skeleton, pose, 0, true);
 }
 
 void PostSequencerMessage(const std::string& message) {

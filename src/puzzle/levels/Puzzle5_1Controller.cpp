@@ -11,7 +11,7 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "host/sprites/Sprite.h"
 #include "host/tween/Tweens.h"
-#include "puzzle/levels/Puzzle5Staging.h"
+#include "puzzle/levels/LevelStaging.h"
 #include "puzzle/levels/Puzzle5_1Keys.h"
 
 namespace Velmora::Puzzle {
@@ -83,8 +83,8 @@ void Puzzle5_1Controller::InitializeScene() {
     Bus::RegisterCommand<IFadeInPuzzleActor, std::string, float>({this, &Puzzle5_1Controller::FadeInPuzzleActor});
     registered_ = true;
   }
-  Puzzle5Staging::HideShelfAndClues();
-  Puzzle5Staging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+  LevelStaging::HideShelfAndClues();
+  LevelStaging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
 }
 
 void Puzzle5_1Controller::Disable() {
@@ -116,7 +116,7 @@ void Puzzle5_1Controller::OnDestroy() {
 void Puzzle5_1Controller::InitializePuzzleNormally() {
   for (const Sprites* group : {&grassBorderSprites, &rockBorderSprites, &treeBorderSprites, &enterAndExitPathSprites, &enterAndExitArrowSprites})
     SetAlphaAll(*group, 0);
-  Puzzle5Staging::EnableActorTap(nalwehActor.Get(), false);
+  LevelStaging::EnableActorTap(nalwehActor.Get(), false);
 }
 
 void Puzzle5_1Controller::InitializePuzzleWorking() {
@@ -127,18 +127,18 @@ void Puzzle5_1Controller::InitializePuzzleWorking() {
 void Puzzle5_1Controller::InitializePostPuzzleDialogue() { ShowProtagonist(0); }
 
 void Puzzle5_1Controller::PrepareForPuzzleWorkingPhase() {
-  Puzzle5Staging::ShowWholeShelf();
-  Puzzle5Staging::ShowFirstClue();
-  Puzzle5Staging::UseSpeechBubbles();
-  Puzzle5Staging::EnableActorTap(nalwehActor.Get(), true);
-  Puzzle5Staging::StartConversation(hintConversationName, nalwehActor.Get());
+  LevelStaging::ShowWholeShelf();
+  LevelStaging::ShowFirstClue();
+  LevelStaging::UseSpeechBubblesToTheLeft();
+  LevelStaging::EnableActorTap(nalwehActor.Get(), true);
+  LevelStaging::StartConversation(hintConversationName, nalwehActor.Get());
 }
 
 void Puzzle5_1Controller::OnPuzzleSolved() {
-  Puzzle5Staging::StopConversation();
-  Puzzle5Staging::EnableActorTap(nalwehActor.Get(), false);
+  LevelStaging::StopConversation();
+  LevelStaging::EnableActorTap(nalwehActor.Get(), false);
   Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(false);
-  Puzzle5Staging::HideShelfAndClues();
+  LevelStaging::HideShelfAndClues();
   EnableGridOverlay(false);
 }
 
@@ -249,7 +249,9 @@ void Puzzle5_1Controller::FadeInPuzzleActor(std::string actorName, float duratio
 }
 
 void Puzzle5_1Controller::ShowProtagonist(float fadeSeconds) {
-  Puzzle5Staging::ShowProtagonist(nalwehActor.Get(), NalwehSkeleton, NalwehDefaultPose, fadeSeconds);
+  // The skeletal stand-in draws no alpha yet, so the fade shows the body at once.
+  (void)fadeSeconds;
+  LevelStaging::ShowActorPose(nalwehActor.Get(), NalwehSkeleton, NalwehDefaultPose);
 }
 
 }  // namespace Velmora::Puzzle

@@ -32,7 +32,7 @@
 #include "puzzle/levels/GuardFlagSet.h"
 #include "puzzle/levels/GuardNumber.h"
 #include "puzzle/levels/IGuardNumberCanvas.h"
-#include "puzzle/levels/Puzzle5Staging.h"
+#include "puzzle/levels/LevelStaging.h"
 #include "sequencer/CustomActionParam.h"
 #include "ui/hud/HudKeys.h"
 #include "sequencer/CustomActionPublishing.h"
@@ -184,8 +184,8 @@ void Puzzle5_2Controller::InitializeScene() {
     PublishCustomAction(this, StopExampleAction, &Puzzle5_2Controller::StopSelectCellExample);
     sceneUp_ = true;
   }
-  Puzzle5Staging::HideShelfAndClues();
-  Puzzle5Staging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+  LevelStaging::HideShelfAndClues();
+  LevelStaging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
 }
 
 void Puzzle5_2Controller::Disable() {
@@ -251,7 +251,7 @@ void Puzzle5_2Controller::InitializeCommonPuzzleState() {
   if (IGuardNumberCanvas* canvas = Canvas()) canvas->SetAlphaAll(0);
   if (GuardFlagSet* primary = primaryGuardFlagSet.Get()) primary->SetActive(primary == set);
   if (GuardFlagSet* alternate = alternateGuardFlagSet.Get()) alternate->SetActive(alternate == set);
-  Puzzle5Staging::ShowProtagonist(nalwehActor.Get(), NalwehSkeleton, NalwehDefaultPose, 0);
+  LevelStaging::ShowActorPose(nalwehActor.Get(), NalwehSkeleton, NalwehDefaultPose);
   EnableProtagonistTap(false);
   Bus::Broadcast<IDisableGuardFlagTap>();
   Bus::Broadcast<IDisableGuardNumberTap>();
@@ -279,20 +279,20 @@ void Puzzle5_2Controller::InitializePostPuzzleDialogue() {
 void Puzzle5_2Controller::StartPuzzleWorking() { StartCoroutine(WinTestAfter(WinTestDelayAfterWorking)); }
 
 void Puzzle5_2Controller::PrepareForPuzzleWorkingPhase() {
-  Puzzle5Staging::ShowFirstClue();
-  Puzzle5Staging::UseSpeechBubbles();
+  LevelStaging::ShowFirstClue();
+  LevelStaging::UseSpeechBubblesToTheLeft();
   Bus::Broadcast<IEnableGuardFlagTap>();
   Bus::Broadcast<IEnableGuardNumberTap>();
   Bus::Command<IEnableGuardFlagCalloutInteraction, bool>(true);
   if (IGuardNumberCanvas* canvas = Canvas()) canvas->SetAlphaAll(1);
   EnableProtagonistTap(true);
-  Puzzle5Staging::StartConversation(hintConversationName, nalwehActor.Get());
+  LevelStaging::StartConversation(hintConversationName, nalwehActor.Get());
 }
 
 void Puzzle5_2Controller::OnPuzzleSolved() {
-  Puzzle5Staging::StopConversation();
-  Puzzle5Staging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
-  Puzzle5Staging::HideShelfAndClues();
+  LevelStaging::StopConversation();
+  LevelStaging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+  LevelStaging::HideShelfAndClues();
 }
 
 NonPersistentSolutionStats Puzzle5_2Controller::GetPuzzleSolutionStats(bool& handled) {
@@ -327,7 +327,7 @@ void Puzzle5_2Controller::AcquireTracker(float beginningDuration) {
 
 void Puzzle5_2Controller::ReleaseTracker() { tracking_ = false; }
 
-void Puzzle5_2Controller::EnableProtagonistTap(bool enable) { Puzzle5Staging::EnableActorTap(nalwehActor.Get(), enable); }
+void Puzzle5_2Controller::EnableProtagonistTap(bool enable) { LevelStaging::EnableActorTap(nalwehActor.Get(), enable); }
 
 // ---- selection
 
@@ -444,7 +444,7 @@ Host::Routine Puzzle5_2Controller::SolvedAfter(float seconds) {
       if (auto* animations = actor->Animations()) animations->StartAnimation(NalwehSkeleton, NalwehCelebrate, CelebrateSeconds, true);
       break;
     }
-  Puzzle5Staging::CommandIfHeard<UI::IHideClues, bool>(true);
+  LevelStaging::CommandIfHeard<UI::IHideClues, bool>(true);
   Bus::Broadcast<Logic::Iso::Puzzle::IPuzzleSolved>();
 }
 
@@ -572,22 +572,22 @@ void Puzzle5_2Controller::SelectCellGuardExample(const ActionParams& params) {
   if (GuardFlagCalloutController* callout = callout_.Get()) callout->DisableFlagState(GuardFlagState::Clear, true);
   Bus::Command<IEnableGuardFlagCalloutInteraction, bool>(false);
   SelectGuardFlag(flag);
-  Puzzle5Staging::CommandIfHeard<IHighlightGuardFlagAction, GuardFlagState>(GuardFlagState::Guard);
+  LevelStaging::CommandIfHeard<IHighlightGuardFlagAction, GuardFlagState>(GuardFlagState::Guard);
   SetCellColor(flag->GridCellPos(), ExampleColor);
 }
 
 void Puzzle5_2Controller::SelectCellClearExample(const ActionParams&) {
-  Puzzle5Staging::CommandIfHeard<IUnhighlightGuardFlagAction, GuardFlagState>(GuardFlagState::Guard);
+  LevelStaging::CommandIfHeard<IUnhighlightGuardFlagAction, GuardFlagState>(GuardFlagState::Guard);
   if (GuardFlagCalloutController* callout = callout_.Get()) {
     callout->DisableFlagState(GuardFlagState::Guard, true);
     callout->EnableFlagState(GuardFlagState::Clear);
     if (GuardFlag* flag = selectedFlag_.Get()) callout->Show(flag);
   }
-  Puzzle5Staging::CommandIfHeard<IHighlightGuardFlagAction, GuardFlagState>(GuardFlagState::Clear);
+  LevelStaging::CommandIfHeard<IHighlightGuardFlagAction, GuardFlagState>(GuardFlagState::Clear);
 }
 
 void Puzzle5_2Controller::StopSelectCellExample(const ActionParams&) {
-  Puzzle5Staging::CommandIfHeard<IUnhighlightGuardFlagAction, GuardFlagState>(GuardFlagState::Clear);
+  LevelStaging::CommandIfHeard<IUnhighlightGuardFlagAction, GuardFlagState>(GuardFlagState::Clear);
   if (GuardFlagCalloutController* callout = callout_.Get()) callout->EnableFlagState(GuardFlagState::Guard);
   if (GuardFlag* flag = selectedFlag_.Get()) {
     const GridPoint2 cell = flag->GridCellPos();

@@ -33,6 +33,8 @@
 #include "host/tween/Tweener.h"
 #include "persistence/GuardFlagState.h"
 #include "puzzle/SubCustomPuzzleController.h"
+#include "puzzle/levels/GuardFlag.h"
+#include "puzzle/levels/GuardNumber.h"
 
 namespace Host {
 class Sprite;
