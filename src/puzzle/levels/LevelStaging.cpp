@@ -11,6 +11,7 @@
 #include "host/dialogue/DialogueManager.h"
 #include "host/objects/GameObject.h"
 #include "host/sprites/Sprite.h"
+#include "host/tween/Tweens.h"
 #include "ui/hud/ClueKeys.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/ShelfKeys.h"
@@ -70,5 +71,24 @@ std::vector<Host::Sprite*> SpritesUnder(Host::GameObject* root) {
 }
 
 void SetAlpha(Host::Sprite& sprite, float alpha) { sprite.color.a = alpha; }
+
+void SetAlpha(const std::vector<Host::Handle<Host::Sprite>>& sprites, float alpha) {
+  for (const auto& handle : sprites)
+    if (Host::Sprite* sprite = handle.Get()) sprite->color.a = alpha;
+}
+
+void FadeSprites(const std::vector<Host::Handle<Host::Sprite>>& sprites, float alpha, float seconds) {
+  for (const auto& handle : sprites)
+    if (Host::Sprite* sprite = handle.Get()) Host::Tweens::Fade(*sprite, alpha, seconds);
+}
+
+void FadeOutSprites(const std::vector<Host::Handle<Host::Sprite>>& sprites, float seconds) {
+  for (const auto& handle : sprites)
+    if (Host::Sprite* sprite = handle.Get()) {
+      Host::Tweens::Kill(sprite);
+      sprite->color.a = 1;
+      Host::Tweens::Fade(*sprite, 0, seconds);
+    }
+}
 
 }  // namespace Velmora::Puzzle::LevelStaging

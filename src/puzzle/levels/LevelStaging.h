@@ -48,5 +48,10 @@ void PostSequencerMessage(const std::string& message);
 // Every sprite on the object and its children (active or not), in hierarchy order.
 std::vector<Host::Sprite*> SpritesUnder(Host::GameObject* root);
 void SetAlpha(Host::Sprite& sprite, float alpha);
+void SetAlpha(const std::vector<Host::Handle<Host::Sprite>>& sprites, float alpha);
+// Alpha to `alpha` over `seconds` on each sprite, from where it is; running tweens are left alone.
+void FadeSprites(const std::vector<Host::Handle<Host::Sprite>>& sprites, float alpha, float seconds);
+// Kills each sprite's tweens, then alpha from 1 to 0 over `seconds`.
+void FadeOutSprites(const std::vector<Host::Handle<Host::Sprite>>& sprites, float seconds);
 
 }  // namespace Velmora::Puzzle::LevelStaging

@@ -1,12 +1,13 @@
 // Puzzle 2-1's level script.
 #include "puzzle/levels/Puzzle2_1Controller.h"
 
+#include "dialogue/DialogueUIType.h"
 #include "dialogue/PuzzleActor.h"
 #include "effects/HighlightOutlineEffect.h"
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/sprites/Sprite.h"
-#include "puzzle/levels/LevelScriptSteps.h"
+#include "puzzle/levels/LevelStaging.h"
 #include "sequencer/CustomActionPublishing.h"
 
 namespace Velmora::Puzzle {
@@ -51,24 +52,32 @@ void Puzzle2_1Controller::Deinitialize() {
   for (const char* name : ActionNames) Actions::WithdrawCustomAction(name);
 }
 
-void Puzzle2_1Controller::InitializeSceneOnAwake() { LevelScriptSteps::HideHudForDialogue(); }
+void Puzzle2_1Controller::InitializeSceneOnAwake() {
+  LevelStaging::HideShelfAndClues();
+  LevelStaging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+}
 
-void Puzzle2_1Controller::InitializePuzzleNormally() { LevelScriptSteps::EnableActorTap(corlinActor.Get(), false); }
+void Puzzle2_1Controller::InitializePuzzleNormally() {
+  if (auto* actor = corlinActor.Get()) actor->EnableTap(false);
+}
 
 void Puzzle2_1Controller::PrepareForPuzzleWorkingPhase() {
-  LevelScriptSteps::ShowHudForWorking();
-  LevelScriptSteps::EnableActorTap(corlinActor.Get(), true);
-  LevelScriptSteps::StartConversationOn(hintConversationName, corlinActor.Get());
+  LevelStaging::ShowWholeShelf();
+  LevelStaging::ShowFirstClue();
+  LevelStaging::UseSpeechBubblesToTheLeft();
+  if (auto* actor = corlinActor.Get()) actor->EnableTap(true);
+  LevelStaging::StartConversation(hintConversationName, corlinActor.Get());
 }
 
 void Puzzle2_1Controller::OnPuzzleSolved() {
-  LevelScriptSteps::StopRunningConversation();
-  LevelScriptSteps::HideHudForDialogue();
+  LevelStaging::StopConversation();
+  LevelStaging::HideShelfAndClues();
+  LevelStaging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
 }
 
-void Puzzle2_1Controller::FadeInExamplePallet(const Params&) { LevelScriptSteps::FadeSprites(examplePiece, 1, FadeDuration); }
+void Puzzle2_1Controller::FadeInExamplePallet(const Params&) { LevelStaging::FadeSprites(examplePiece, 1, FadeDuration); }
 
-void Puzzle2_1Controller::FadeOutExamplePallet(const Params&) { LevelScriptSteps::FadeSprites(examplePiece, 0, FadeDuration); }
+void Puzzle2_1Controller::FadeOutExamplePallet(const Params&) { LevelStaging::FadeSprites(examplePiece, 0, FadeDuration); }
 
 void Puzzle2_1Controller::HighlightExampleGameboard(const Params& params) {
   Outline(exampleGameboard.Get(), !params.empty() && params[0] && params[0]->boolValue);

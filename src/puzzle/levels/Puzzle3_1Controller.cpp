@@ -19,8 +19,9 @@
 #include "puzzle/ActiveGameSave.h"
 #include "puzzle/PuzzleKeys.h"
 #include "puzzle/PuzzleStoryElement.h"
+#include "dialogue/DialogueUIType.h"
 #include "dialogue/PuzzleActor.h"
-#include "puzzle/levels/LevelScriptSteps.h"
+#include "puzzle/levels/LevelStaging.h"
 #include "puzzle/levels/Puzzle3_1InstructionAnimation.h"
 #include "puzzle/levels/Puzzle3_1ScentController.h"
 #include "puzzle/winscreen/WinScreenKeys.h"
@@ -93,9 +94,10 @@ void Puzzle3_1Controller::Deinitialize() {
 
 void Puzzle3_1Controller::InitializeSceneOnAwake() {
   ChooseScentSourceSet();
-  LevelScriptSteps::HideHudForDialogue();
-  LevelScriptSteps::SetAlpha(_activeScentSourceSet->leanSources, 0);
-  LevelScriptSteps::SetAlpha(_activeScentSourceSet->standSources, 0);
+  LevelStaging::HideShelfAndClues();
+  LevelStaging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+  LevelStaging::SetAlpha(_activeScentSourceSet->leanSources, 0);
+  LevelStaging::SetAlpha(_activeScentSourceSet->standSources, 0);
 }
 
 void Puzzle3_1Controller::ChooseScentSourceSet() {
@@ -108,27 +110,30 @@ void Puzzle3_1Controller::ChooseScentSourceSet() {
 }
 
 void Puzzle3_1Controller::InitializeCommonPuzzleState() {
-  LevelScriptSteps::EnableActorTap(nalwehActor.Get(), false);
-  LevelScriptSteps::EnableActorTap(womanActor.Get(), false);
+  if (auto* actor = nalwehActor.Get()) actor->EnableTap(false);
+  if (auto* actor = womanActor.Get()) actor->EnableTap(false);
 }
 
 void Puzzle3_1Controller::PrepareForPuzzleWorkingPhase() {
   if (Bus::IsCommandRegistered<UI::IEnableShelfInteraction, bool>()) Bus::Command<UI::IEnableShelfInteraction, bool>(true);
-  LevelScriptSteps::ShowHudForWorking();
-  LevelScriptSteps::EnableActorTap(womanActor.Get(), true);
-  LevelScriptSteps::StartConversationOn(hintConversationName, nalwehActor.Get());
-  LevelScriptSteps::FadeSprites(_activeScentSourceSet->leanSources, 1, FadeInEffectDuration);
-  LevelScriptSteps::FadeSprites(_activeScentSourceSet->standSources, 1, FadeInEffectDuration);
+  LevelStaging::ShowWholeShelf();
+  LevelStaging::ShowFirstClue();
+  LevelStaging::UseSpeechBubblesToTheLeft();
+  if (auto* actor = womanActor.Get()) actor->EnableTap(true);
+  LevelStaging::StartConversation(hintConversationName, nalwehActor.Get());
+  LevelStaging::FadeSprites(_activeScentSourceSet->leanSources, 1, FadeInEffectDuration);
+  LevelStaging::FadeSprites(_activeScentSourceSet->standSources, 1, FadeInEffectDuration);
   if (Puzzle3_1ScentController* scents = scentController.Get()) scents->Init();
 }
 
 void Puzzle3_1Controller::PrepareForPostPuzzleDialogue() {
-  LevelScriptSteps::HideHudForDialogue();
+  LevelStaging::HideShelfAndClues();
+  LevelStaging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
   Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(false);
 }
 
 void Puzzle3_1Controller::OnPuzzleSolved() {
-  LevelScriptSteps::StopRunningConversation();
+  LevelStaging::StopConversation();
   PrepareForPostPuzzleDialogue();
 }
 
@@ -167,13 +172,13 @@ void Puzzle3_1Controller::FlashSprites(const std::vector<Host::Handle<Host::Spri
 void Puzzle3_1Controller::FadeInAndFlashLeanSources(const Params&) { FlashSprites(_activeScentSourceSet->leanSources); }
 
 void Puzzle3_1Controller::FadeOutLeanSources(const Params&) {
-  LevelScriptSteps::FadeOutSprites(_activeScentSourceSet->leanSources, FadeOutEffectDuration);
+  LevelStaging::FadeOutSprites(_activeScentSourceSet->leanSources, FadeOutEffectDuration);
 }
 
 void Puzzle3_1Controller::FadeInAndFlashStandSources(const Params&) { FlashSprites(_activeScentSourceSet->standSources); }
 
 void Puzzle3_1Controller::FadeOutStandSources(const Params&) {
-  LevelScriptSteps::FadeOutSprites(_activeScentSourceSet->standSources, FadeOutEffectDuration);
+  LevelStaging::FadeOutSprites(_activeScentSourceSet->standSources, FadeOutEffectDuration);
 }
 
 void Puzzle3_1Controller::FadeInExample1(const Params&) {
@@ -221,14 +226,14 @@ Host::Routine Puzzle3_1Controller::WaitForLoops(Host::Handle<Puzzle3_1Instructio
   do {
     co_yield nullptr;
   } while ((a && !a->hasCompletedLoop) || (b && !b->hasCompletedLoop));
-  LevelScriptSteps::PostSequencerMessage(message);
+  LevelStaging::PostSequencerMessage(message);
 }
 
 Host::Routine Puzzle3_1Controller::FadeInScentMarkedObjects() {
   _example2FadeInComplete = false;
-  LevelScriptSteps::FadeSprites(example2ScentMarkedPieces, 1, FadeInEffectDuration);
+  LevelStaging::FadeSprites(example2ScentMarkedPieces, 1, FadeInEffectDuration);
   co_yield Host::Wait::Seconds(FadeInEffectDuration);
-  LevelScriptSteps::FadeSprites(example2ScentMarkedPieceScents, 1, FadeInEffectDuration);
+  LevelStaging::FadeSprites(example2ScentMarkedPieceScents, 1, FadeInEffectDuration);
   co_yield Host::Wait::Seconds(FadeInEffectDuration);
   for (const auto& handle : example2ScentMarkedPieceScents)
     if (Host::Sprite* sprite = handle.Get()) {

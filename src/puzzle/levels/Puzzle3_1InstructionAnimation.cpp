@@ -7,7 +7,7 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "host/sprites/Sprite.h"
 #include "host/tween/Tweens.h"
-#include "puzzle/levels/LevelScriptSteps.h"
+#include "puzzle/levels/LevelStaging.h"
 
 namespace Velmora::Puzzle {
 
@@ -64,11 +64,11 @@ void Puzzle3_1InstructionAnimation::FadeIn() {
 }
 
 void Puzzle3_1InstructionAnimation::FadeInSprites(const std::vector<Host::Handle<Host::Sprite>>& sprites) {
-  LevelScriptSteps::FadeSprites(sprites, 1, FadeInEffectDuration);
+  LevelStaging::FadeSprites(sprites, 1, FadeInEffectDuration);
 }
 
 void Puzzle3_1InstructionAnimation::FadeOutSprites(const std::vector<Host::Handle<Host::Sprite>>& sprites) {
-  LevelScriptSteps::FadeOutSprites(sprites, FadeOutEffectDuration);
+  LevelStaging::FadeOutSprites(sprites, FadeOutEffectDuration);
 }
 
 }  // namespace Velmora::Puzzle

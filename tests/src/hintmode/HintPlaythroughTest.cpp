@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "framework/GrandCentralDispatch.h"
 #include "game/GameBoot.h"
 #include "hintmode/HintModeController.h"
 #include "hintmode/HintPurchaseController.h"
@@ -18,6 +19,7 @@
 #include "persistence/StoryPuzzleState.h"
 #include "persistence/StoryState.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
+#include "puzzle/PuzzleKeys.h"
 #include "story/StoryLauncher.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
@@ -62,8 +64,14 @@ TEST_F(HintPlaythrough, BuyingAClueInTheFirstStoryPuzzleSavesItAndTheCluePanelRe
   ASSERT_TRUE(world->StepUntil([&] { return mode->IsHintModeEnabled(); }, 60 * 12, Testing::FrameStep))
       << "the tap on the hint button switched hint mode on";
   EXPECT_TRUE(Puzzle::Hints::HintPurchaseController::First()->IsShown());
+  // Every save of the puzzle engine announces itself first.
+  int writes = 0;
+  const Host::Delegate<void(FlowState)> counter([&writes](FlowState) { ++writes; });
+  GrandCentralDispatch::RegisterBroadcastListener<Puzzle::ISaveCustomPuzzleData, FlowState>(counter);
   ASSERT_TRUE(world->StepUntil([&] { return SavedHints() && SavedHints()->numCluesPurchased == 1; }, 60 * 3, Testing::FrameStep))
       << "the purchase was confirmed";
+  EXPECT_EQ(writes, 1) << "the purchase was saved";
+  GrandCentralDispatch::DeregisterBroadcastListener<Puzzle::ISaveCustomPuzzleData, FlowState>(counter);
   EXPECT_FALSE(mode->IsHintModeEnabled()) << "buying left hint mode";
   EXPECT_TRUE(world->StepUntil([] { return Logged("Revealing bought clue: The table stands in the <b>middle</b> of the room."); },
                                60 * 3, Testing::FrameStep));

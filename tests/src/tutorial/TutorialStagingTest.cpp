@@ -15,7 +15,7 @@
 #include "tutorial/EmbeddedTutorialController.h"
 #include "tutorial/TutorialDimmingController.h"
 #include "tutorial/TutorialHintHooks.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 namespace {
 
@@ -112,6 +112,8 @@ TEST_F(TutorialStaging, TheHintButtonIsRemindedOfAfterFiveMinutesThenEveryMinute
 
 TEST_F(TutorialStaging, ActorTapsGoToTheNamedCharacterOnly) {
   SetUpPart(1);
+  torvesa->EnableTap(false);  // a puzzle actor's tap starts on
+  nalweh->EnableTap(false);
   Bus::Command<Tut::IEnableActorTap, std::string, bool>("Torvesa", true);
   EXPECT_TRUE(torvesa->IsTapEnabled());
   EXPECT_FALSE(nalweh->IsTapEnabled());
