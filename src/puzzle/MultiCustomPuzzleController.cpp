@@ -2,8 +2,10 @@
 // forwarding, and the soft transition between puzzles.
 #include "puzzle/MultiCustomPuzzleController.h"
 
+#include "board/drawing/GridOverlayController.h"
 #include "board/play/IIsoPuzzle.h"
 #include "board/play/MasterPuzzleData.h"
+#include "framework/EngineSwitcher.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
@@ -158,6 +160,45 @@ Host::Routine MultiCustomPuzzleController::PerformSoftTransition(const Logic::Is
 
 void MultiCustomPuzzleController::StartAfterSoftTransition() {
   if (SubCustomPuzzleController* sub = CurrSubController()) sub->StartPuzzleNormally();
+}
+
+void MultiCustomPuzzleController::HookGridOverlay() {
+  if (!GrandCentralDispatch::IsRequestRegistered<Logic::Iso::GridOverlayController>()) return;
+  if (auto* overlay = GrandCentralDispatch::Request<Logic::Iso::GridOverlayController>()) {
+    Host::Handle<MultiCustomPuzzleController> self(this);
+    overlay->SetInitCallback(Host::Action([self] {
+      if (self) self->InitializeGridOverlay();
+    }));
+  }
+}
+
+void MultiCustomPuzzleController::InitializeGridOverlay() {
+  SubCustomPuzzleController* current = CurrSubController();
+  if (!current || !current->targetGrid || !GrandCentralDispatch::IsRequestRegistered<Logic::Iso::GridOverlayController>()) return;
+  if (auto* overlay = GrandCentralDispatch::Request<Logic::Iso::GridOverlayController>())
+    overlay->ExternalInitialize(current->targetGrid.Get());
+}
+
+void MultiCustomPuzzleController::LoadPuzzleOnBoard(const Logic::Iso::Puzzle::PuzzleAsset* puzzleAsset) {
+  using Logic::Iso::Puzzle::IPlayableIsoPuzzle;
+  IPlayableIsoPuzzle* board =
+      GrandCentralDispatch::IsRequestRegistered<IPlayableIsoPuzzle>() ? GrandCentralDispatch::Request<IPlayableIsoPuzzle>() : nullptr;
+  if (!board || !puzzleAsset) return;
+  // The engine and the sub-controllers hold the asset shared; the board keeps it that way.
+  std::shared_ptr<const Logic::Iso::Puzzle::PuzzleAsset> asset;
+  if (auto engine = EngineSwitcher::GetCurrentEngine<PuzzleEngine>(); engine && engine->CurrentPuzzle() &&
+                                                                      engine->CurrentPuzzle()->puzzleData.get() == puzzleAsset)
+    asset = engine->CurrentPuzzle()->puzzleData;
+  for (const auto& sub : subPuzzleControllers)
+    if (!asset && sub)
+      if (auto target = sub->TargetPuzzle(); target && target->puzzleData.get() == puzzleAsset) asset = target->puzzleData;
+  if (!asset) {
+    Host::Log::ErrorFormat("{0}: the soft transition's puzzle is none of this scene's; no pieces are loaded.", gameObject()->name);
+    return;
+  }
+  board->SoftTransition_LoadPuzzleData(asset, nullptr);
+  board->SoftTransition_InstantiateGamePieces();
+  board->SoftTransition_PlaceGamePieceInstances();
 }
 
 }  // namespace Velmora::Puzzle

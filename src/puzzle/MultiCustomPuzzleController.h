@@ -67,8 +67,16 @@ class MultiCustomPuzzleController : public CustomPuzzleController, public ISoftT
   // The engine's ICompletedSoftTransition: the new puzzle's pre-puzzle phase has begun.
   virtual void StartAfterSoftTransition();
 
+  // The grid overlay builds itself on the current puzzle's grid (instead of its own set-up).
+  void InitializeGridOverlay();
+
  protected:
   void ChooseCurrentSubController();
+  // From the start-up step: the overlay's set-up callback runs InitializeGridOverlay.
+  void HookGridOverlay();
+  // The soft transition's new puzzle on the board: data, pieces, placements. The asset must be one
+  // of this scene's puzzles (the engine's current or a sub-controller's), else nothing is loaded.
+  void LoadPuzzleOnBoard(const Logic::Iso::Puzzle::PuzzleAsset* puzzleAsset);
 
  private:
   Host::Handle<SubCustomPuzzleController> currSubController_;

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "board/play/CalloutController.h"
+#include "host/ui/UIButton.h"
 #include "host/objects/Handle.h"
 #include "persistence/GuardFlagState.h"
 

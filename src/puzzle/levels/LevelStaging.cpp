@@ -6,8 +6,8 @@
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/DialogueUIType.h"
 #include "dialogue/PuzzleActor.h"
+#include "dialogue/PuzzleActorSkeletalAnimationController.h"
 #include "dialogue/SpeechBubbleDirection.h"
-#include "framework/Direction.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/objects/GameObject.h"
 #include "host/sprites/Sprite.h"
@@ -52,6 +52,7 @@ void SetActiveDialogueUI(Dialogue::DialogueUIType type) { CommandIfHeard<Dialogu
 void EnablePieceTouch(bool enable) { Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(enable); }
 
 void EnableActorTap(Dialogue::PuzzleActor* actor, bool enable) {
+  // Straight on the actor: the tutorial, above this folder, hears the by-name command.
   if (actor) actor->EnableTap(enable);
 }
 
@@ -67,6 +68,11 @@ void StartConversation(const std::string& title, Dialogue::PuzzleActor* actor) {
 
 void StopConversation() {
   if (auto* runtime = Host::DialogueManager::Current(); runtime && runtime->IsConversationActive()) runtime->StopConversation();
+}
+
+void ShowActorPose(Dialogue::PuzzleActor* actor, const std::string& skeleton, const std::string& pose) {
+  if (!actor) return;
+  if (auto* animations = actor->Animations()) animations->StartAnimation(skeleton, pose, 0, true);
 }
 
 void PostSequencerMessage(const std::string& message) {

@@ -77,19 +77,7 @@ void Puzzle4MasterController::EnableBoard(SubCustomPuzzleController* sub, bool e
 
 void Puzzle4MasterController::Start() {
   AssignAltMaterialToAllSprites();
-  if (Bus::IsRequestRegistered<Logic::Iso::GridOverlayController>())
-    if (auto* overlay = Bus::Request<Logic::Iso::GridOverlayController>()) {
-      Host::Handle<Puzzle4MasterController> self(this);
-      overlay->SetInitCallback(Host::Action([self] {
-        if (self) self->InitializeGridOverlay();
-      }));
-    }
-}
-
-void Puzzle4MasterController::InitializeGridOverlay() {
-  SubCustomPuzzleController* current = CurrSubController();
-  if (!current || !current->targetGrid || !Bus::IsRequestRegistered<Logic::Iso::GridOverlayController>()) return;
-  if (auto* overlay = Bus::Request<Logic::Iso::GridOverlayController>()) overlay->ExternalInitialize(current->targetGrid.Get());
+  HookGridOverlay();
 }
 
 void Puzzle4MasterController::AssignAltMaterialToAllSprites() {
@@ -118,7 +106,7 @@ void Puzzle4MasterController::AssignSpritesFromScene() {
 Host::Routine Puzzle4MasterController::BeginSoftTransition(const PuzzleAsset* puzzleAsset) {
   Host::Handle<Puzzle4MasterController> self(this);
   UnloadOldPuzzle();
-  LoadNewPuzzle(puzzleAsset);
+  LoadPuzzleOnBoard(puzzleAsset);
   SetupForTransitionAnimation();
   if (rainSettings) rainSettings->RainSetting(1, TotalTransitionDuration);
   const float d = StepDuration;
@@ -141,26 +129,6 @@ void Puzzle4MasterController::UnloadOldPuzzle() {
     board->SoftTransition_UnloadGamePiecesMarkedForUnload();
   }
   if (SubCustomPuzzleController* current = CurrSubController()) current->Disable();
-}
-
-void Puzzle4MasterController::LoadNewPuzzle(const PuzzleAsset* puzzleAsset) {
-  IPlayableIsoPuzzle* board = PlayableBoard();
-  if (!board || !puzzleAsset) return;
-  // The engine and the sub-controllers hold the asset shared; the board keeps it that way.
-  std::shared_ptr<const PuzzleAsset> asset;
-  if (auto engine = EngineSwitcher::GetCurrentEngine<PuzzleEngine>(); engine && engine->CurrentPuzzle() &&
-                                                                      engine->CurrentPuzzle()->puzzleData.get() == puzzleAsset)
-    asset = engine->CurrentPuzzle()->puzzleData;
-  for (const auto& sub : subPuzzleControllers)
-    if (!asset && sub)
-      if (auto target = sub->TargetPuzzle(); target && target->puzzleData.get() == puzzleAsset) asset = target->puzzleData;
-  if (!asset) {
-    Host::Log::ErrorFormat("{0}: the soft transition's puzzle is none of this scene's; no pieces are loaded.", gameObject()->name);
-    return;
-  }
-  board->SoftTransition_LoadPuzzleData(asset, nullptr);
-  board->SoftTransition_InstantiateGamePieces();
-  board->SoftTransition_PlaceGamePieceInstances();
 }
 
 void Puzzle4MasterController::SetupForTransitionAnimation() {

@@ -57,13 +57,11 @@ class Puzzle4MasterController : public MultiCustomPuzzleController {
   Host::Routine EndSoftTransition() override;
   void Start() override;
 
-  void InitializeGridOverlay();
   void AssignAltMaterialToAllSprites();
   std::shared_ptr<Host::Material> GetMaterialOverride(const std::shared_ptr<Host::Material>& material) const;
   // An authoring aid: every sprite of the loaded scenes; nothing in the game calls it.
   void AssignSpritesFromScene();
   void UnloadOldPuzzle();
-  void LoadNewPuzzle(const Logic::Iso::Puzzle::PuzzleAsset* puzzleAsset);
   void SetupForTransitionAnimation();
 
   Host::Routine RunVertAnim1(float duration);
