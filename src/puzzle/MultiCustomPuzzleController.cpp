@@ -91,9 +91,12 @@ void MultiCustomPuzzleController::ChooseCurrentSubController() {
         fallback = sub.Get();
         break;
       }
-  Host::Log::ErrorFormat("{0}: no sub-puzzle controller serves the current story element {1}; using {2}.",
-                         gameObject()->name, element ? element->nameId : std::string("(none)"),
-                         fallback ? fallback->gameObject()->name : std::string("none"));
+  const std::string using_ = fallback ? fallback->gameObject()->name : std::string("none");
+  if (element)
+    Host::Log::ErrorFormat("{0}: no sub-puzzle controller serves the current story element {1}; using {2}.", gameObject()->name,
+                           element->nameId, using_);
+  else  // No story runs: the scene was opened on its own (its content check, a developer's load).
+    Host::Log::WarningFormat("{0}: no story element is current; using {1}.", gameObject()->name, using_);
   currSubController_ = Host::Handle<SubCustomPuzzleController>(fallback);
 }
 

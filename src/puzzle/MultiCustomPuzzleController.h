@@ -7,7 +7,7 @@
 // The current sub-controller is the first whose targetPuzzle is the storyline's current element.
 // Mended: when none names it (a direct load of an element outside the storyline, say), every
 // forwarded call had no target; we fall back, with an error, to the sub-controller whose puzzle the
-// running board holds, else the first.
+// running board holds, else the first (a warning only when no story runs at all).
 //
 // Besides the base's registrations: the listener of ICompletedSoftTransition (StartAfterSoftTransition).
 #pragma once

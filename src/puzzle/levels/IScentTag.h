@@ -1,32 +1,13 @@
 // A scent tag of puzzle 3-1: a marker on a piece that wants a source of its scent in the cell it
-// faces, facing back. The same members as a source, and its opacities while unmatched and matched.
+// faces, facing back; with its opacities while unmatched and once matched.
 #pragma once
 
-#include "framework/Direction.h"
-#include "host/math/Vector.h"
-#include "puzzle/levels/ScentType.h"
-
-namespace Host {
-class Sprite;
-}
-
-namespace Velmora::Logic::Iso {
-class PuzzlePiecePolyomino;
-}
+#include "puzzle/levels/IScentMarker.h"
 
 namespace Velmora::Puzzle {
 
-class IScentTag {
+class IScentTag : public virtual IScentMarker {
  public:
-  virtual ~IScentTag() = default;
-
-  virtual ScentType Type() const = 0;
-  virtual ScentLocationType LocationType() const = 0;
-  virtual Host::Vector2 Position() const = 0;
-  virtual Direction GetDirection() const = 0;
-  virtual Host::Sprite* Sprite() const = 0;
-  virtual Logic::Iso::PuzzlePiecePolyomino* PuzzlePiece() const = 0;
-  virtual void ResetSprites() = 0;
   virtual float UnmatchedAlpha() const = 0;
   virtual float MatchedAlpha() const = 0;
 };

@@ -2,10 +2,10 @@
 #include "puzzle/levels/PuzzleRainEffect.h"
 
 #include "framework/GrandCentralDispatch.h"
+#include "persistence/AudioSettingsKeys.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/PlayerSettings.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
-#include "ui/SettingsKeys.h"
 
 HOST_REGISTER_COMPONENT(Velmora::Puzzle::PuzzleRainEffect)
 

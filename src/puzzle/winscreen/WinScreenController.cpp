@@ -6,6 +6,7 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/audio/MusicDucking.h"
 #include "host/audio/SoundGroups.h"
+#include "host/core/Log.h"
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/tween/Tweens.h"
@@ -63,6 +64,7 @@ void WinScreenController::ShowWinScreen() {
   if (Bus::IsCommandRegistered<UI::IHideSettingsButton>()) Bus::Command<UI::IHideSettingsButton>();
   Bus::Broadcast<IOpenedWinScreen>();
   InitializeWinScreen();
+  if (Host::Text* message = winScreenMessage.Get()) Host::Log::InfoFormat("Win screen opened: {0}", message->text);
   StartCoroutine(ShowRoutine());
   Host::MusicDucking::DuckFor(Host::SoundGroups::Play(victorySoundEffect, 1));
 }
@@ -116,6 +118,7 @@ void WinScreenController::CloseWinScreen() {
   FadeGlow(upperGlow.Get(), 0, true);
   FadeGlow(lowerGlow.Get(), 0, true);
   if (Host::AnimatedElement* panel = winScreenUIElement.Get()) panel->Hide();
+  Host::Log::Info("Win screen closed");
   Bus::Broadcast<IWinScreenClosed>();
 }
 

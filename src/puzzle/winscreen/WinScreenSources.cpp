@@ -4,8 +4,8 @@
 #include "framework/FrameworkKeys.h"
 #include "framework/GameConfig.h"
 #include "framework/GrandCentralDispatch.h"
-#include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
+#include "puzzle/ActiveGameSave.h"
 #include "puzzle/PuzzleKeys.h"
 #include "puzzle/PuzzleStoryElement.h"
 #include "ui/config/PrequelGameConfig.h"
@@ -28,10 +28,7 @@ const std::vector<UI::TolvennAwarenessItem>* AwarenessItems() {
 }
 
 std::vector<std::string>* UnlockedBonusItemIDs() {
-  // Never makes a manager: a screen built without the game's start-up has no save.
-  if (PersistentStateManager::IsNull()) return nullptr;
-  auto save = PersistentStateManager::Instance()->GetActiveSlotGameSave();
-  const auto record = save ? save->As<TolvennsPuzzleGameSave>() : nullptr;
+  TolvennsPuzzleGameSave* record = ActiveGameSave();
   return record && record->unlocksState ? &record->unlocksState->unlockedBonusItemIDs : nullptr;
 }
 

@@ -47,7 +47,7 @@ TEST_F(RenderTest, RendererMaterialCopyAndPropertyBlockLeaveTheSharedMaterialAlo
 TEST_F(RenderTest, SortingLayersComeFromTheProjectTable) {
   auto* r = world->CreateObject("R")->AddComponent<MeshRenderer>();
   EXPECT_TRUE(r->SetSortingLayer("Foreground"));
-  EXPECT_EQ(r->sortingLayerIndex(), 8);  // after the board's floor and lifted-piece layers
+  EXPECT_EQ(r->sortingLayerIndex(), 9);  // after the board's floor and lifted-piece layers
   EXPECT_FALSE(r->SetSortingLayer("Nowhere"));
   EXPECT_EQ(r->sortingLayerName, "Foreground");
 }

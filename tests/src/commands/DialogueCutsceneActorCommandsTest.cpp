@@ -5,6 +5,8 @@
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/PuzzleActor.h"
 #include "dialogue/PuzzleActorSkeletalAnimationController.h"
+#include "host/scenes/SceneLoader.h"
+#include "host/skeleton/SkeletonAnimation.h"
 #include "host/timeline/CutscenePlayer.h"
 #include "puzzle/levels/Puzzle5_1Keys.h"
 
@@ -128,32 +130,33 @@ TEST_F(DialogueCutsceneActorCommandsTest, ContinueCutsceneResumesThePausedTimeli
 }
 
 TEST_F(DialogueCutsceneActorCommandsTest, PlayPuzzleActorAnimationPlaysOnTheFirstActorOfThatName) {
-  const auto makeActor = [&](const char* object, const char* actorName) {
-    Host::GameObject* go = world->CreateObject(object);
-    auto* animations = go->AddComponent<PuzzleActorSkeletalAnimationController>();
-    go->AddComponent<PuzzleActor>()->actorName = actorName;
-    return animations;
-  };
-  PuzzleActorSkeletalAnimationController* other = makeActor("Torvesa", "Torvesa");
-  PuzzleActorSkeletalAnimationController* first = makeActor("Nalweh", "Nalweh");
-  PuzzleActorSkeletalAnimationController* second = makeActor("NalwehToo", "Nalweh");
+  // Nalweh (standing and sitting bodies), Torvesa, and a second Nalweh without animations.
+  world->LoadSceneAsync("PuzzleActors", Host::LoadSceneMode::Additive);
+  world->Step(0);
+  auto* first = world->Find("Nalweh")->GetComponent<PuzzleActorSkeletalAnimationController>();
+  auto* other = world->Find("Torvesa")->GetComponent<PuzzleActorSkeletalAnimationController>();
+  ASSERT_TRUE(first && other);
+  Host::SkeletonAnimation* standing = first->FindSkeleton("Standing");
+  Host::SkeletonAnimation* sitting = first->FindSkeleton("Sitting");
+  ASSERT_TRUE(standing && sitting);
   const std::string play = "PlayPuzzleActorAnimation";
   const std::string expected = "(string actorName, string skeletonAnimation, string animationName)";
 
-  EXPECT_EQ(Run("PlayPuzzleActorAnimation(Nalweh, Body, Wave)"), (Outcome{}));
-  EXPECT_EQ(first->ActiveSkeleton(), "Body");
-  EXPECT_EQ(first->ActiveAnimation(), "Wave");
-  EXPECT_FLOAT_EQ(first->ActiveDuration(), 3.0f);
-  EXPECT_TRUE(first->IsLooping());
-  EXPECT_EQ(Run("PlayPuzzleActorAnimation(Nalweh, Body, Bow, 0.5, false)"), (Outcome{}));
-  EXPECT_EQ(first->ActiveAnimation(), "Bow");
-  EXPECT_FLOAT_EQ(first->ActiveDuration(), 0.5f);
-  EXPECT_FALSE(first->IsLooping());
-  EXPECT_TRUE(second->ActiveAnimation().empty() && other->ActiveAnimation().empty()) << "only the first Nalweh";
+  EXPECT_EQ(Run("PlayPuzzleActorAnimation(Nalweh, Standing, wave)"), (Outcome{}));
+  EXPECT_EQ(first->activeSkeleton.Get(), standing);
+  EXPECT_EQ(standing->CurrentAnimationName(), "wave");
+  EXPECT_TRUE(standing->IsLooping());
+  EXPECT_EQ(first->PendingTimedAnimations(), 1) << "three seconds when no duration is given";
+  EXPECT_EQ(Run("PlayPuzzleActorAnimation(Nalweh, Sitting, talk, 0.5, false)"), (Outcome{}));
+  EXPECT_EQ(first->activeSkeleton.Get(), sitting);
+  EXPECT_EQ(sitting->CurrentAnimationName(), "talk");
+  EXPECT_FALSE(sitting->IsLooping());
+  EXPECT_EQ(first->PendingTimedAnimations(), 2);
+  EXPECT_EQ(other->activeSkeleton.Get(), nullptr) << "only the first Nalweh";
 
-  EXPECT_EQ(Run("PlayPuzzleActorAnimation(nalweh, Body, Wave)"),
+  EXPECT_EQ(Run("PlayPuzzleActorAnimation(nalweh, Standing, wave)"),
             (Outcome{{Prefixed(play, "Cannot find a puzzle actor for an actor named nalweh")}, {}}));
-  EXPECT_EQ(Run("PlayPuzzleActorAnimation(Nalweh, Body)"), (Outcome{{Prefixed(play, "Not enough parameters. Expected input " + expected)}, {}}));
+  EXPECT_EQ(Run("PlayPuzzleActorAnimation(Nalweh, Standing)"), (Outcome{{Prefixed(play, "Not enough parameters. Expected input " + expected)}, {}}));
   EXPECT_EQ(Run("PlayPuzzleActorAnimation(a, b, c, 1, true, x)"),
             (Outcome{{Prefixed(play, "Too many parameters. Expected input " + expected)}, {}}));
   EXPECT_EQ(manager.sequencer().RunningCount(), 1u) << "it stays active until the line is left";

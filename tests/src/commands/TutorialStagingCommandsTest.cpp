@@ -7,7 +7,7 @@
 #include "CommandTest.h"
 #include "persistence/AntIconFlag.h"
 #include "tutorial/TutorialAntIcon.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class TutorialStagingCommandsTest : public Testing::CommandTest {
 
   TutorialAntIcon* MakeIcon(const char* name, int x, int y) {
     auto* icon = world->CreateObject(name)->AddComponent<TutorialAntIcon>();
-    icon->gridCellPos = {x, y};
+    icon->SetGridCellPos({x, y});
     return icon;
   }
 };

@@ -341,6 +341,7 @@ TEST_F(MainMenu, MendedFaultsLogAndGoOn) {
   EXPECT_FALSE(PersistentStateManager::Instance()->IsReplayActive());
 
   // No promoted game in the configuration; a panel with too few rows.
+  main->crossSellingConfig.crossSellingSceneConfigs.clear();
   ReenterMenu();
   Panel()->OpenCrossSellingScreen();
   EXPECT_TRUE(Host::Log::Contains("The game configuration lists no cross-selling scene; the promotion screen stays closed."));

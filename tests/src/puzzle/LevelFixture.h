@@ -29,8 +29,10 @@
 
 namespace Testing {
 
+// Stands in for the platform service (the binding the save manager asks for it).
 class CountingGameService : public Velmora::DummyGameService {
  public:
+  Velmora::GameServiceId Id() const override { return Velmora::GameServiceId::GPS; }
   Velmora::GSError SaveToSlot(Velmora::SlotId slotId, const Velmora::ByteArray& dataBlob) override {
     ++saves;
     return DummyGameService::SaveToSlot(slotId, dataBlob);
@@ -58,7 +60,7 @@ class LevelFixture : public WorldFixture {
     service = std::make_shared<CountingGameService>();
     Velmora::PersistentState::Bindings().gameService = [this] { return service; };
     manager = world->CreateObject("Persistence")->AddComponent<Velmora::PersistentStateManager>();
-    manager->Initialize(Velmora::GameServiceId::DUM, [](bool, Velmora::GameServiceId) {});
+    manager->Initialize(Velmora::GameServiceId::GPS, [](bool, Velmora::GameServiceId) {});
     service->saves = 0;
 
     for (const char* id : {"Tolvenn Homes", "Tolvenn Songs", "Tolvenn Trades"}) {

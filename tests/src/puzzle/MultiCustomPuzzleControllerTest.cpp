@@ -130,13 +130,12 @@ TEST_F(MultiPuzzleScene, EveryHookOfTheEngineReachesOnlyTheCurrentSubController)
 }
 
 TEST_F(MultiPuzzleScene, ASceneWhoseSubControllersNameNoneOfTheStoryFallsBackToTheFirstWithAnError) {
-  Wake("");
+  Wake("Direct");  // an element of the story that this scene does not host
   EXPECT_EQ(Current(), "A");
-  EXPECT_TRUE(Host::Log::Contains("Master: no sub-puzzle controller serves the current story element (none); using Sub A."));
+  EXPECT_TRUE(Host::Log::Contains("Master: no sub-puzzle controller serves the current story element Puzzle 1.2; using Sub A."));
   calls.clear();
   Bus::Broadcast<IStartCustomPuzzleController, PuzzleLoadMode, FlowState>(PuzzleLoadMode::Normal, FlowState::Initial);
   EXPECT_EQ(calls, (std::vector<std::string>{"A.StartPuzzleNormally"}));
-  Host::Log::ClearCaptured();
 }
 
 TEST_F(MultiPuzzleScene, ASoftTransitionSetsUpTheNextPuzzleAndStartsItOnlyOnceTheEngineCompletes) {

@@ -9,7 +9,7 @@
 #include "host/loop/Time.h"
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
-#include "menus/MenuKeys.h"
+#include "persistence/AudioSettingsKeys.h"
 #include "persistence/PlayerSettings.h"
 #include "puzzle/levels/PuzzleRainEffect.h"
 #include "puzzle/levels/PuzzleRainSettings.h"

@@ -1,4 +1,5 @@
-// Bus markers about the player's settings, for anyone who follows them (the settings panel sends them).
+// The bus marker of the player's audio settings, low enough for every listener (the menus raise it,
+// the puzzle weather's rain follows it).
 #pragma once
 
 namespace Velmora::UI {

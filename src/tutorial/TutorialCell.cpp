@@ -1,0 +1,3 @@
+#include "tutorial/TutorialCell.h"
+
+HOST_REGISTER_COMPONENT(Velmora::Tutorial::TutorialCell)

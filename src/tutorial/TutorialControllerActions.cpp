@@ -1,0 +1,376 @@
+// The tutorial controller's custom actions (fired by name from its conversations) and its six
+// staging commands: section highlights, actor taps, the resume entry, and the two timers.
+#include <algorithm>
+
+#include "board/BoardKeys.h"
+#include "board/drawing/DrawingKeys.h"
+#include "board/drawing/IsoTileHighlights.h"
+#include "board/drawing/PuzzlePiecePolyomino.h"
+#include "board/grid/FloorGrid.h"
+#include "board/grid/IsoGridCell.h"
+#include "board/grid/IsoPolyomino.h"
+#include "board/grid/IsoTile.h"
+#include "framework/EngineSwitcher.h"
+#include "framework/GrandCentralDispatch.h"
+#include "hints/HintsKeys.h"
+#include "host/camera/Camera.h"
+#include "host/core/Log.h"
+#include "host/objects/GameObject.h"
+#include "host/render/Renderer.h"
+#include "host/sprites/Sprite.h"
+#include "host/tween/Tweens.h"
+#include "persistence/TutorialState.h"
+#include "puzzle/PuzzleEngine.h"
+#include "framework/InstancesTracker.h"
+#include "sequencer/CustomActionPublishing.h"
+#include "tutorial/AntIconCalloutController.h"
+#include "tutorial/AntIconSet.h"
+#include "tutorial/EmbeddedTutorialController.h"
+#include "tutorial/TutorialActor.h"
+#include "tutorial/TutorialAntIcon.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialHintHooks.h"
+#include "ui/tutorial/TutorialKeys.h"
+#include "tutorial/Util.h"
+#include "ui/hud/HudKeys.h"
+
+namespace Velmora::Tutorial {
+
+using Bus = GrandCentralDispatch;
+using Custom::DialogueSystem::CustomActionDataType;
+using Logic::Iso::IsoPolyomino;
+
+namespace {
+
+using Action = void (TutorialController::*)(const TutorialController::Params&);
+struct ActionEntry {
+  const char* name;
+  Action method;
+  std::vector<CustomActionDataType> types;
+};
+
+const std::vector<ActionEntry>& Actions() {
+  using T = TutorialController;
+  using D = CustomActionDataType;
+  static const std::vector<ActionEntry> actions = {
+      {"highlight-ant-icon-tiles", &T::HighlightAntIconTiles, {}},
+      {"unhighlight-ant-icon-tiles", &T::UnhighlightAntIconTiles, {}},
+      {"show-hints-button", &T::ShowHintsButton, {D::Bool}},
+      {"disable-non-grassland-hints", &T::DisableNonGrasslandHints, {}},
+      {"reenable-hints", &T::ReenableHints, {}},
+      {"fade-landmarks", &T::FadeLandmarks, {}},
+      {"show-hint-purchase-cancel-button", &T::ShowHintPurchaseCancelButton, {D::Bool}},
+      {"trigger-actor-help", &T::TriggerActorHelp, {D::String, D::String}},
+      {"cancel-actor-help", &T::CancelActorHelp, {}},
+      {"start-actor-help-timer", &T::StartActorHelpTimer, {D::Float, D::String, D::String}},
+      {"reveal-compass", &T::RevealCompass, {}},
+      {"instantly-reveal-compass", &T::InstantlyRevealCompass, {}},
+      {"hide-compass", &T::HideCompass, {D::String}},
+      {"show-instructions-button", &T::ShowInstructionsButton, {D::Bool}},
+      {"hide-hint-menu", &T::HideHintMenu, {}},
+      {"startup-hint-button-anim-timer", &T::StartupHintButtonAnimTimer, {}},
+      {"cancel-hint-button-anim-timer", &T::CancelHintButtonAnimTimer, {}},
+      {"fade-in-ant-icons", &T::FadeInAntIcons, {}},
+      {"highlight-ant-icons", &T::HighlightAntIcons, {}},
+      {"unhighlight-ant-icons", &T::UnhighlightAntIcons, {}},
+      {"select-cell-tasty-example", &T::SelectCellTastyExample, {D::Int, D::Int}},
+      {"select-cell-nasty-example", &T::SelectCellNastyExample, {D::Int, D::Int}},
+      {"stop-select-cell-example", &T::StopSelectCellExample, {}},
+      {"reset-camera", &T::ResetCamera, {}},
+      {"complete-end-of-puzzle1.1", &T::CompleteEndOfPuzzle1_1, {}},
+  };
+  return actions;
+}
+
+AntIconCalloutController* Callout() {
+  const auto& callouts = InstancesTracker<AntIconCalloutController>::Instances();
+  return callouts.empty() ? nullptr : callouts.front();
+}
+
+Logic::Iso::IsoTile* TileUnder(Logic::Iso::FloorGrid* grid, const TutorialAntIcon& icon) {
+  if (!grid) return nullptr;
+  const Logic::Iso::IsoGridCell* cell = grid->GetGridCell(icon.GridCellPos());
+  return cell ? cell->tile.Get() : nullptr;
+}
+
+}  // namespace
+
+void TutorialController::RegisterCustomActions() {
+  // Mended: published through the registry's scene-singleton access, which makes the registry when
+  // the scene has none yet, instead of skipping every action when the controller woke first.
+  auto* registrar = Custom::DialogueSystem::CustomSequenceActionRegistrar::Instance();
+  if (!registrar) return;
+  for (const ActionEntry& a : Actions()) {
+    auto def = Custom::DialogueSystem::CustomActionDef::Create(a.name, Host::Handle<Host::Component>(this), {this, a.method});
+    def->parameterTypes = a.types;
+    registrar->Register(std::move(def));
+  }
+  actionsRegistered_ = true;
+}
+
+void TutorialController::DeregisterCustomActions() {
+  if (!actionsRegistered_) return;
+  actionsRegistered_ = false;
+  if (Custom::DialogueSystem::CustomSequenceActionRegistrar::IsNull()) {
+    Host::Log::Info("CustomSequenceActionRegistrar instance is null");
+    return;
+  }
+  for (const ActionEntry& a : Actions()) Custom::DialogueSystem::WithdrawCustomAction(a.name);
+}
+
+// --- The actions.
+
+void TutorialController::HighlightAntIconTiles(const Params&) {
+  std::vector<Logic::Iso::IsoTile*> tiles;
+  if (AntIconSet* set = ActiveAntIconSet())
+    for (TutorialAntIcon* icon : set->AntIcons())
+      if (Logic::Iso::IsoTile* tile = icon ? TileUnder(FloorGrid(), *icon) : nullptr) tiles.push_back(tile);
+  Logic::Iso::IsoTileHighlights::Highlight(tiles, Host::Camera::main(), 0);
+}
+
+void TutorialController::UnhighlightAntIconTiles(const Params&) {
+  std::vector<Logic::Iso::IsoTile*> tiles;
+  if (AntIconSet* set = ActiveAntIconSet())
+    for (TutorialAntIcon* icon : set->AntIcons())
+      if (Logic::Iso::IsoTile* tile = icon ? TileUnder(FloorGrid(), *icon) : nullptr) tiles.push_back(tile);
+  Logic::Iso::IsoTileHighlights::Unhighlight(tiles);
+}
+
+void TutorialController::ShowHintsButton(const Params& p) {
+  Bus::Command<Puzzle::Hints::IShowHintsButton, bool>(p.at(0)->boolValue);
+}
+
+void TutorialController::DisableNonGrasslandHints(const Params&) {
+  if (TutorialHintHooks::Bindings().enableHintIndicators) TutorialHintHooks::Bindings().enableHintIndicators(false, "Grassland");
+}
+
+void TutorialController::ReenableHints(const Params&) {
+  if (TutorialHintHooks::Bindings().enableHintIndicators) TutorialHintHooks::Bindings().enableHintIndicators(true, "");
+}
+
+void TutorialController::FadeFirstPieces(float alpha, float duration) {
+  if (!Bus::IsRequestRegistered<IsoPolyomino, std::vector<IsoPolyomino*>>()) return;
+  for (IsoPolyomino* piece : Bus::Request<IsoPolyomino, std::vector<IsoPolyomino*>>())
+    if (auto* puzzlePiece = dynamic_cast<Logic::Iso::PuzzlePiecePolyomino*>(piece); puzzlePiece && puzzlePiece->GraphicController())
+      puzzlePiece->FadeAlpha(alpha, duration);
+}
+
+void TutorialController::FadeLandmarks(const Params&) { FadeFirstPieces(0.65f, 1); }
+
+void TutorialController::ShowHintPurchaseCancelButton(const Params& p) {
+  Bus::Command<IShowHintPurchaseCancelButton, bool>(p.at(0)->boolValue);
+}
+
+void TutorialController::TriggerActorHelp(const Params& p) {
+  if (_embeddedTutorialController)
+    _embeddedTutorialController->TriggerActorHelp(NalwehActor(), TorvesaActor(), p.at(0)->stringValue, p.at(1)->stringValue);
+}
+
+void TutorialController::CancelActorHelp(const Params&) { CancelActorHelpNow(); }
+
+void TutorialController::CancelActorHelpNow() {
+  CancelActorHelpTimers();
+  if (_embeddedTutorialController) _embeddedTutorialController->CancelActorHelp(NalwehActor(), TorvesaActor());
+}
+
+void TutorialController::StartActorHelpTimer(const Params& p) {
+  actorHelpTimers_.push_back(StartCoroutine(ActorHelpTimer(p.at(0)->floatValue, p.at(1)->stringValue, p.at(2)->stringValue)));
+}
+
+Host::Routine TutorialController::ActorHelpTimer(float duration, std::string messageOnTap, std::string actorName) {
+  co_yield Host::Wait::Seconds(duration);
+  if (_embeddedTutorialController)
+    _embeddedTutorialController->TriggerActorHelp(NalwehActor(), TorvesaActor(), messageOnTap, actorName);
+}
+
+void TutorialController::RevealCompass(const Params&) {
+  if (_embeddedTutorialController) _embeddedTutorialController->AnimateCompassReveal();
+}
+
+void TutorialController::InstantlyRevealCompass(const Params&) {
+  if (_embeddedTutorialController) _embeddedTutorialController->InstantlyRevealCompass();
+}
+
+void TutorialController::HideCompass(const Params& p) {
+  if (_embeddedTutorialController) _embeddedTutorialController->AnimateCompassHide(p.at(0)->stringValue == "SpritesOnly");
+}
+
+void TutorialController::ShowInstructionsButton(const Params& p) {
+  Bus::Command<UI::IShowInstructionsButton, bool>(p.at(0)->boolValue);
+}
+
+void TutorialController::HideHintMenu(const Params&) {
+  if (TutorialHintHooks::Bindings().toggleHintMode) TutorialHintHooks::Bindings().toggleHintMode();
+}
+
+void TutorialController::StartupHintButtonAnimTimer(const Params&) { hintButtonTimers_.push_back(StartCoroutine(HintButtonTimer())); }
+
+void TutorialController::CancelHintButtonAnimTimer(const Params&) { CancelHintButtonTimers(); }
+
+Host::Routine TutorialController::HintButtonTimer() {
+  co_yield Host::Wait::Seconds(InitialDuration);
+  while (true) {
+    if (TutorialHintHooks::Bindings().animateHintButton) TutorialHintHooks::Bindings().animateHintButton();
+    co_yield Host::Wait::Seconds(SubsequentDuration);
+  }
+}
+
+void TutorialController::CancelHintButtonTimers() {
+  for (const Host::RoutineHandle& timer : hintButtonTimers_) StopCoroutine(timer);
+  hintButtonTimers_.clear();
+}
+
+void TutorialController::CancelActorHelpTimers() {
+  for (const Host::RoutineHandle& timer : actorHelpTimers_) StopCoroutine(timer);
+  actorHelpTimers_.clear();
+}
+
+int TutorialController::RunningHintButtonTimers() const {
+  return static_cast<int>(std::count_if(hintButtonTimers_.begin(), hintButtonTimers_.end(), [](const auto& h) { return h.IsRunning(); }));
+}
+
+int TutorialController::RunningActorHelpTimers() const {
+  return static_cast<int>(std::count_if(actorHelpTimers_.begin(), actorHelpTimers_.end(), [](const auto& h) { return h.IsRunning(); }));
+}
+
+void TutorialController::FadeInAntIcons(const Params&) {
+  if (AntIconSet* set = ActiveAntIconSet())
+    for (TutorialAntIcon* icon : set->AntIcons())
+      if (Host::Sprite* sprite = icon ? icon->CachedSprite() : nullptr) Host::Tweens::Fade(*sprite, 1, 1);
+}
+
+void TutorialController::HighlightAntIcons(const Params&) {
+  EmbeddedTutorialController* embedded = _embeddedTutorialController.Get();
+  if (embedded && embedded->environmentDimmer) embedded->environmentDimmer->SetActive(true);
+  AntIconSet* set = ActiveAntIconSet();
+  if (!set) return;
+  for (TutorialAntIcon* icon : set->AntIcons()) {
+    if (!icon) continue;
+    if (Logic::Iso::IsoTile* tile = TileUnder(FloorGrid(), *icon))
+      if (auto* sprite = tile->GetComponentInChildren<Host::Sprite>(true); sprite && embedded)
+        sprite->SetSortingLayer(embedded->antTileHighlightLayer);
+    if (Host::Renderer* renderer = icon->CachedRenderer(); renderer && embedded) renderer->SetSortingLayer(embedded->antIconHighlightLayer);
+    icon->Highlight();
+  }
+}
+
+void TutorialController::UnhighlightAntIcons(const Params&) {
+  EmbeddedTutorialController* embedded = _embeddedTutorialController.Get();
+  if (embedded && embedded->environmentDimmer) embedded->environmentDimmer->SetActive(false);
+  AntIconSet* set = ActiveAntIconSet();
+  if (!set) return;
+  for (TutorialAntIcon* icon : set->AntIcons()) {
+    if (!icon) continue;
+    if (Logic::Iso::IsoTile* tile = TileUnder(FloorGrid(), *icon))
+      if (auto* sprite = tile->GetComponentInChildren<Host::Sprite>(true)) sprite->SetSortingLayer("FloorLayer1");
+    if (Host::Renderer* renderer = icon->CachedRenderer()) renderer->SetSortingLayer("FloorLayer2");
+    icon->Unhighlight();
+  }
+}
+
+void TutorialController::SelectCellTastyExample(const Params& p) {
+  const int x = p.at(0)->intValue, y = p.at(1)->intValue;
+  TutorialAntIcon* found = nullptr;
+  if (AntIconSet* set = ActiveAntIconSet())
+    for (TutorialAntIcon* icon : set->AntIcons())
+      if (icon && icon->GridCellPos() == Host::Vector2Int{x, y}) {
+        found = icon;
+        break;
+      }
+  if (!found) {
+    Host::Log::ErrorFormat("Attempted to get ant icon at a grid position that doesn't contain one: ({0}, {1})", x, y);
+    return;
+  }
+  if (AntIconCalloutController* callout = Callout()) callout->DisableFlagState(AntIconFlag::Nasty, true);
+  Bus::Command<IEnableAntIconCalloutInteraction, bool>(false);
+  Bus::Command<ISelectAntIcon, TutorialAntIcon*>(found);
+  Bus::Command<IHighlightAntIconAction, AntIconFlag>(AntIconFlag::Tasty);
+}
+
+void TutorialController::SelectCellNastyExample(const Params&) {
+  Bus::Command<IUnhighlightAntIconAction, AntIconFlag>(AntIconFlag::Tasty);
+  if (AntIconCalloutController* callout = Callout()) {
+    callout->DisableFlagState(AntIconFlag::Tasty, true);
+    callout->EnableFlagState(AntIconFlag::Nasty);
+    callout->Reselect();
+  }
+  Bus::Command<IHighlightAntIconAction, AntIconFlag>(AntIconFlag::Nasty);
+}
+
+void TutorialController::StopSelectCellExample(const Params&) {
+  Bus::Command<IUnhighlightAntIconAction, AntIconFlag>(AntIconFlag::Nasty);
+  if (AntIconCalloutController* callout = Callout()) callout->EnableFlagState(AntIconFlag::Tasty);
+  Bus::Command<IDeselectAntIcon>();
+}
+
+void TutorialController::ResetCamera(const Params&) {
+  auto engine = EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>();
+  if (!engine) return;
+  Host::Handle<TutorialController> self(this);
+  engine->ResetCameraToPuzzleWorking([self] {
+    if (self) Util::SequencerMessage("FinishedCameraReset");
+  });
+}
+
+void TutorialController::CompleteEndOfPuzzle1_1(const Params&) { Bus::Broadcast<Logic::Iso::Puzzle::IPuzzleSolved>(); }
+
+// --- The staging commands.
+
+void TutorialController::OnEnableActorTap(std::string actorName, bool enable) {
+  if (TutorialActor* torvesa = TorvesaActor(); torvesa && torvesa->actorName == actorName) torvesa->EnableTap(enable);
+  else if (TutorialActor* nalweh = NalwehActor(); nalweh && nalweh->actorName == actorName) nalweh->EnableTap(enable);
+  else Host::Log::ErrorFormat("Attempted to enable/disable tap on an unknown actor: {0}", actorName);
+}
+
+void TutorialController::OnHighlightRows(std::optional<std::vector<int>> rowIndices, float duration) {
+  Logic::Iso::FloorGrid* grid = FloorGrid();
+  if (!grid) return;
+  std::vector<int> sections;
+  if (rowIndices) sections = *rowIndices;
+  else
+    for (int r = 0; r < grid->gridDimensions.x; ++r) sections.push_back(r);
+  highlightRoutines_.push_back(StartCoroutine(HighlightGridSectionsSequentially(std::move(sections), true, duration)));
+}
+
+void TutorialController::OnHighlightColumns(std::optional<std::vector<int>> colIndices, float duration) {
+  Logic::Iso::FloorGrid* grid = FloorGrid();
+  if (!grid) return;
+  std::vector<int> sections;
+  if (colIndices) sections = *colIndices;
+  else
+    for (int c = 0; c < grid->gridDimensions.y; ++c) sections.push_back(c);
+  highlightRoutines_.push_back(StartCoroutine(HighlightGridSectionsSequentially(std::move(sections), false, duration)));
+}
+
+Host::Routine TutorialController::HighlightGridSectionsSequentially(std::vector<int> sections, bool rows, float duration) {
+  Logic::Iso::FloorGrid* grid = FloorGrid();
+  if (!grid || sections.empty()) co_return;
+  const int cellsPerSection = rows ? grid->gridDimensions.y : grid->gridDimensions.x;
+  const float perSection = duration / static_cast<float>(sections.size());
+  std::vector<Host::GridPoint2> points(static_cast<std::size_t>(std::max(cellsPerSection, 0)));
+  for (int section : sections) {
+    // A row r is the cells (r, 0) .. (r, dy-1); a column c the cells (0, c) .. (dx-1, c).
+    for (int i = 0; i < cellsPerSection; ++i) points[static_cast<std::size_t>(i)] = rows ? Host::GridPoint2{section, i} : Host::GridPoint2{i, section};
+    _activelyHighlightedSection = points;
+    Bus::Broadcast<Logic::Iso::IHighlightOverlayTiles, std::vector<Host::GridPoint2>, int>(points, 0);
+    co_yield Host::Wait::Seconds(perSection);
+    Bus::Broadcast<Logic::Iso::IUnhighlightOverlayTiles, std::vector<Host::GridPoint2>>(points);
+    _activelyHighlightedSection.clear();
+  }
+}
+
+void TutorialController::OnCancelHighlight() {
+  // A new highlight does not stop a running one; the cancel stops every one that runs.
+  for (const Host::RoutineHandle& routine : highlightRoutines_) StopCoroutine(routine);
+  highlightRoutines_.clear();
+  if (!_activelyHighlightedSection.empty()) {
+    Bus::Broadcast<Logic::Iso::IUnhighlightOverlayTiles, std::vector<Host::GridPoint2>>(_activelyHighlightedSection);
+    _activelyHighlightedSection.clear();
+  }
+}
+
+void TutorialController::OnSetResumeFromSaveNode(int dialogueEntryId) {
+  if (TutorialState* state = CurrentTutorialState()) state->dialogueEntryId = dialogueEntryId;
+}
+
+}  // namespace Velmora::Tutorial

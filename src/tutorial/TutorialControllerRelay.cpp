@@ -1,0 +1,186 @@
+// The tutorial controller's relay of board, HUD and hint events to its conversations: sequencer
+// messages (Util::SequencerMessage) and the Lua variables removedPiece, tallPiece, shortPiece and
+// currentClueId, plus the obscured-piece check.
+#include "board/drawing/PuzzlePiecePolyomino.h"
+#include "board/grid/FloorGrid.h"
+#include "board/grid/IISoGridAction.h"
+#include "board/grid/IsoCell.h"
+#include "board/grid/IsoGridCell.h"
+#include "board/grid/IsoPolyomino.h"
+#include "board/play/PlayKeys.h"
+#include "framework/GrandCentralDispatch.h"
+#include "framework/InstancesTracker.h"
+#include "host/objects/GameObject.h"
+#include "tutorial/TutorialCell.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialDragNotifier.h"
+#include "tutorial/TutorialTapNotifier.h"
+#include "tutorial/Util.h"
+
+namespace Velmora::Tutorial {
+
+using Bus = GrandCentralDispatch;
+using Logic::Iso::IISoGridAction;
+using Logic::Iso::IsoPolyomino;
+
+namespace {
+
+bool IsBoardDragUnderWay() {
+  return Bus::IsRequestRegistered<Logic::Iso::Puzzle::IIsPieceBeingDragged, bool>() &&
+         Bus::Request<Logic::Iso::Puzzle::IIsPieceBeingDragged, bool>();
+}
+
+}  // namespace
+
+void TutorialController::OnGridAction(IsoPolyomino* piece, IISoGridAction action) {
+  if (!piece) return;
+  const std::string name = piece->Name();
+  const Host::GridPoint2 root = piece->RootPos();
+  switch (action) {
+    case IISoGridAction::Move:
+    case IISoGridAction::MoveStack:
+      Util::SequencerMessage("MovedPiece");
+      Util::SequencerMessage("MovedPiece_{0}_{1}_{2}", name, root.x, root.y);
+      // During a drag the cell the piece ends on is told once, when the drag ends.
+      if (!IsBoardDragUnderWay()) Util::SequencerMessage("MovedPieceTo_{0}_{1}_{2}", name, root.x, root.y);
+      Util::SequencerMessage("MovedPiece_{0}_{1}", name, Judgement(name));
+      Util::SequencerMessage("MovedPieceTo_{0}_{1}", name, Judgement(name));
+      break;
+    case IISoGridAction::Place:
+      Util::SequencerMessage("PlacedPiece");
+      _possibleSetStableFailedPiece = {};
+      break;
+    case IISoGridAction::Remove:
+      if (!_checkForRemovedPieces) break;
+      Util::SetLuaVariable("removedPiece", name);
+      Util::SequencerMessage("RemovedPiece");
+      _checkForRemovedPieces = false;
+      break;
+    case IISoGridAction::Rotate:
+    case IISoGridAction::RotateStack: Util::SequencerMessage("RotatedPiece"); break;
+    case IISoGridAction::Stable:
+    case IISoGridAction::StackStable: {
+      const std::string judgement = Judgement(name);
+      Util::SequencerMessage("PlacedPiece_{0}_{1}_{2}", name, root.x, root.y);
+      if (name == "Home") Util::SequencerMessage("PlacedPiece_{0}_x{1}", name, ++_placeHomeAttemptCount);
+      else if (name == "Grassland") Util::SequencerMessage("PlacedPiece_{0}_x{1}", name, ++_placeGrasslandAttemptCount);
+      Util::SequencerMessage("PlacedPiece_{0}_{1}_{2}_{3}", name, root.x, root.y, piece->currentDirection);
+      Util::SequencerMessage("PlacedPiece_{0}_{1}", name, judgement);
+      if (action == IISoGridAction::Stable) {
+        if (_checkForObscuredPieces) CheckForObscuredPieces();
+        EndTutorialPart1IfAllCorrectlyPlaced();
+      }
+      break;
+    }
+    case IISoGridAction::PlaceStack:
+    case IISoGridAction::RemoveStack: break;
+  }
+}
+
+void TutorialController::OnPieceDragged(IsoPolyomino*) { Util::SequencerMessage("DraggedPiece"); }
+
+void TutorialController::OnPieceDragEnded(IsoPolyomino* piece) {
+  if (!piece) return;
+  const Host::GridPoint2 root = piece->RootPos();
+  Util::SequencerMessage("MovedPieceTo_{0}_{1}_{2}", piece->Name(), root.x, root.y);
+  Util::SequencerMessage("MovedPieceTo_{0}_{1}", piece->Name(), Judgement(piece->Name()));
+}
+
+void TutorialController::OnSetStableFailed(IsoPolyomino* piece) {
+  if (!piece || _possibleSetStableFailedPiece) return;  // a second refusal in the frame is ignored
+  _possibleSetStableFailedPiece = Host::Handle<IsoPolyomino>(piece);
+  StartCoroutine(ReportSetStableFailedAtEndOfFrame());
+}
+
+Host::Routine TutorialController::ReportSetStableFailedAtEndOfFrame() {
+  co_yield Host::Wait::EndOfFrame();
+  // A placement later in the same frame cleared it: the set-down did end on the grid.
+  if (IsoPolyomino* piece = _possibleSetStableFailedPiece.Get()) {
+    Util::SequencerMessage("SetStableFailed");
+    Util::SequencerMessage("SetStableFailed_{0}", piece->Name());
+  }
+  _possibleSetStableFailedPiece = {};
+}
+
+void TutorialController::OnActiveObjectChanged(IsoPolyomino* piece) {
+  if (!piece) return;
+  Util::SequencerMessage("SelectedPiece");
+  Util::SequencerMessage("SelectedPiece_{0}", piece->Name());
+}
+
+void TutorialController::OnActiveClueChanged(int clueId) { Util::SetLuaVariable("currentClueId", clueId); }
+
+void TutorialController::OnHintModeEnabled(bool enabled) {
+  Util::SequencerMessage(enabled ? "HintModeEnabled" : "HintModeDisabled");
+}
+
+void TutorialController::OnHintIndicatorClicked() { Util::SequencerMessage("HintIndicatorClicked"); }
+
+void TutorialController::ClearNotificationCounts() {
+  TutorialDragNotifier::NumDragTries() = 0;
+  for (TutorialTapNotifier* notifier : InstancesTracker<TutorialTapNotifier>::Instances())
+    if (notifier) notifier->SetNumTapTries(0);
+}
+
+namespace {
+
+struct PieceAndCell {
+  IsoPolyomino* piece = nullptr;
+  TutorialCell* cell = nullptr;
+};
+
+// The bottom piece standing on p, when it is a selectable puzzle piece covering p, with the tutorial
+// cell of its cell object on p.
+PieceAndCell At(Logic::Iso::FloorGrid& grid, Host::GridPoint2 p) {
+  const Logic::Iso::IsoGridCell* gridCell = grid.GetGridCell(p);
+  if (!gridCell) return {};
+  IsoPolyomino* bottom = grid.GetBottomPolyAt(p);
+  auto* piece = dynamic_cast<Logic::Iso::PuzzlePiecePolyomino*>(bottom);
+  if (!piece || !piece->IsSelectable() || !piece->GetPolyomino() || !piece->GetPolyomino()->Contains(p)) return {};
+  // The i-th cell object stands over the polyomino's i-th cell.
+  const std::vector<Host::GridPoint2>& points = piece->GetPolyomino()->Points();
+  const std::vector<Logic::Iso::IsoCell*> cells = piece->IsoCells();
+  for (std::size_t i = 0; i < points.size() && i < cells.size(); ++i)
+    if (points[i] == p && cells[i]) return {piece, cells[i]->gameObject()->GetComponentInChildren<TutorialCell>(true)};
+  return {piece, nullptr};
+}
+
+bool IsTall(const PieceAndCell& at) { return at.cell && at.cell->visualHeight == VisualHeight::Tall; }
+
+}  // namespace
+
+IsoPolyomino* TutorialController::FindOverlappingPiece(int x, int y) {
+  Logic::Iso::FloorGrid* grid = FloorGrid();
+  if (!grid) return nullptr;
+  const PieceAndCell diagonal = At(*grid, {x - 1, y - 1});
+  if (IsTall(diagonal)) return diagonal.piece;
+  const PieceAndCell left = At(*grid, {x - 1, y});
+  const PieceAndCell below = At(*grid, {x, y - 1});
+  if (left.piece && below.piece && IsTall(left) && IsTall(below)) return below.piece;
+  return nullptr;
+}
+
+void TutorialController::CheckForObscuredPieces() {
+  if (!Bus::IsRequestRegistered<Logic::Iso::Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>()) return;
+  for (IsoPolyomino* piece : Bus::Request<Logic::Iso::Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>()) {
+    if (!dynamic_cast<Logic::Iso::PuzzlePiecePolyomino*>(piece) || !piece->IsPlaced() || !piece->GetPolyomino()) continue;
+    IsoPolyomino* last = nullptr;
+    bool obscured = true;
+    for (Host::GridPoint2 cell : piece->GetPolyomino()->Points()) {
+      IsoPolyomino* over = FindOverlappingPiece(cell.x, cell.y);
+      if (!over || over == piece) {
+        obscured = false;
+        break;
+      }
+      last = over;
+    }
+    if (!obscured || !last) continue;
+    Util::SetLuaVariable("tallPiece", last->Name());
+    Util::SetLuaVariable("shortPiece", piece->Name());
+    Util::SequencerMessage("PieceObscured");
+    _checkForObscuredPieces = false;
+    return;
+  }
+}
+
+}  // namespace Velmora::Tutorial

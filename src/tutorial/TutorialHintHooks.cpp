@@ -1,0 +1,10 @@
+#include "tutorial/TutorialHintHooks.h"
+
+namespace Velmora::Tutorial {
+
+TutorialHintHooks& TutorialHintHooks::Bindings() {
+  static TutorialHintHooks hooks;
+  return hooks;
+}
+
+}  // namespace Velmora::Tutorial

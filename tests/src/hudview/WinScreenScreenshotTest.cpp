@@ -1,0 +1,75 @@
+// The win screen drawn into an offscreen window once a puzzle that grants two new awareness items has
+// revealed them: the message, both marbles in their colours, the third still an empty socket, and the
+// close button with its label.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "host/scenes/SceneLoader.h"
+#include "host/ui/AnimatedButton.h"
+#include "host/ui/Text.h"
+#include "host/window/PngImage.h"
+#include "host/window/Window.h"
+#include "puzzle/winscreen/WinScreenController.h"
+#include "puzzle/winscreen/WinScreenKeys.h"
+#include "support/TempFolder.h"
+#include "tests/src/puzzle/LevelFixture.h"
+
+namespace {
+
+using namespace Velmora::Puzzle;
+
+class WinScreenScreenshot : public Testing::LevelFixture {
+ protected:
+  WinScreenScreenshot() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  ~WinScreenScreenshot() override { Host::Window::Close(); }
+
+  std::optional<Host::PngImage> Shoot(int frames) {
+    Host::WindowOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.offscreen = true;
+    options.mute = true;
+    options.screenshotPath = (std::filesystem::path(folder.path()) / "win-screen.png").string();
+    options.screenshotFrames = frames;
+    if (!Host::Window::Open(options)) return std::nullopt;
+    for (int i = 0; i < frames + 5 && Host::Window::RunFrame(*world, 1 / 60.f); ++i) {
+    }
+    auto image = Host::PngImage::Load(options.screenshotPath);
+    // To look at the frame: VELMORA_KEEP_SCREENSHOT=/some/file.png.
+    if (const char* keep = std::getenv("VELMORA_KEEP_SCREENSHOT"); keep && image)
+      std::filesystem::copy_file(options.screenshotPath, keep, std::filesystem::copy_options::overwrite_existing);
+    return image;
+  }
+
+  Testing::TempFolder folder;
+};
+
+TEST_F(WinScreenScreenshot, TwoNewItemsRevealedAndTheCloseButtonShown) {
+  puzzle.winScreenConfig.tolvennFactsUnlocked = {"Tolvenn Homes", "Tolvenn Trades"};
+  puzzle.winScreenConfig.puppetconfigs = {{"Nalweh", 0}, {"Corlin", 3}};
+  Host::GameObject* screen = Host::InstantiateTemplate("Templates/WinScreen/Win Screen");
+  ASSERT_NE(screen, nullptr);
+  auto* controller = screen->GetComponent<WinScreenController>();
+  Bus::Command<IOpenWinScreen>();
+  // Slide 0.5 s, two reveals of 0.75 s, the button's 0.5 s fade: 2.5 s, and a little more.
+  const auto image = Shoot(170);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_TRUE(controller->closeButton->IsInteractable());
+  EXPECT_EQ(controller->winScreenMessage->text, "Bonus chapter unlocked!");
+  // Pixels count from the bottom left. Marbles stand 130 px apart, 10 px above the middle; the first and third are revealed in their colours.
+  const Host::Color first = image->Pixel(510, 370), second = image->Pixel(640, 370), third = image->Pixel(770, 370);
+  EXPECT_GT(first.b, first.r) << "Tolvenn Homes' marble is blue";
+  EXPECT_GT(third.r, third.b) << "Tolvenn Trades' marble is orange";
+  EXPECT_LT(second.r + second.g + second.b, 0.7f) << "Tolvenn Songs is still an empty socket";
+  const Host::Color button = image->Pixel(640 - 100, 160);
+  EXPECT_GT(button.r, 0.6f) << "the close button has faded in";
+}
+
+}  // namespace
