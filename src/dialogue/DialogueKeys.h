@@ -39,6 +39,9 @@ struct ITriggeredFeedback {};
 // Command<ISetActiveDialogueUI, DialogueUIType>: the UI the runtime shows lines on from now on.
 struct ISetActiveDialogueUI {};
 
+// Command<ISetSpeechBubbleDirection, SpeechBubbleDirection>: the side the following speech bubbles open on.
+struct ISetSpeechBubbleDirection {};
+
 // Commands without parameters: the standard panel slides in / out.
 struct IShowStandardDialogue {};
 struct IHideStandardDialogue {};

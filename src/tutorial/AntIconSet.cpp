@@ -16,7 +16,7 @@ void AntIconSet::OnDestroy() {
   antIcons_.clear();
 }
 
-std::vector<IFlag*> AntIconSet::Flags() const { return {antIcons_.begin(), antIcons_.end()}; }
+std::vector<Puzzle::IFlag*> AntIconSet::Flags() const { return {antIcons_.begin(), antIcons_.end()}; }
 
 void AntIconSet::SetActive(bool active) { gameObject()->SetActive(active); }
 

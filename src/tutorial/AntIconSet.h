@@ -7,13 +7,13 @@
 
 #include "host/objects/Component.h"
 #include "host/scenes/ComponentRegistry.h"
-#include "tutorial/IFlag.h"
+#include "puzzle/levels/IFlagSet.h"
 
 namespace Velmora::Tutorial {
 
 class TutorialAntIcon;
 
-class AntIconSet : public Host::Component, public IFlagSet {
+class AntIconSet : public Host::Component, public Puzzle::IFlagSet {
  public:
   int id = 0;
 
@@ -23,7 +23,7 @@ class AntIconSet : public Host::Component, public IFlagSet {
   void OnDestroy() override;
 
   const std::vector<TutorialAntIcon*>& AntIcons() const { return antIcons_; }
-  std::vector<IFlag*> Flags() const override;
+  std::vector<Puzzle::IFlag*> Flags() const override;
   void SetActive(bool active);
 
  private:

@@ -20,7 +20,7 @@
 #include "input/HGesture.h"
 #include "input/SingleTapGestureRecognizer.h"
 #include "persistence/AntIconFlag.h"
-#include "tutorial/IFlag.h"
+#include "puzzle/levels/IFlag.h"
 
 namespace Host {
 class IsoTransform;
@@ -34,7 +34,7 @@ class IsoPolyomino;
 
 namespace Velmora::Tutorial {
 
-class TutorialAntIcon : public Host::Component, public IFlag {
+class TutorialAntIcon : public Host::Component, public Puzzle::IFlag {
  public:
   static constexpr float HighlightDuration = 0.5f;
   static constexpr float ScaleFactor = 1.1f;
@@ -53,8 +53,8 @@ class TutorialAntIcon : public Host::Component, public IFlag {
   void Start() override;
   void OnDestroy() override;
 
-  // IFlag. CellPosAsId is (x << 16) | y of the grid cell.
-  int CellPosAsId() const override { return (_gridCellPos.x << 16) | _gridCellPos.y; }
+  // IFlag (the flag puzzles' shared interface). CellPosAsId is (x << 16) | y of the grid cell.
+  int CellPosAsId() const override { return PackCell(_gridCellPos); }
   Host::Vector2Int GridCellPos() const override { return _gridCellPos; }
   Host::Vector3 IsoPosition() const override;
   bool DisplayCorrectness() const override { return displayCorrectness_; }

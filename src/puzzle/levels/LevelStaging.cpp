@@ -12,7 +12,6 @@
 #include "host/objects/GameObject.h"
 #include "host/sprites/Sprite.h"
 #include "host/tween/Tweens.h"
-#include "ui/tutorial/TutorialKeys.h"
 #include "ui/hud/ClueKeys.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/ShelfKeys.h"
@@ -30,6 +29,19 @@ void ShowWholeShelf() { CommandIfHeard<UI::IShowPuzzlePieceShelf, std::vector<Lo
 
 void ShowFirstClue() { CommandIfHeard<UI::IShowClues, int, bool>(1, true); }
 
+void HideHudForDialogue() {
+  HideShelfAndClues();
+  SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+}
+
+void ShowHudForWorking() {
+  ShowWholeShelf();
+  ShowFirstClue();
+  UseSpeechBubblesToTheLeft();
+}
+
+void CenterPieceInShelf(const std::string& pieceName) { CommandIfHeard<UI::ICenterPieceInShelf, std::string>(pieceName); }
+
 void UseSpeechBubblesToTheLeft() {
   SetActiveDialogueUI(Dialogue::DialogueUIType::SpeechBubble);
   CommandIfHeard<Dialogue::ISetSpeechBubbleDirection, Dialogue::SpeechBubbleDirection>(Dialogue::SpeechBubbleDirection::Left);
@@ -40,7 +52,7 @@ void SetActiveDialogueUI(Dialogue::DialogueUIType type) { CommandIfHeard<Dialogu
 void EnablePieceTouch(bool enable) { Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(enable); }
 
 void EnableActorTap(Dialogue::PuzzleActor* actor, bool enable) {
-  if (actor) CommandIfHeard<Tutorial::IEnableActorTap, std::string, bool>(actor->actorName, enable);
+  if (actor) actor->EnableTap(enable);
 }
 
 void StartConversation(const std::string& title, Dialogue::PuzzleActor* actor) {
@@ -54,7 +66,7 @@ void StartConversation(const std::string& title, Dialogue::PuzzleActor* actor) {
 }
 
 void StopConversation() {
-  if (auto* runtime = Host::DialogueManager::Current()) runtime->StopConversation();
+  if (auto* runtime = Host::DialogueManager::Current(); runtime && runtime->IsConversationActive()) runtime->StopConversation();
 }
 
 void PostSequencerMessage(const std::string& message) {

@@ -31,6 +31,12 @@ void HideShelfAndClues();
 // Every piece on the shelf (the player may hide it).
 void ShowWholeShelf();
 void ShowFirstClue();
+// Before and after a conversation: shelf and clues away with the standard panel; then the whole shelf,
+// the first clue with all clues and speech bubbles on the left for the working phase.
+void HideHudForDialogue();
+void ShowHudForWorking();
+// The shelf scrolls to the piece of that name.
+void CenterPieceInShelf(const std::string& pieceName);
 void SetActiveDialogueUI(Dialogue::DialogueUIType type);
 // The speech bubbles, pointing left.
 void UseSpeechBubblesToTheLeft();

@@ -20,7 +20,7 @@ namespace Velmora::Puzzle {
 
 using Bus = GrandCentralDispatch;
 using Custom::DialogueSystem::CustomActionDataType;
-namespace Staging = LevelStaging;
+namespace Steps = LevelStaging;
 
 namespace {
 constexpr const char* ShowAction = "show-and-highlight-objects";
@@ -53,8 +53,7 @@ void Puzzle4_1Controller::InitializeScene() {
     rain->lightningIsActive = true;
     rain->RainSetting(0, 1);
   }
-  Staging::HideShelfAndClues();
-  Staging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+  Steps::HideHudForDialogue();
   HidePuzzle4_1Tiles();
   Custom::DialogueSystem::PublishCustomAction(this, ShowAction, &Puzzle4_1Controller::OnShowAndHighlight, CustomActionDataType::Float);
   Custom::DialogueSystem::PublishCustomAction(this, MeltAction, &Puzzle4_1Controller::OnMelt, CustomActionDataType::Float);
@@ -79,47 +78,44 @@ void Puzzle4_1Controller::GetStartingPieces() {
 }
 
 void Puzzle4_1Controller::InitializePuzzleNormally() {
-  Staging::EnableActorTap(nalwehActor.Get(), false);
+  Steps::EnableActorTap(nalwehActor.Get(), false);
   EnableGridOverlay(false);
 }
 
 void Puzzle4_1Controller::InitializePuzzleWorking() {
   for (const auto& tile : puzzleTileSprites) {
     if (!tile) continue;
-    Staging::SetAlpha(*tile, 1);
+    tile->color.a = 1;
     tile->transform().SetPosition(ParentPosition(*tile));
   }
-  for (Host::Sprite* sprite : FirstSpritesOfStartingPieces()) Staging::SetAlpha(*sprite, 1);
+  for (Host::Sprite* sprite : FirstSpritesOfStartingPieces()) sprite->color.a = 1;
   PrepareForPuzzleWorkingPhase();
 }
 
 void Puzzle4_1Controller::PrepareForPuzzleWorkingPhase() {
-  Staging::ShowWholeShelf();
-  Staging::CommandIfHeard<UI::ICenterPieceInShelf, std::string>("Top 6");
-  Staging::ShowFirstClue();
-  Staging::UseSpeechBubblesToTheLeft();
+  Steps::ShowHudForWorking();
+  Steps::CenterPieceInShelf("Top 6");
   EnableGridOverlay(true);
-  Staging::StartConversation(hintConversationName, nalwehActor.Get());
-  Staging::EnableActorTap(nalwehActor.Get(), true);
+  Steps::StartConversation(hintConversationName, nalwehActor.Get());
+  Steps::EnableActorTap(nalwehActor.Get(), true);
 }
 
 void Puzzle4_1Controller::OnPuzzleSolved() {
-  Staging::HideShelfAndClues();
-  Staging::EnableActorTap(nalwehActor.Get(), false);
-  Staging::StopConversation();
-  Staging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
-  Staging::EnablePieceTouch(false);
+  Steps::EnableActorTap(nalwehActor.Get(), false);
+  Steps::StopConversation();
+  Steps::HideHudForDialogue();
+  Steps::EnablePieceTouch(false);
 }
 
 void Puzzle4_1Controller::HidePuzzle4_1Tiles() {
   for (const auto& tile : puzzleTileSprites) {
     if (!tile) continue;
-    Staging::SetAlpha(*tile, 0);
+    tile->color.a = 0;
     tile->transform().SetPosition(ParentPosition(*tile) + Host::Vector3{0, -SunkenDepth, 0});
   }
   for (const auto* list : {&fakeStartingPieces, &clueObjects})
     for (const auto& sprite : *list)
-      if (sprite) Staging::SetAlpha(*sprite, 0);
+      if (sprite) sprite->color.a = 0;
 }
 
 void Puzzle4_1Controller::ShowAndHighlightClueObjects(float duration) {
@@ -176,7 +172,7 @@ std::vector<Host::Sprite*> Puzzle4_1Controller::FirstSpritesOfStartingPieces() c
   std::vector<Host::Sprite*> out;
   for (const auto& piece : realStartingPieces) {
     if (!piece) continue;
-    const auto sprites = Staging::SpritesUnder(piece->gameObject());
+    const auto sprites = Steps::SpritesUnder(piece->gameObject());
     if (!sprites.empty()) out.push_back(sprites.front());
   }
   return out;

@@ -23,7 +23,7 @@ namespace Velmora::Puzzle {
 
 using Bus = GrandCentralDispatch;
 using Custom::DialogueSystem::CustomActionDataType;
-namespace Staging = LevelStaging;
+namespace Steps = LevelStaging;
 
 namespace {
 constexpr const char* ActionNames[] = {"fade-in-week-signs",     "animate-week-rows",          "stop-animate-week-rows",
@@ -69,8 +69,7 @@ void Puzzle4_2Controller::InitializeScene() {
     rain->lightningIsActive = true;
     rain->RainSetting(1, 1);
   }
-  Staging::HideShelfAndClues();
-  Staging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+  Steps::HideHudForDialogue();
   FadeSigns(0, 0, weeksCanvasGroup.Get(), weekSigns);
   FadeSigns(0, 0, distancesCanvasGroup.Get(), distanceSigns);
   if (evidenceSpritesRoot) evidenceSpritesRoot->SetActive(true);
@@ -105,16 +104,14 @@ void Puzzle4_2Controller::InitializeCommonPuzzleState() {
 }
 
 void Puzzle4_2Controller::InitializePuzzleNormally() {
-  Staging::EnableActorTap(nalwehActor.Get(), false);
+  Steps::EnableActorTap(nalwehActor.Get(), false);
   EnableGridOverlay(false);
 }
 
 void Puzzle4_2Controller::PrepareForPuzzleWorkingPhase() {
-  Staging::ShowWholeShelf();
-  Staging::ShowFirstClue();
-  Staging::UseSpeechBubblesToTheLeft();
-  Staging::EnableActorTap(nalwehActor.Get(), true);
-  Staging::StartConversation(hintConversationName, nalwehActor.Get());
+  Steps::ShowHudForWorking();
+  Steps::EnableActorTap(nalwehActor.Get(), true);
+  Steps::StartConversation(hintConversationName, nalwehActor.Get());
   FadeSigns(1, 0, weeksCanvasGroup.Get(), weekSigns);
   FadeSigns(1, 0, distancesCanvasGroup.Get(), distanceSigns);
   if (evidenceSpritesRoot) evidenceSpritesRoot->SetActive(false);
@@ -122,7 +119,7 @@ void Puzzle4_2Controller::PrepareForPuzzleWorkingPhase() {
 }
 
 void Puzzle4_2Controller::OnPuzzleSolved() {
-  Staging::StopConversation();
+  Steps::StopConversation();
   PrepareForPostPuzzleDialogue();
 }
 
@@ -132,9 +129,8 @@ void Puzzle4_2Controller::PrepareForPostPuzzleDialogue() {
     rain->lightningIsActive = false;
   }
   Audio::MusicSequencer::Instance().PlaySong(SongToPlayOnSolve, VariationToPlayOnSolve, Audio::TransitionType::FadeOutFadeIn, 1, 4);
-  Staging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
-  Staging::HideShelfAndClues();
-  Staging::EnablePieceTouch(false);
+  Steps::HideHudForDialogue();
+  Steps::EnablePieceTouch(false);
   FadeSigns(0, 1, weeksCanvasGroup.Get(), weekSigns);
   FadeSigns(0, 1, distancesCanvasGroup.Get(), distanceSigns);
   if (evidenceSpritesRoot) evidenceSpritesRoot->SetActive(false);
@@ -145,7 +141,7 @@ void Puzzle4_2Controller::FadeSigns(float alpha, float duration, Host::CanvasGro
     KillSignTweens(false, signCanvasGroup, signs);
     if (signCanvasGroup) signCanvasGroup->alpha = alpha;
     for (const Sign& sign : signs)
-      if (sign.post) Staging::SetAlpha(*sign.post, alpha);
+      if (sign.post) sign.post->color.a = alpha;
     return;
   }
   if (signCanvasGroup) Host::Tweens::Fade(*signCanvasGroup, alpha, duration).SetEase(Host::Ease::InOutQuad);
@@ -178,7 +174,7 @@ void Puzzle4_2Controller::UnhighlightDistanceRow(int index) { Unhighlight(Walk::
 
 void Puzzle4_2Controller::Animate(Walk walk) {
   EnableGridOverlay(true);
-  for (Host::Sprite* sprite : Staging::SpritesUnder(evidenceSpritesRoot.Get())) sprite->SetSortingLayer("FloorLayer2");
+  for (Host::Sprite* sprite : Steps::SpritesUnder(evidenceSpritesRoot.Get())) sprite->SetSortingLayer("FloorLayer2");
   auto& running = Running(walk);
   std::erase_if(running, [](const RunningWalk& w) { return !w.routine.IsRunning(); });
   auto state = std::make_shared<WalkState>();
@@ -275,7 +271,7 @@ void Puzzle4_2Controller::RestoreSign(const Sign& sign) {
 }
 
 void Puzzle4_2Controller::FadeOutEvidenceSprites() {
-  for (Host::Sprite* sprite : Staging::SpritesUnder(evidenceSpritesRoot.Get())) Host::Tweens::Fade(*sprite, 0, EvidenceFadeDuration);
+  for (Host::Sprite* sprite : Steps::SpritesUnder(evidenceSpritesRoot.Get())) Host::Tweens::Fade(*sprite, 0, EvidenceFadeDuration);
 }
 
 void Puzzle4_2Controller::DoMeltAnim(const std::string& endedMessage) { StartCoroutine(MeltThenPost(endedMessage)); }
@@ -287,7 +283,7 @@ Host::Routine Puzzle4_2Controller::MeltThenPost(std::string endedMessage) {
       if (auto* drawn = dynamic_cast<Logic::Iso::PuzzlePiecePolyomino*>(piece))
         drawn->FadeAlpha(0, MeltDuration);
       else if (piece)
-        for (Host::Sprite* sprite : Staging::SpritesUnder(piece->gameObject())) Host::Tweens::Fade(*sprite, 0, MeltDuration);
+        for (Host::Sprite* sprite : Steps::SpritesUnder(piece->gameObject())) Host::Tweens::Fade(*sprite, 0, MeltDuration);
     }
   if (Bus::IsRequestRegistered<Logic::Iso::GridOverlayController>())
     if (auto* overlay = Bus::Request<Logic::Iso::GridOverlayController>()) overlay->FadeAlpha(0, MeltDuration);
@@ -299,14 +295,14 @@ Host::Routine Puzzle4_2Controller::MeltThenPost(std::string endedMessage) {
   }
   const auto melt = Host::Wait::Seconds(MeltDuration);
   co_yield melt;
-  Staging::PostSequencerMessage(endedMessage);
+  Steps::PostSequencerMessage(endedMessage);
 }
 
 void Puzzle4_2Controller::DoMosaicAnim(const std::string& endedMessage) {
   MosaicAnimationController* mosaic = mosaicAnimController.Get();
   if (!mosaic) {
     // Nothing to play: the conversation waiting on the message still goes on.
-    Staging::PostSequencerMessage(endedMessage);
+    Steps::PostSequencerMessage(endedMessage);
     return;
   }
   Host::Handle<Puzzle4_2Controller> self(this);
@@ -319,12 +315,12 @@ void Puzzle4_2Controller::FadeMosaicToPrisonImage(const std::string& endedMessag
   if (MosaicAnimationController* mosaic = mosaicAnimController.Get()) mosaic->Fade(0, PrisonFadeDuration);
   Host::Sprite* prison = prisonCampSprite.Get();
   if (!prison) {
-    Staging::PostSequencerMessage(endedMessage);
+    Steps::PostSequencerMessage(endedMessage);
     return;
   }
   prison->gameObject()->SetActive(true);
-  Staging::SetAlpha(*prison, 0);
-  Host::Tweens::Fade(*prison, 1, PrisonFadeDuration).OnComplete(Host::Action([endedMessage] { Staging::PostSequencerMessage(endedMessage); }));
+  prison->color.a = 0;
+  Host::Tweens::Fade(*prison, 1, PrisonFadeDuration).OnComplete(Host::Action([endedMessage] { Steps::PostSequencerMessage(endedMessage); }));
 }
 
 void Puzzle4_2Controller::OnFadeInWeekSigns(const Params& p) { FadeSigns(FloatAt(p, 0), FloatAt(p, 1), weeksCanvasGroup.Get(), weekSigns); }

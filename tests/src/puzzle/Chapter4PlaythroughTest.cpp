@@ -51,10 +51,13 @@ TEST_F(Chapter4Playthrough, BothPuzzlesPlayInOneSceneThroughTheTransitionAndTheS
   ASSERT_NE(master, nullptr);
   EXPECT_EQ(master->CurrSubController(), master->controller4_1.Get());
 
+  // The player solves once the working view has zoomed in and the shelf is out.
+  world->StepFrames(60 * 3, Testing::FrameStep);
   engine->AutoSolve();
   ASSERT_TRUE(world->StepUntil([&] { return master->rootTransitionElements->activeSelf(); }, 60 * 40, Testing::FrameStep))
       << "4-1's post conversation ends and the transition begins";
   const std::int64_t began = Host::Time::frameCount();
+
   ASSERT_TRUE(world->StepUntil([&] { return !master->rootTransitionElements->activeSelf(); }, 60 * 20, Testing::FrameStep));
   const double seconds = static_cast<double>(Host::Time::frameCount() - began) * Testing::FrameStep;
   EXPECT_NEAR(seconds, 16, 0.1) << "the transition lasts 16 s";
@@ -64,6 +67,7 @@ TEST_F(Chapter4Playthrough, BothPuzzlesPlayInOneSceneThroughTheTransitionAndTheS
   EXPECT_FALSE(master->controller4_1->targetGrid->enabled());
 
   ASSERT_TRUE(world->StepUntil([] { return Working("Puzzle 4.2"); }, 60 * 60, Testing::FrameStep)) << "4-2's conversation ends";
+  world->StepFrames(60 * 3, Testing::FrameStep);
   const std::int64_t working = Host::Time::frameCount();
   engine->AutoSolve();
   ASSERT_TRUE(world->StepUntil([&] { return Engine() != engine; }, 60 * 60, Testing::FrameStep))

@@ -34,7 +34,7 @@ class TutorialFixture : public PuzzleFixture {
   static constexpr const char* Part2Path = "Story/Puzzles/Tutorial Part 2";
 
   TutorialFixture() {
-    config.gameFlowConfigs.storyline = "Story/TutorialStoryline";
+    config.gameFlowConfigs.storyline = "Story/TutorialParts";
     config.tutorialConfigs.conversationName = "Tutorial Part 1";
     config.tutorialConfigs.part2ConversationName = "Tutorial Part 2";
     Bus::RegisterRequest<Velmora::IMainGameConfig, Velmora::GameConfig*>({this, &TutorialFixture::Config});

@@ -1,0 +1,138 @@
+// Chapter 1 as the tutorial teaches it, headless on the bundled game and an empty data folder: New
+// Game, part 1's conversation tapped through to its wait, the auto-solver, the soft transition into
+// part 2 in the same scene, its conversation, the auto-solver on the mounds, and on through the
+// campfire cutscene to chapter 2.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "framework/EngineSwitcher.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/GrandCentralDispatch.h"
+#include "game/GameBoot.h"
+#include "host/analytics/Analytics.h"
+#include "host/analytics/CaptureAnalytics.h"
+#include "host/core/Log.h"
+#include "host/dialogue/DialogueManager.h"
+#include "host/objects/GameObject.h"
+#include "host/ui/UIButton.h"
+#include "menus/MainMenuController.h"
+#include "persistence/PersistentStateManager.h"
+#include "persistence/StoryPuzzleState.h"
+#include "persistence/TolvennsPuzzleGameSave.h"
+#include "persistence/TutorialState.h"
+#include "puzzle/PuzzleEngine.h"
+#include "support/TempFolder.h"
+#include "support/WorldFixture.h"
+#include "tutorial/Util.h"
+#include "ui/config/PrequelGameConfig.h"
+
+namespace {
+
+using namespace Velmora;
+
+class TutorialPlaythrough : public Testing::WorldFixture {
+ protected:
+  TutorialPlaythrough() {
+    ::setenv("VELMORA_DATA_DIR", data.path().c_str(), 1);
+    Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
+    Tutorial::Util::MessagePosted().AddListener({this, &TutorialPlaythrough::OnMessage});
+  }
+  ~TutorialPlaythrough() override {
+    Tutorial::Util::MessagePosted().RemoveListener({this, &TutorialPlaythrough::OnMessage});
+    Host::Analytics::Install(nullptr);
+    ::unsetenv("VELMORA_DATA_DIR");
+  }
+
+  // Steps frames until `done`, moving a puzzle's conversation on as a player's taps would.
+  bool StepUntil(const std::function<bool()>& done, float seconds) {
+    return world->StepUntil(
+        [&] {
+          if (EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>())
+            if (auto* dialogue = Host::DialogueManager::Current(); dialogue && dialogue->IsConversationActive())
+              dialogue->ContinueConversation();
+          return done();
+        },
+        static_cast<int>(seconds * 60), Testing::FrameStep);
+  }
+  static std::shared_ptr<Puzzle::PuzzleEngine> Engine() { return EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>(); }
+  static bool Playing(const std::string& puzzle) {
+    auto engine = Engine();
+    return engine && engine->CurrentPuzzle() && engine->CurrentPuzzle()->nameId == puzzle &&
+           engine->CurrentFlowState() == FlowState::PuzzleWorking;
+  }
+  // The conversation holds a line that waits for the tutorial's message (taps are ignored there).
+  static bool Waiting(const std::string& conversation) {
+    auto* dialogue = Host::DialogueManager::Current();
+    return dialogue && dialogue->IsConversationActive() && dialogue->LastConversationStarted() == conversation &&
+           dialogue->sequencer().IsWaitingForMessage();
+  }
+  static TutorialState* TutorialRecord() {
+    auto save = PersistentStateManager::Instance()->GetActiveSlotGameSave()->As<TolvennsPuzzleGameSave>();
+    return save->storyState->puzzleState->tutorialPuzzleState.get();
+  }
+  static std::string Dump() {
+    std::string all;
+    for (const auto& line : Host::Log::Captured()) all += "[" + std::to_string(line.frame) + "] " + line.text + "\n";
+    return all;
+  }
+  int Count(const std::string& message) const {
+    int n = 0;
+    for (const auto& m : messages) n += m == message;
+    return n;
+  }
+
+  Testing::TempFolder data;
+  std::vector<std::string> messages;
+
+ private:
+  void OnMessage(const std::string& message) { messages.push_back(message); }
+};
+
+TEST_F(TutorialPlaythrough, NewGameTeachesBothPartsThroughTheSoftTransitionAndGoesOnToChapterTwo) {
+  Host::Log::SetCapture(true);
+  ASSERT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+  // Chapter 1 as the tutorial: the tutorial's storyline in every configuration the game reads.
+  for (GameConfig* config : {GrandCentralDispatch::Request<IMainGameConfig, GameConfig*>(),
+                             GrandCentralDispatch::Request<IActiveGameConfig, GameConfig*>()}) {
+    auto* prequel = config->As<UI::PrequelGameConfig>();
+    prequel->gameFlowConfigs.storyline = "Story/TutorialStoryline";
+    prequel->mainMenuItems.at(0).startingStoryElement = "Tutorial 1.1";
+  }
+  auto* menu = world->FindObjectOfType<UI::MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  auto* newGame = menu->transform().root()->Find("Left Column/New Game")->gameObject()->GetComponent<Host::UIButton>();
+  ASSERT_TRUE(StepUntil([&] { return newGame->Press(); }, 10));
+
+  ASSERT_TRUE(StepUntil([] { return Playing("Tutorial 1.1") && Waiting("Tutorial Part 1"); }, 60)) << Dump();
+  const auto engine = Engine();
+  engine->AutoSolve();
+  ASSERT_TRUE(StepUntil([] { return Playing("Tutorial 1.2"); }, 60)) << Dump();
+  EXPECT_EQ(Engine(), engine) << "the soft transition keeps the engine and the scene";
+  EXPECT_EQ(Count("PuzzleWon"), 1);
+  ASSERT_TRUE(StepUntil([] { return Waiting("Tutorial Part 2"); }, 30)) << Dump();
+  ASSERT_NE(TutorialRecord(), nullptr);
+  EXPECT_FALSE(TutorialRecord()->hintsUsedInPart1);
+  EXPECT_FALSE(TutorialRecord()->madeMistakeInPart1);
+  EXPECT_EQ(TutorialRecord()->antIconStates.size(), 5u) << "the primary layout's mounds";
+  engine->AutoSolve();
+  EXPECT_EQ(Count("AllAntIconsCorrect"), 1);
+
+  ASSERT_TRUE(StepUntil([] {
+    auto next = Engine();
+    return next && next->CurrentPuzzle() && next->CurrentPuzzle()->nameId == "Puzzle 2.1" && next->IsAvailable();
+  }, 120)) << Dump();
+  auto save = PersistentStateManager::Instance()->GetActiveSlotGameSave()->As<TolvennsPuzzleGameSave>();
+  EXPECT_EQ(save->storyState->currentChapter, "Chapter 2");
+  // Up to chapter 2's engine (whose own conversations are not written yet), nothing went wrong.
+  std::int64_t chapter2 = 0;
+  for (const auto& line : Host::Log::Captured())
+    if (line.text.find("Starting primary engine: PuzzleEngine") != std::string::npos) chapter2 = line.frame;
+  for (const auto& line : Host::Log::Captured())
+    if (line.frame < chapter2) {
+      EXPECT_NE(line.level, Host::LogLevel::Error) << "[" << line.frame << "] " << line.text;
+    }
+}
+
+}  // namespace
