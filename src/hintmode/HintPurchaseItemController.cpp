@@ -80,8 +80,15 @@ void HintPurchaseItemController::OnTryPurchaseClick() {
     prompt->Show(std::string(SoldOutLongtext), [] {}, {});
     return;
   }
-  prompt->Show(PurchasePrompt(_hintItemDef.cost), {this, &HintPurchaseItemController::OnPurchase},
-               {this, &HintPurchaseItemController::OnCancelPurchase});
+  // The prompt may belong to another object and outlive the window, which owns this item: each answer
+  // checks the window is still there first.
+  Host::Handle<HintPurchaseController> owner = _hintPurchaseController;
+  prompt->Show(PurchasePrompt(_hintItemDef.cost), Host::Action([owner, this] {
+                 if (owner.Get()) OnPurchase();
+               }),
+               Host::Action([owner, this] {
+                 if (owner.Get()) OnCancelPurchase();
+               }));
 }
 
 void HintPurchaseItemController::OnPurchase() {

@@ -16,11 +16,8 @@ namespace {
 using namespace Velmora::Puzzle::Hints;
 using Host::Vector3;
 
-void ExpectNear(Vector3 expected, Vector3 actual) {
-  EXPECT_NEAR(expected.x, actual.x, 1e-5f);
-  EXPECT_NEAR(expected.y, actual.y, 1e-5f);
-  EXPECT_NEAR(expected.z, actual.z, 1e-5f);
-}
+// World points agree to well under a pixel.
+constexpr float Tolerance = 1e-5f;
 
 class HintTarget : public Testing::WorldFixture {
  protected:
@@ -42,19 +39,19 @@ TEST_F(HintTarget, TwoCellPieceMarkerSitsAtTheMidpointLoweredByPointFour) {
   target.Initialize(piece);
   EXPECT_EQ(target.Name(), "Ottoman");
   EXPECT_EQ(target.PuzzlePiece(), piece);
-  ExpectNear(Host::IsoProjection::IsoToWorld({2.5f, -0.4f, 3}), target.CalculateWorldPos());
+  EXPECT_LT(Vector3::Distance(Host::IsoProjection::IsoToWorld({2.5f, -0.4f, 3}), target.CalculateWorldPos()), Tolerance);
 }
 
 TEST_F(HintTarget, PieceTargetWithoutItsPieceIsEmptyAtTheOrigin) {
   auto* piece = MakePiece("Lamp", {{1, 0, 1}});
   PuzzlePieceHintTarget target;
-  ExpectNear({}, target.CalculateWorldPos());
+  EXPECT_LT(Vector3::Distance({}, target.CalculateWorldPos()), Tolerance);
   target.Initialize(piece);
   world->Destroy(piece->gameObject());
   Frame();
   EXPECT_EQ(target.PuzzlePiece(), nullptr);
   EXPECT_EQ(target.Name(), "");
-  ExpectNear({}, target.CalculateWorldPos());
+  EXPECT_LT(Vector3::Distance({}, target.CalculateWorldPos()), Tolerance);
 }
 
 TEST_F(HintTarget, ActorTargetIsNamedAfterTheActorAtItsWorldPosition) {
@@ -66,7 +63,7 @@ TEST_F(HintTarget, ActorTargetIsNamedAfterTheActorAtItsWorldPosition) {
   target.Initialize(actor);
   EXPECT_EQ(target.Name(), "Nalweh");
   EXPECT_EQ(target.Actor(), actor);
-  ExpectNear({1.5f, -2, 0}, target.CalculateWorldPos());
+  EXPECT_LT(Vector3::Distance({1.5f, -2, 0}, target.CalculateWorldPos()), Tolerance);
 }
 
 }  // namespace

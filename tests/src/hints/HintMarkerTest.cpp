@@ -20,11 +20,8 @@ namespace {
 using namespace Velmora::Puzzle::Hints;
 using Host::Vector3;
 
-void ExpectNear(Vector3 expected, Vector3 actual) {
-  EXPECT_NEAR(expected.x, actual.x, 1e-5f);
-  EXPECT_NEAR(expected.y, actual.y, 1e-5f);
-  EXPECT_NEAR(expected.z, actual.z, 1e-5f);
-}
+// World points agree to well under a pixel.
+constexpr float Tolerance = 1e-5f;
 
 class HintMarker : public Testing::WorldFixture {
  protected:
@@ -98,12 +95,12 @@ TEST_F(HintMarker, TargetsSitAtTheirIsoPositionTheGuardNumberAtItsCellCentre) {
   CustomEnvironmentHintTarget* column = MakeTarget<ColumnHintTarget>("Column 2", iso);
   CustomEnvironmentHintTarget* guard = MakeTarget<GuardNumberHintTarget>("Guard 4", iso);
   EXPECT_EQ(spot->Name(), "Grassland");
-  ExpectNear(Host::IsoProjection::IsoToWorld(iso), spot->CalculateWorldPos());
-  ExpectNear(Host::IsoProjection::IsoToWorld(iso), column->CalculateWorldPos());
-  ExpectNear(Host::IsoProjection::IsoToWorld({3, 0.6f, 2}), guard->CalculateWorldPos());
+  EXPECT_LT(Vector3::Distance(Host::IsoProjection::IsoToWorld(iso), spot->CalculateWorldPos()), Tolerance);
+  EXPECT_LT(Vector3::Distance(Host::IsoProjection::IsoToWorld(iso), column->CalculateWorldPos()), Tolerance);
+  EXPECT_LT(Vector3::Distance(Host::IsoProjection::IsoToWorld({3, 0.6f, 2}), guard->CalculateWorldPos()), Tolerance);
   // Computed on every call.
   guard->GetIsoTransform()->SetPosition({0, 0, 0});
-  ExpectNear(Host::IsoProjection::IsoToWorld({0, -0.4f, 0}), guard->CalculateWorldPos());
+  EXPECT_LT(Vector3::Distance(Host::IsoProjection::IsoToWorld({0, -0.4f, 0}), guard->CalculateWorldPos()), Tolerance);
 }
 
 TEST_F(HintMarker, AsGivesTheKindOnlyWhenTheTargetIsOne) {
@@ -122,10 +119,10 @@ TEST_F(HintMarker, EnvironmentMarkerIsPlacedOnceAtItsTargetAndForgetsATargetThat
   int clicks = 0;
   marker->Initialize(target->AsTarget(), [&](HintIndicator*) { ++clicks; });
   EXPECT_EQ(marker->Target.Get(), target);
-  ExpectNear(Host::IsoProjection::IsoToWorld({4, 0, 1}), overlay->targetPos);
+  EXPECT_LT(Vector3::Distance(Host::IsoProjection::IsoToWorld({4, 0, 1}), overlay->targetPos), Tolerance);
   // Not read again after Initialize.
   target->GetIsoTransform()->SetPosition({9, 0, 9});
-  ExpectNear(Host::IsoProjection::IsoToWorld({4, 0, 1}), overlay->targetPos);
+  EXPECT_LT(Vector3::Distance(Host::IsoProjection::IsoToWorld({4, 0, 1}), overlay->targetPos), Tolerance);
   marker->Clicked();
   EXPECT_EQ(clicks, 1);
   world->Destroy(target->gameObject());
