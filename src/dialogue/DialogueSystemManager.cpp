@@ -2,6 +2,8 @@
 
 #include "dialogue/DialogueEngine.h"
 #include "dialogue/DialogueKeys.h"
+#include "dialogue/SpeechBubbleKeys.h"
+#include "dialogue/SpeechBubblesDialogueUI.h"
 #include "dialogue/StandardDialogueUI.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
@@ -35,6 +37,7 @@ Host::DialogueManager* DialogueSystemManager::Runtime() const {
 void DialogueSystemManager::Awake() {
   registered_ = true;
   Bus::RegisterCommand<ISetActiveDialogueUI, DialogueUIType>({this, &DialogueSystemManager::OnSetActiveDialogueUI});
+  Bus::RegisterCommand<ISetSpeechBubbleDirection, SpeechBubbleDirection>({this, &DialogueSystemManager::OnSetSpeechBubbleDirection});
   Bus::RegisterBroadcastListener<IBeginDialogueStatTracking>({this, &DialogueSystemManager::OnBeginDialogueStatTracking});
   Bus::RegisterBroadcastListener<ISkippedDialogueLine>({this, &DialogueSystemManager::OnSkippedDialogueLine});
   Bus::RegisterBroadcastListener<DialogueEngine, GameState>({this, &DialogueSystemManager::OnGameStateEvent});
@@ -73,6 +76,7 @@ void DialogueSystemManager::OnDestroy() {
   if (!registered_) return;
   registered_ = false;
   Bus::DeregisterCommand<ISetActiveDialogueUI, DialogueUIType>();
+  Bus::DeregisterCommand<ISetSpeechBubbleDirection, SpeechBubbleDirection>();
   Bus::DeregisterBroadcastListener<IBeginDialogueStatTracking>({this, &DialogueSystemManager::OnBeginDialogueStatTracking});
   Bus::DeregisterBroadcastListener<ISkippedDialogueLine>({this, &DialogueSystemManager::OnSkippedDialogueLine});
   Bus::DeregisterBroadcastListener<DialogueEngine, GameState>({this, &DialogueSystemManager::OnGameStateEvent});
@@ -82,6 +86,7 @@ void DialogueSystemManager::OnDestroy() {
 void DialogueSystemManager::OnSetActiveDialogueUI(DialogueUIType type) {
   Host::DialogueManager* runtime = Runtime();
   if (!runtime) return;
+  Host::DialogueUI* previous = runtime->ActiveDialogueUI();
   if (type == DialogueUIType::Standard) {
     Host::GameObject* object = standardDialogueUI.Get();
     Host::DialogueUI* ui = object ? object->GetComponent<StandardDialogueUI>() : nullptr;
@@ -89,6 +94,14 @@ void DialogueSystemManager::OnSetActiveDialogueUI(DialogueUIType type) {
   } else {
     runtime->UseDialogueUI(speechBubbleUI);
   }
+  // Mended: nothing took the bubble away once its UI was left, so the last line's bubble stayed over
+  // the board; it is parked when the runtime moves to another UI (and at every conversation's end).
+  if (previous && previous == speechBubbleUI.Get() && runtime->ActiveDialogueUI() != previous)
+    Bus::Broadcast<UI::ICloseSpeechBubble>();
+}
+
+void DialogueSystemManager::OnSetSpeechBubbleDirection(SpeechBubbleDirection direction) {
+  if (auto* bubbles = dynamic_cast<SpeechBubblesDialogueUI*>(speechBubbleUI.Get())) bubbles->SetBubbleDirection(direction);
 }
 
 void DialogueSystemManager::OnBeginDialogueStatTracking() {

@@ -3,7 +3,8 @@
 // lines, clearing the standard panel when a conversation ends, and hiding and showing the shown line
 // while the dialogue engine is paused.
 //
-// Bus, from Awake until OnDestroy: Command<ISetActiveDialogueUI, DialogueUIType>, Request<IDialogueStats,
+// Bus, from Awake until OnDestroy: Command<ISetActiveDialogueUI, DialogueUIType>,
+// Command<ISetSpeechBubbleDirection, SpeechBubbleDirection>, Request<IDialogueStats,
 // DialogueStats*>, the listeners of IBeginDialogueStatTracking, ISkippedDialogueLine and
 // Broadcast<DialogueEngine, GameState>. It needs the DialogueSystemController on its own object.
 #pragma once
@@ -15,6 +16,7 @@
 
 #include "dialogue/DialogueStats.h"
 #include "dialogue/DialogueUIType.h"
+#include "dialogue/SpeechBubbleDirection.h"
 #include "framework/GameState.h"
 #include "host/dialogue/ConversationState.h"
 #include "host/objects/Component.h"
@@ -54,6 +56,7 @@ class DialogueSystemManager : public Host::Component {
   void OnConversationEnd(const std::string& title);
 
   void OnSetActiveDialogueUI(DialogueUIType type);
+  void OnSetSpeechBubbleDirection(SpeechBubbleDirection direction);
   void OnBeginDialogueStatTracking();
   void OnSkippedDialogueLine();
   void OnGameStateEvent(GameState state);

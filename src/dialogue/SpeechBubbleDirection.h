@@ -1,5 +1,5 @@
-// The side on which a speech bubble opens over its actor: Left mirrors the bubble; Default leaves the
-// side to the bubble's own choice.
+// The side on which a speech bubble opens beside its actor: Left mirrors the bubble; Right and Default
+// show it unmirrored.
 #pragma once
 
 #include <string_view>

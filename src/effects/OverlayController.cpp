@@ -32,6 +32,9 @@ void OverlayController::UpdateTarget(Host::Vector3 targetWorldPos) {
 }
 
 void OverlayController::UpdatePosition() {
+  // An element that woke before the scene's camera (a template named ahead of the camera in its
+  // scene) finds the main camera on its first placement.
+  if (!worldCamera) worldCamera = Host::Handle<Host::Camera>(Host::Camera::main());
   Host::Camera* camera = worldCamera.Get();
   Host::RectTransform* parent = _parentRect.Get();
   if (!camera || !parent) return;

@@ -19,7 +19,8 @@ namespace Velmora {
 
 class OverlayController : public Host::Component {
  public:
-  // When not set, the main camera, looked up when the component wakes.
+  // When not set, the main camera, looked up when the component wakes and again when it places the
+  // element while it has none.
   Host::Handle<Host::Camera> worldCamera;
   Host::Vector3 targetPos{200, 200, 0};
 
