@@ -1,6 +1,7 @@
 #include "hintmode/PuzzleActorHintTarget.h"
 
 #include "dialogue/PuzzleActor.h"
+#include "host/objects/GameObject.h"
 #include "host/objects/Transform.h"
 
 namespace Velmora::Puzzle::Hints {
@@ -16,8 +17,10 @@ std::string PuzzleActorHintTarget::Name() const {
 
 Host::Vector3 PuzzleActorHintTarget::CalculateWorldPos() const {
   const Dialogue::PuzzleActor* actor = _actor.Get();
-  // The actor's own transform: the marker's anchor point of the actor's art is not authored yet.
-  return actor ? actor->transform().position() : Host::Vector3{};
+  if (!actor) return {};
+  // The marker's anchor object of the actor; the actor itself where none is authored.
+  const Host::GameObject* anchor = actor->hintIndicatorPos.Get();
+  return anchor ? anchor->transform().position() : actor->transform().position();
 }
 
 }  // namespace Velmora::Puzzle::Hints

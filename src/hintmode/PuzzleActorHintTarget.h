@@ -1,5 +1,5 @@
-// A hint target for a puzzle actor: named after the actor's dialogue name, at the actor's world
-// position (no iso conversion).
+// A hint target for a puzzle actor: named after the actor's dialogue name, at the world position of
+// the actor's hintIndicatorPos object (the actor's own without one; no iso conversion).
 #pragma once
 
 #include "hints/IEnvironmentHintTarget.h"

@@ -33,6 +33,8 @@ class HintPlaythrough : public Testing::WorldFixture {
   HintPlaythrough() {
     setenv("VELMORA_DATA_DIR", data.path().c_str(), 1);
     Host::Resources::AddRoot(VELMORA_ASSETS_DIR, true);
+    // The HUD fixtures of this executable switch the capture off when they end.
+    Host::Log::SetCapture(true);
   }
   static bool Logged(const std::string& text) {
     for (const auto& line : Host::Log::Captured())

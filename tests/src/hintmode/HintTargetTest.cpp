@@ -54,7 +54,7 @@ TEST_F(HintTarget, PieceTargetWithoutItsPieceIsEmptyAtTheOrigin) {
   EXPECT_LT(Vector3::Distance({}, target.CalculateWorldPos()), Tolerance);
 }
 
-TEST_F(HintTarget, ActorTargetIsNamedAfterTheActorAtItsWorldPosition) {
+TEST_F(HintTarget, ActorTargetIsNamedAfterTheActorAtItsAnchorsWorldPosition) {
   Host::GameObject* object = world->CreateObject("Nalweh Puppet");
   object->transform().SetPosition({1.5f, -2, 0});
   auto* actor = object->AddComponent<Velmora::Dialogue::PuzzleActor>();
@@ -63,7 +63,11 @@ TEST_F(HintTarget, ActorTargetIsNamedAfterTheActorAtItsWorldPosition) {
   target.Initialize(actor);
   EXPECT_EQ(target.Name(), "Nalweh");
   EXPECT_EQ(target.Actor(), actor);
-  EXPECT_LT(Vector3::Distance({1.5f, -2, 0}, target.CalculateWorldPos()), Tolerance);
+  EXPECT_LT(Vector3::Distance({1.5f, -2, 0}, target.CalculateWorldPos()), Tolerance) << "no anchor: the actor itself";
+  Host::GameObject* anchor = world->CreateObject("Hint Anchor", &object->transform());
+  anchor->transform().SetPosition({1.5f, -1, 0});
+  actor->hintIndicatorPos = Host::Handle<Host::GameObject>(anchor);
+  EXPECT_LT(Vector3::Distance({1.5f, -1, 0}, target.CalculateWorldPos()), Tolerance);
 }
 
 }  // namespace
