@@ -63,16 +63,18 @@ TEST_F(Chapter4Screenshot, MidTransitionTheStormRainsOverTheMovingScenery) {
   world->StepFrames(60 * 3, Testing::FrameStep);
   Velmora::EngineSwitcher::GetCurrentEngine<PuzzleEngine>()->AutoSolve();
   ASSERT_TRUE(world->StepUntil([&] { return master->rootTransitionElements->activeSelf(); }, 60 * 40, Testing::FrameStep));
-  // Nine seconds in: step 5, the portraits sliding out before they fade.
+  // Nine seconds in: step 5, the portraits sliding out before they fade. The frames before it run
+  // headless; the window draws only the last few.
+  world->StepFrames(9 * 60, Testing::FrameStep);
   Host::WindowOptions options;
   options.width = Width;
   options.height = Height;
   options.offscreen = true;
   options.mute = true;
   options.screenshotPath = (std::filesystem::path(shots.path()) / "chapter4-transition.png").string();
-  options.screenshotFrames = 9 * 60;
+  options.screenshotFrames = 3;
   ASSERT_TRUE(Host::Window::Open(options));
-  for (int i = 0; i < 9 * 60 + 5 && Host::Window::RunFrame(*world, Testing::FrameStep); ++i) {
+  for (int i = 0; i < 5 && Host::Window::RunFrame(*world, Testing::FrameStep); ++i) {
   }
   ASSERT_TRUE(master->rootTransitionElements->activeSelf()) << "still in the transition";
 
