@@ -1,5 +1,7 @@
 #include "host/render/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "host/loop/Time.h"
 #include "host/scenes/ComponentRegistry.h"
 
@@ -26,6 +28,7 @@ void ParticleSystem::Describe(ComponentSchema<ParticleSystem>& s) {
   s.Field("main", &ParticleSystem::main);
   s.Field("shape", &ParticleSystem::shape);
   s.Field("noise", &ParticleSystem::noise);
+  s.Field("textureSheetAnimation", &ParticleSystem::textureSheetAnimation);
 }
 
 void from_json(const nlohmann::json& j, ParticleSystem::MainModule& m) {
@@ -39,6 +42,10 @@ void from_json(const nlohmann::json& j, ParticleSystem::ShapeModule& m) { m.radi
 void from_json(const nlohmann::json& j, ParticleSystem::NoiseModule& m) {
   m.enabled = j.value("enabled", m.enabled);
   m.positionAmount = j.value("positionAmount", m.positionAmount);
+}
+
+void from_json(const nlohmann::json& j, ParticleSystem::TextureSheetAnimationModule& m) {
+  m.flipU = std::clamp(j.value("flipU", m.flipU), 0.0f, 1.0f);
 }
 
 }  // namespace Host

@@ -1,4 +1,5 @@
-// A particle emitter as the game drives it: play and stop, run time, emission radius and noise.
+// A particle emitter as the game drives it: play and stop, run time, emission radius, noise and the
+// texture sheet's horizontal flip.
 //
 // No particles are simulated here; the model keeps what game code sets and reads, and the window
 // front end draws from it. A non-looping system stops by itself once its duration has passed.
@@ -27,10 +28,14 @@ class ParticleSystem : public Component {
     bool enabled = false;
     float positionAmount = 1;
   };
+  struct TextureSheetAnimationModule {
+    float flipU = 0;  // share of particles drawn mirrored horizontally, 0 to 1; 0: none
+  };
 
   MainModule main;
   ShapeModule shape;
   NoiseModule noise;
+  TextureSheetAnimationModule textureSheetAnimation;
 
   void Play();
   void Stop();
@@ -48,9 +53,11 @@ class ParticleSystem : public Component {
   float time_ = 0;
 };
 
-// Scene data: "main": {"duration", "loop", "playOnAwake"}, "shape": {"radius"}, "noise": {"enabled", "positionAmount"}.
+// Scene data: "main": {"duration", "loop", "playOnAwake"}, "shape": {"radius"}, "noise": {"enabled", "positionAmount"},
+// "textureSheetAnimation": {"flipU"}.
 void from_json(const nlohmann::json& j, ParticleSystem::MainModule& m);
 void from_json(const nlohmann::json& j, ParticleSystem::ShapeModule& m);
 void from_json(const nlohmann::json& j, ParticleSystem::NoiseModule& m);
+void from_json(const nlohmann::json& j, ParticleSystem::TextureSheetAnimationModule& m);
 
 }  // namespace Host

@@ -1,0 +1,110 @@
+// Corlin speaks in bubbles, played by taps: the story starts at Puzzle 2.1, its introduction is
+// tapped through on the standard panel, and in the working phase Corlin's hint opens as a bubble to
+// his left; the bubble's continue button is tapped line by line, and once the conversation is over
+// the bubble is parked off screen at (200, 200, 0).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogue/PuzzleActor.h"
+#include "framework/InstancesTracker.h"
+#include "game/GameBoot.h"
+#include "host/analytics/Analytics.h"
+#include "host/analytics/CaptureAnalytics.h"
+#include "host/core/Log.h"
+#include "host/dialogue/DialogueManager.h"
+#include "host/input/Input.h"
+#include "host/objects/GameObject.h"
+#include "host/resources/Resources.h"
+#include "host/skeleton/SkeletonAnimation.h"
+#include "host/storage/DataFolder.h"
+#include "host/ui/RectTransform.h"
+#include "hud/PuzzleSpeechBubble.h"
+#include "story/StoryLauncher.h"
+#include "support/QueuedTouchSource.h"
+#include "support/TempFolder.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using namespace Velmora;
+using UI::PuzzleSpeechBubble;
+
+class BubblePlaythrough : public Testing::WorldFixture {
+ protected:
+  BubblePlaythrough() {
+    Host::DataFolder::Use(folder.path());
+    Host::Log::SetCapture(true);
+    Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
+    EXPECT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+    touches = std::make_shared<Testing::QueuedTouchSource>();
+    Host::Input::SetSource(touches);
+  }
+  ~BubblePlaythrough() override {
+    Host::Input::SetSource(nullptr);
+    Host::Analytics::Install(nullptr);
+  }
+
+  void Tap(Host::Vector2 at, int settle) {
+    touches->Add(Host::TouchPhase::Began, at);
+    touches->Add(Host::TouchPhase::Ended, at);
+    Frames(2 + settle);
+  }
+  static Host::Vector2 CentreOf(const Host::GameObject* object) {
+    const auto corners = object->GetComponent<Host::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  static std::string Dump() {
+    std::string all;
+    for (const auto& line : Host::Log::Captured()) all += "[" + std::to_string(line.frame) + "] " + line.text + "\n";
+    return all;
+  }
+
+  Testing::TempFolder folder;
+  std::shared_ptr<Testing::QueuedTouchSource> touches;
+};
+
+TEST_F(BubblePlaythrough, CorlinsHintOpensToHisLeftLineByLineAndTheBubbleIsParkedAtTheEnd) {
+  ASSERT_TRUE(Story::StoryLauncher::StartStory("Puzzle 2.1"));
+  const Host::DialogueManager* runtime = nullptr;
+  ASSERT_TRUE(world->StepUntil([&] { return (runtime = Host::DialogueManager::Current()) && runtime->IsConversationActive(); },
+                               60 * 30, Testing::FrameStep))
+      << Dump();
+  // The introduction on the standard panel: a tap anywhere for each line.
+  for (int guard = 0; runtime->IsConversationActive() && runtime->LastConversationStarted() == "Puzzle 2.1 Intro" && guard < 20; ++guard) {
+    Frames(90);
+    Tap({640, 500}, 5);
+  }
+  auto* bubble = world->FindObjectOfType<PuzzleSpeechBubble>();
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_TRUE(world->StepUntil([&] { return bubble->TargetPosition() != PuzzleSpeechBubble::ParkedPosition; }, 60 * 10,
+                               Testing::FrameStep))
+      << Dump();
+  EXPECT_EQ(runtime->LastConversationStarted(), "Puzzle 2.1 Hint");
+
+  Dialogue::PuzzleActor* corlin = nullptr;
+  for (auto* actor : InstancesTracker<Dialogue::PuzzleActor>::Instances())
+    if (actor->actorName == "Corlin") corlin = actor;
+  ASSERT_NE(corlin, nullptr);
+  int lines = 0;
+  while (runtime->IsConversationActive() && lines < 10) {
+    Frames(30);
+    EXPECT_EQ(bubble->transform().localScale, Host::Vector3(-1, 1, 1)) << "line " << lines << ": to the left";
+    EXPECT_LT(bubble->TargetPosition().x, corlin->transform().position().x) << "left of Corlin";
+    EXPECT_FALSE(bubble->TextLabel()->text.empty());
+    // He points while he speaks the first line and sits down for the second.
+    const Host::SkeletonAnimation* body = corlin->Animations()->activeSkeleton.Get();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->gameObject()->name, lines == 0 ? "Standing" : "Sitting");
+    EXPECT_EQ(body->CurrentAnimationName(), lines == 0 ? "point" : "rest");
+    Tap(CentreOf(bubble->continueButton->gameObject()), 2);
+    ++lines;
+  }
+  EXPECT_EQ(lines, 2) << "the hint's two lines, one tap each";
+  EXPECT_FALSE(runtime->IsConversationActive());
+  Frames(2);
+  EXPECT_EQ(bubble->TargetPosition(), Host::Vector3(200, 200, 0)) << "parked off screen";
+  for (const auto& line : Host::Log::Captured()) EXPECT_NE(line.level, Host::LogLevel::Error) << line.text;
+}
+
+}  // namespace
