@@ -11,7 +11,6 @@
 #include "host/objects/GameObject.h"
 #include "host/sprites/Sprite.h"
 #include "host/tween/Tweens.h"
-#include "tutorial/TutorialKeys.h"
 #include "ui/hud/ClueKeys.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/ShelfKeys.h"
@@ -39,7 +38,9 @@ void SetActiveDialogueUI(Dialogue::DialogueUIType type) { CommandIfHeard<Dialogu
 void EnablePieceTouch(bool enable) { Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(enable); }
 
 void EnableActorTap(Dialogue::PuzzleActor* actor, bool enable) {
-  if (actor) CommandIfHeard<Tutorial::IEnableActorTap, std::string, bool>(actor->actorName, enable);
+  // Straight to the actor: asking the tutorial's command made the puzzle folder include the tutorial,
+  // which includes the puzzle folder.
+  if (actor) actor->EnableTap(enable);
 }
 
 void StartConversation(const std::string& title, Dialogue::PuzzleActor* actor) {
