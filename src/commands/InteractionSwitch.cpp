@@ -9,7 +9,7 @@
 #include "hints/HintsKeys.h"
 #include "host/core/Log.h"
 #include "host/dialogue/SequencerCommand.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 #include "ui/hud/ClueKeys.h"
 #include "ui/hud/ShelfKeys.h"
 

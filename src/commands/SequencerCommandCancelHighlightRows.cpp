@@ -3,7 +3,7 @@
 #include "commands/NoParameters.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 using Velmora::GrandCentralDispatch;
 

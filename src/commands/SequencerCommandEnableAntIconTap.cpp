@@ -3,7 +3,7 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 using Velmora::GrandCentralDispatch;
 

@@ -7,7 +7,7 @@
 #include "host/core/Log.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
 #include "tutorial/TutorialAntIcon.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 using Velmora::GrandCentralDispatch;
 using Velmora::InstancesTracker;

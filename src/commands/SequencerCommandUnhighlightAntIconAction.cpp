@@ -3,7 +3,7 @@
 #include "commands/AntIconFlagParameter.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/dialogue/SequencerCommandRegistry.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 using Velmora::AntIconFlag;
 using Velmora::GrandCentralDispatch;

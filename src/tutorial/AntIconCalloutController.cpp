@@ -13,7 +13,7 @@
 #include "host/ui/UIButton.h"
 #include "input/GestureFactory.h"
 #include "tutorial/TutorialAntIcon.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 namespace Velmora::Tutorial {
 

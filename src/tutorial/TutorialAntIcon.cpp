@@ -16,7 +16,7 @@
 #include "host/sprites/Sprite.h"
 #include "host/tween/Tweens.h"
 #include "input/GestureFactory.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 namespace Velmora::Tutorial {
 

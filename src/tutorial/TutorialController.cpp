@@ -37,7 +37,7 @@
 #include "tutorial/TutorialActor.h"
 #include "tutorial/TutorialAntIcon.h"
 #include "tutorial/TutorialHintHooks.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 #include "tutorial/Util.h"
 #include "ui/config/PrequelGameConfig.h"
 #include "ui/hud/ClueKeys.h"

@@ -30,7 +30,7 @@
 #include "tutorial/TutorialAntIcon.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHintHooks.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 #include "tutorial/Util.h"
 #include "ui/hud/HudKeys.h"
 

@@ -11,7 +11,7 @@
 #include "host/objects/GameObject.h"
 #include "puzzle/PuzzleEngine.h"
 #include "tutorial/TutorialActor.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 namespace Velmora::Tutorial {
 

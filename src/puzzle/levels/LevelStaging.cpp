@@ -10,7 +10,7 @@
 #include "host/dialogue/DialogueManager.h"
 #include "host/objects/GameObject.h"
 #include "host/sprites/Sprite.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 #include "ui/hud/ClueKeys.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/ShelfKeys.h"

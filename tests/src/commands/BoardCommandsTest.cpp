@@ -15,7 +15,7 @@
 #include "hints/HintsKeys.h"
 #include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleKeys.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 #include "ui/hud/ClueKeys.h"
 #include "ui/hud/ShelfKeys.h"
 

@@ -7,7 +7,7 @@
 #include "CommandTest.h"
 #include "persistence/AntIconFlag.h"
 #include "tutorial/TutorialAntIcon.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "support/WorldFixture.h"
 #include "tutorial/AntIconCalloutController.h"
 #include "tutorial/TutorialAntIcon.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "tutorial/EmbeddedTutorialController.h"
 #include "tutorial/TutorialDimmingController.h"
 #include "tutorial/TutorialHintHooks.h"
-#include "tutorial/TutorialKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 namespace {
 
