@@ -1,4 +1,5 @@
-// Bus markers of the tutorial controller, its ant icons and their callout, and the world dimming.
+// Bus markers of the tutorial controller, its ant icons and their callout, and the world dimming; low
+// in the stack (like the HUD's keys in ui/hud/) so the sequencer commands and level scripts can send them.
 // Empty types, used only as message keys. Index lists that may be absent travel as
 // std::optional<std::vector<int>> (absent: every row or column of the floor grid).
 #pragma once
