@@ -70,9 +70,12 @@ void StopConversation() {
   if (auto* runtime = Host::DialogueManager::Current(); runtime && runtime->IsConversationActive()) runtime->StopConversation();
 }
 
-void ShowActorPose(Dialogue::PuzzleActor* actor, const std::string& skeleton, const std::string& pose) {
+void ShowActorPose(Dialogue::PuzzleActor* actor, const std::string& skeleton, const std::string& pose, float fadeSeconds) {
   if (!actor) return;
-  if (auto* animations = actor->Animations()) animations->StartAnimation(skeleton, pose, 0, true);
+  if (auto* animations = actor->Animations()) {
+    animations->FadeIn(skeleton, fadeSeconds);
+    animations->StartAnimation(skeleton, pose, 0, true);
+  }
 }
 
 void PostSequencerMessage(const std::string& message) {

@@ -46,8 +46,9 @@ void EnableActorTap(Dialogue::PuzzleActor* actor, bool enable);
 // Starts the conversation with the actor's transform as actor (no conversant, default entry).
 void StartConversation(const std::string& title, Dialogue::PuzzleActor* actor);
 void StopConversation();
-// The actor's body `skeleton` playing `pose`, looped with no time limit (a protagonist's starting pose).
-void ShowActorPose(Dialogue::PuzzleActor* actor, const std::string& skeleton, const std::string& pose);
+// The actor's body `skeleton` faded in over fadeSeconds (0: at once), then playing `pose`, looped with no
+// time limit (a protagonist's entrance).
+void ShowActorPose(Dialogue::PuzzleActor* actor, const std::string& skeleton, const std::string& pose, float fadeSeconds = 0);
 // Posts a sequencer message for the authored sequences waiting on it.
 void PostSequencerMessage(const std::string& message);
 

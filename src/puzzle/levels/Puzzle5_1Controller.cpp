@@ -249,9 +249,7 @@ void Puzzle5_1Controller::FadeInPuzzleActor(std::string actorName, float duratio
 }
 
 void Puzzle5_1Controller::ShowProtagonist(float fadeSeconds) {
-  // The skeletal stand-in draws no alpha yet, so the fade shows the body at once.
-  (void)fadeSeconds;
-  LevelStaging::ShowActorPose(nalwehActor.Get(), NalwehSkeleton, NalwehDefaultPose);
+  LevelStaging::ShowActorPose(nalwehActor.Get(), NalwehSkeleton, NalwehDefaultPose, fadeSeconds);
 }
 
 }  // namespace Velmora::Puzzle

@@ -14,6 +14,9 @@
 #include "framework/GameConfig.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/InstancesTracker.h"
+#include "hints/EnvironmentHintIndicator.h"
+#include "hints/GuardNumberHintTarget.h"
+#include "hints/HintsKeys.h"
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
 #include "host/objects/GameObject.h"
@@ -235,8 +238,13 @@ void Puzzle5_2Controller::InitializeCommonPuzzleState() {
     }
     flagTable_[static_cast<std::size_t>(cell.y)][static_cast<std::size_t>(cell.x)] = handle;
   }
+  hintTargets_.clear();
   for (const auto& handle : numbers_) {
     GuardNumber* number = handle.Get();
+    // A replayed set-up finds the target it made before instead of stacking a second one.
+    auto* target = number->gameObject()->GetComponent<Hints::GuardNumberHintTarget>();
+    if (!target) target = number->gameObject()->AddComponent<Hints::GuardNumberHintTarget>();
+    hintTargets_.emplace_back(target);
     const GridPoint2 cell = number->GridCellPos();
     if (!OnBoard(cell)) {
       Host::Log::ErrorFormat("Ignoring guard number at cell ({0}, {1}) as it is off the game board.", cell.x, cell.y);
@@ -481,6 +489,22 @@ void Puzzle5_2Controller::RestoreMarks() {
 void Puzzle5_2Controller::ShowCorrectnessAround(GuardNumber* number) {
   for (GridPoint2 cell : Area(number->GridCellPos()))
     if (GuardFlag* flag = FlagAt(cell.x, cell.y)) flag->SetDisplayCorrectness(true);
+}
+
+std::vector<CustomEnvironmentHintTarget*> Puzzle5_2Controller::GetCustomEnvironmentHintTargets() {
+  std::vector<CustomEnvironmentHintTarget*> targets;
+  for (const auto& handle : hintTargets_)
+    if (Hints::GuardNumberHintTarget* target = handle.Get()) targets.push_back(target);
+  return targets;
+}
+
+void Puzzle5_2Controller::InitializeEnvironmentHint(EnvironmentHintIndicator* hintIndicator, CustomEnvironmentHintTarget* target) {
+  auto* numberTarget = target ? target->As<Hints::GuardNumberHintTarget>() : nullptr;
+  if (!hintIndicator || !numberTarget) return;
+  hintIndicator->Initialize(numberTarget->AsTarget(), [](Hints::HintIndicator*) {
+    // The window sits above this folder; a scene without one leaves the click at nothing.
+    if (Bus::IsCommandRegistered<Hints::IShowHintPurchaseWindow>()) Bus::Command<Hints::IShowHintPurchaseWindow>();
+  });
 }
 
 void Puzzle5_2Controller::UnlockGuardNumberHint(GuardNumber* guardNumber) {

@@ -57,6 +57,10 @@ namespace Velmora::Logic::Iso {
 class FloorGrid;
 }
 
+namespace Velmora::Puzzle::Hints {
+class GuardNumberHintTarget;
+}
+
 namespace Velmora::Puzzle {
 
 class GuardFlag;
@@ -116,6 +120,10 @@ class Puzzle5_2Controller : public SubCustomPuzzleController {
   NonPersistentSolutionStats GetPuzzleSolutionStats(bool& handled) override;
   void AutoSolve(bool& handled) override;
   bool TryDeselectSelection() override;
+  // One hint target per guard number of the playing set (off the board too), made at set-up; a
+  // marker wired to one opens the hint window when clicked.
+  std::vector<CustomEnvironmentHintTarget*> GetCustomEnvironmentHintTargets() override;
+  void InitializeEnvironmentHint(EnvironmentHintIndicator* hintIndicator, CustomEnvironmentHintTarget* target) override;
 
   void SelectGuardFlag(GuardFlag* flag);
   void DeselectGuardFlag();
@@ -159,6 +167,7 @@ class Puzzle5_2Controller : public SubCustomPuzzleController {
   std::vector<std::vector<Host::Handle<GuardFlag>>> flagTable_;  // [y][x]
   std::vector<Host::Handle<GuardFlag>> flags_;
   std::vector<Host::Handle<GuardNumber>> numbers_;
+  std::vector<Host::Handle<Hints::GuardNumberHintTarget>> hintTargets_;
   Host::Handle<GuardFlagCalloutController> callout_;
   Host::Handle<Host::Text> flashingLabel_;
   std::vector<Host::Tweener> ringPulses_;

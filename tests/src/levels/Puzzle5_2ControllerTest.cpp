@@ -7,9 +7,14 @@
 #include "board/BoardKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/InstancesTracker.h"
+#include "hints/EnvironmentHintIndicator.h"
+#include "hints/GuardNumberHintTarget.h"
+#include "hints/HintsKeys.h"
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
 #include "host/scenes/SceneLoader.h"
+#include "host/ui/Image.h"
+#include "host/ui/UIButton.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/SaveJsonReader.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
@@ -90,6 +95,31 @@ TEST_F(Puzzle5_2Test, NumbersCountTheGuardsOfTheirBlockOnTheBoard) {
     EXPECT_EQ(Number(c.number)->NumGuardsNearby(), c.count) << c.number;
   EXPECT_TRUE(board->transform().children()[1]->gameObject()->activeSelf()) << "the primary set plays";
   EXPECT_FALSE(Named<GuardFlagSet>("Alternate") ? Named<GuardFlagSet>("Alternate")->gameObject()->activeSelf() : true);
+}
+
+TEST_F(Puzzle5_2Test, EveryNumberCarriesOneHintTargetWhoseMarkerOpensTheHintWindow) {
+  StartFresh();
+  std::vector<CustomEnvironmentHintTarget*> targets = script->GetCustomEnvironmentHintTargets();
+  const auto numbers = script->PlayingSet()->GuardNumbers();
+  ASSERT_EQ(targets.size(), numbers.size()) << "one per number, off the board too";
+  for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(targets[i]->gameObject(), numbers[i]->gameObject());
+  // A second set-up (a replay of the scene's start) keeps one target per number.
+  StartFresh();
+  for (GuardNumber* number : numbers)
+    EXPECT_EQ(number->gameObject()->GetComponents<Hints::GuardNumberHintTarget>().size(), 1u) << number->gameObject()->name;
+
+  Host::GameObject* markerObject = world->CreateObject("Marker");
+  markerObject->AddComponent<Host::Image>();
+  markerObject->AddComponent<Host::UIButton>();
+  auto* marker = markerObject->AddComponent<Hints::EnvironmentHintIndicator>();
+  script->InitializeEnvironmentHint(marker, targets[0]);
+  EXPECT_EQ(marker->Target.Get(), targets[0]);
+  marker->Clicked();  // no window in this scene: nothing happens
+  int opened = 0;
+  Bus::RegisterCommand<Hints::IShowHintPurchaseWindow>(Host::Delegate<void()>([&] { ++opened; }, this));
+  marker->Clicked();
+  EXPECT_EQ(opened, 1);
+  Bus::DeregisterCommand<Hints::IShowHintPurchaseWindow>();
 }
 
 TEST_F(Puzzle5_2Test, TapsMoveTheSelectionBetweenFlagsAndNumbers) {
