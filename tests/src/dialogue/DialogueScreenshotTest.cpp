@@ -13,7 +13,7 @@
 #include "host/window/PngImage.h"
 #include "host/window/SceneDrawList.h"
 #include "host/window/Window.h"
-#include "support/TempFolder.h"
+#include "support/OffscreenScreenshot.h"
 #include "tests/src/dialogue/DialogueStageFixture.h"
 
 // SDL's video and font libraries keep a few blocks from helper threads until the process ends; the
@@ -34,28 +34,7 @@ Host::Color Hex(int rgb, float tint = 1) {
 
 class DialogueScreenshot : public Testing::DialogueStageFixture {
  protected:
-  DialogueScreenshot() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  ~DialogueScreenshot() override { Host::Window::Close(); }
-
-  std::optional<Host::PngImage> Shoot() {
-    Host::WindowOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.offscreen = true;
-    options.screenshotPath = (std::filesystem::path(folder.path()) / "stage.png").string();
-    options.screenshotFrames = 3;
-    if (!Host::Window::Open(options)) return std::nullopt;
-    for (int i = 0; i < 10 && Host::Window::RunFrame(*world, 1 / 60.f); ++i) {
-    }
-    auto image = Host::PngImage::Load(options.screenshotPath);
-    // To look at the frame: VELMORA_KEEP_SCREENSHOT=/some/file.png.
-    if (const char* keep = std::getenv("VELMORA_KEEP_SCREENSHOT"); keep && image)
-      std::filesystem::copy_file(options.screenshotPath, keep, std::filesystem::copy_options::overwrite_existing);
-    return image;
-  }
+  std::optional<Host::PngImage> Shoot() { return window.Shoot(*world, 3, 10); }
   // The screen pixel inside a graphic's rectangle, `inset` pixels from its top-left corner (the
   // bodies' lower halves stand behind the panel, the plates' middles under their names).
   static Host::Color Inside(const Host::PngImage& image, const Host::Component& graphic, float inset) {
@@ -68,7 +47,7 @@ class DialogueScreenshot : public Testing::DialogueStageFixture {
     return image.Pixel(static_cast<int>(std::lround(left + inset)), static_cast<int>(std::lround(top - inset)));
   }
 
-  Testing::TempFolder folder;
+  Testing::OffscreenScreenshot window;
 };
 
 TEST_F(DialogueScreenshot, SpeakerInItsColoursTheOtherGreyTheRightNameplateAndTheLine) {

@@ -19,6 +19,7 @@
 #include "puzzle/PuzzleStoryElement.h"
 #include "puzzle/levels/Puzzle4MasterController.h"
 #include "story/StoryLauncher.h"
+#include "support/OffscreenScreenshot.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
@@ -30,12 +31,9 @@ using Velmora::Puzzle::PuzzleEngine;
 class Chapter4Screenshot : public Testing::WorldFixture {
  protected:
   Chapter4Screenshot() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("VELMORA_DATA_DIR", data.path().c_str(), 1);
     Host::Resources::AddRoot(VELMORA_ASSETS_DIR, true);
   }
-  ~Chapter4Screenshot() override { Host::Window::Close(); }
   static int Drawn(const Host::DrawList& list, const std::string& prefix) {
     int n = 0;
     for (const auto& c : list)
@@ -43,7 +41,7 @@ class Chapter4Screenshot : public Testing::WorldFixture {
     return n;
   }
   Testing::TempFolder data;
-  Testing::TempFolder shots;
+  Testing::OffscreenScreenshot window;
 };
 
 TEST_F(Chapter4Screenshot, MidTransitionTheStormRainsOverTheMovingScenery) {
@@ -66,28 +64,15 @@ TEST_F(Chapter4Screenshot, MidTransitionTheStormRainsOverTheMovingScenery) {
   // Nine seconds in: step 5, the portraits sliding out before they fade. The frames before it run
   // headless; the window draws only the last few.
   world->StepFrames(9 * 60, Testing::FrameStep);
-  Host::WindowOptions options;
-  options.width = Width;
-  options.height = Height;
-  options.offscreen = true;
-  options.mute = true;
-  options.screenshotPath = (std::filesystem::path(shots.path()) / "chapter4-transition.png").string();
-  options.screenshotFrames = 3;
-  ASSERT_TRUE(Host::Window::Open(options));
-  for (int i = 0; i < 5 && Host::Window::RunFrame(*world, Testing::FrameStep); ++i) {
-  }
+  auto image = window.Shoot(*world, 3, 5, Width, Height);
   ASSERT_TRUE(master->rootTransitionElements->activeSelf()) << "still in the transition";
 
   const Host::DrawList list = Host::SceneDrawList::BuildLabelled(*world, Width, Height);
   EXPECT_GE(Drawn(list, "VectorLine"), 1) << "the rain's streaks";
   EXPECT_GE(Drawn(list, "Sprite 'Frame'"), 1) << "the portraits";
   EXPECT_GE(Drawn(list, "Sprite 'Ledger Page'"), 1) << "4-2's evidence shows during the transition";
-  auto image = Host::PngImage::Load(options.screenshotPath);
   ASSERT_TRUE(image.has_value()) << "the frame was saved";
   EXPECT_EQ(image->width(), Width);
-  // To look at the frame: VELMORA_KEEP_SCREENSHOT=/some/file.png.
-  if (const char* keep = std::getenv("VELMORA_KEEP_SCREENSHOT"))
-    std::filesystem::copy_file(options.screenshotPath, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "hud/PuzzlePieceShelfCellView.h"
 #include "puzzle/PuzzleEngine.h"
 #include "story/StoryLauncher.h"
+#include "support/OffscreenScreenshot.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
@@ -34,12 +35,9 @@ constexpr int Width = 1280, Height = 720;
 class HudScreenshot : public Testing::WorldFixture {
  protected:
   HudScreenshot() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("VELMORA_DATA_DIR", data.path().c_str(), 1);
     Host::Resources::AddRoot(VELMORA_ASSETS_DIR, true);
   }
-  ~HudScreenshot() override { Host::Window::Close(); }
 
   // The drawn text commands whose text contains the fragment.
   static std::vector<Host::DrawCommand> Texts(const Host::DrawList& list, const std::string& fragment) {
@@ -54,7 +52,7 @@ class HudScreenshot : public Testing::WorldFixture {
   }
 
   Testing::TempFolder data;
-  Testing::TempFolder shots;
+  Testing::OffscreenScreenshot window;
 };
 
 TEST_F(HudScreenshot, PuzzleScreenShowsShelfCluesAndBarLegibly) {
@@ -89,22 +87,9 @@ TEST_F(HudScreenshot, PuzzleScreenShowsShelfCluesAndBarLegibly) {
   EXPECT_NEAR(table, 1.0f, 0.02f);
 
   Velmora::Logic::Iso::BoardArt::InstallFor(*world);
-  Host::WindowOptions options;
-  options.width = Width;
-  options.height = Height;
-  options.offscreen = true;
-  options.mute = true;
-  options.screenshotPath = (std::filesystem::path(shots.path()) / "puzzle-screen.png").string();
-  options.screenshotFrames = 5;
-  ASSERT_TRUE(Host::Window::Open(options));
-  for (int i = 0; i < 30 && Host::Window::RunFrame(*world, Testing::FrameStep); ++i) {
-  }
-  auto image = Host::PngImage::Load(options.screenshotPath);
+  auto image = window.Shoot(*world, 5, 30, Width, Height);
   ASSERT_TRUE(image.has_value()) << "the frame was saved";
   EXPECT_EQ(image->width(), Width);
-  // To look at the frame: VELMORA_KEEP_SCREENSHOT=/some/file.png.
-  if (const char* keep = std::getenv("VELMORA_KEEP_SCREENSHOT"))
-    std::filesystem::copy_file(options.screenshotPath, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "host/window/Window.h"
 #include "puzzle/winscreen/WinScreenController.h"
 #include "puzzle/winscreen/WinScreenKeys.h"
-#include "support/TempFolder.h"
+#include "support/OffscreenScreenshot.h"
 #include "tests/src/puzzle/LevelFixture.h"
 
 namespace {
@@ -24,31 +24,9 @@ using namespace Velmora::Puzzle;
 
 class WinScreenScreenshot : public Testing::LevelFixture {
  protected:
-  WinScreenScreenshot() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  ~WinScreenScreenshot() override { Host::Window::Close(); }
+  std::optional<Host::PngImage> Shoot(int frames) { return window.Shoot(*world, frames, frames + 5); }
 
-  std::optional<Host::PngImage> Shoot(int frames) {
-    Host::WindowOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.offscreen = true;
-    options.mute = true;
-    options.screenshotPath = (std::filesystem::path(folder.path()) / "win-screen.png").string();
-    options.screenshotFrames = frames;
-    if (!Host::Window::Open(options)) return std::nullopt;
-    for (int i = 0; i < frames + 5 && Host::Window::RunFrame(*world, 1 / 60.f); ++i) {
-    }
-    auto image = Host::PngImage::Load(options.screenshotPath);
-    // To look at the frame: VELMORA_KEEP_SCREENSHOT=/some/file.png.
-    if (const char* keep = std::getenv("VELMORA_KEEP_SCREENSHOT"); keep && image)
-      std::filesystem::copy_file(options.screenshotPath, keep, std::filesystem::copy_options::overwrite_existing);
-    return image;
-  }
-
-  Testing::TempFolder folder;
+  Testing::OffscreenScreenshot window;
 };
 
 TEST_F(WinScreenScreenshot, TwoNewItemsRevealedAndTheCloseButtonShown) {
