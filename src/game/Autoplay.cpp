@@ -330,6 +330,9 @@ void Autoplay::ActOnMainMenu() {
 bool Autoplay::ActOnDialogue() {
   auto* dialogue = Host::DialogueManager::Current();
   if (!dialogue || !dialogue->IsConversationActive()) return false;
+  // A line held until something happens on the board (the tutorial's "put every piece" waits for
+  // the win): no tap moves it, the board is the player's.
+  if (dialogue->sequencer().IsWaitingForMessage()) return false;
   if (Now() - lineShownAt_ < LineReadSeconds) return true;
   if (lastTap_ >= 0 && Now() - lastTap_ < LineReadSeconds) return true;
   Host::DialogueUI* ui = dialogue->ActiveDialogueUI();

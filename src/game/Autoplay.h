@@ -1,8 +1,8 @@
 // Plays the story from the main menu to the end credits like a patient player, for CI and the
 // reliability tools: New Game (or Continue, at the first menu of a run whose save has a story), every
 // conversation tapped on (the first answer where answers are offered), cutscenes let play, each
-// puzzle solved through its engine's AutoSolve once it is being worked on and no conversation runs,
-// the win screen closed, the end-game slideshow tapped through.
+// puzzle solved through its engine's AutoSolve once it is being worked on and no conversation runs
+// (or the line waits for the board), the win screen closed, the end-game slideshow tapped through.
 //
 //   velmora --autoplay --headless --time-scale 8     # exit 0 at the end credits
 //
