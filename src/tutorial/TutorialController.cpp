@@ -332,6 +332,10 @@ void TutorialController::OnStartTutorialController(PuzzleLoadMode loadMode, Flow
     } else if (flowState == FlowState::PuzzleWorking) {
       const TutorialState* state = CurrentTutorialState();
       StartConversationAt(conversationName_, state ? state->dialogueEntryId : -1);
+      // Mended: a game closed between the last piece's save and the win's resumed with every piece
+      // right and nothing left to place, its line waiting for a win that never came. Judged at once,
+      // as part 2 judges its mounds.
+      EndTutorialPart1IfAllCorrectlyPlaced();
     }
   } else if (InPart2()) {
     if (fresh) {

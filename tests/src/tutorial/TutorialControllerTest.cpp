@@ -183,6 +183,22 @@ TEST_F(TutorialParts, AResumeWithEveryMoundRightTellsTheConversationAtOnce) {
   EXPECT_EQ(Count("AllAntIconsCorrect"), 1);
 }
 
+// The game was closed between the last piece's save and the win's: every piece stands right.
+TEST_F(TutorialParts, AResumeWithEveryPieceRightWaitedForAWinThatNeverCame) {
+  // Laid before the part is known, as the saved placement is.
+  Start("Puzzles/Tutorial");
+  PlaceAt("Home", {2, 3});
+  PlaceAt("Grassland", {4, 4});
+  PlaceAt("Tower", {0, 4});
+  PlaceAt("Wall", {4, 0}, 3);
+  SetUpOnLoadedBoard(1, PuzzleLoadMode::FromSave, FlowState::PuzzleWorking);
+  Take();
+  StartPart(PuzzleLoadMode::FromSave, FlowState::PuzzleWorking);
+  Frames(70);
+  EXPECT_EQ(dialogue.LastConversationStarted(), "Tutorial Part 1");
+  EXPECT_EQ(Count("PuzzleWon"), 1);
+}
+
 TEST_F(TutorialParts, AMarkChangeIsCountedAndSavedButTheSameMarkOnlyChecks) {
   Tut::AntIconSet* set = MakeSet(3, {{{0, 0}, true}});
   tutorial->puzzle1_2PrimaryAntIconPuzzleSetId = 3;
