@@ -9,6 +9,7 @@
 #include "host/core/Statics.h"
 #include "host/imgui/ImmediateGui.h"
 #include "host/input/Input.h"
+#include "host/input/PointerOverInterface.h"
 #include "host/input/Screen.h"
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
@@ -203,9 +204,27 @@ void DebugOptionsPanel::Awake() { Latest() = Handle<DebugOptionsPanel>(this); }
 void DebugOptionsPanel::OnEnable() {
   ImmediateGui::AttachTo(gameObject()->world());
   ImmediateGui::AddDrawer({this, &DebugOptionsPanel::OnGUI});
+  PointerOverInterface::SetOverlayQuery(
+      [panel = Handle<DebugOptionsPanel>(this)](int fingerId) { return panel && panel->IsOverPanel(fingerId); });
 }
 
-void DebugOptionsPanel::OnDisable() { ImmediateGui::RemoveDrawer({this, &DebugOptionsPanel::OnGUI}); }
+void DebugOptionsPanel::OnDisable() {
+  ImmediateGui::RemoveDrawer({this, &DebugOptionsPanel::OnGUI});
+  PointerOverInterface::SetOverlayQuery(nullptr);
+  drawnFrame_ = Rect();
+}
+
+bool DebugOptionsPanel::IsOverPanel(int fingerId) const {
+  if (!open_ || drawnFrame_.width <= 0) return false;
+  for (const Touch& touch : Input::touches())
+    if (touch.fingerId == fingerId) {
+      // Touches are from the bottom left; the panel's frame from the top left.
+      const float top = static_cast<float>(Screen::height()) - touch.position.y;
+      return touch.position.x >= drawnFrame_.x && touch.position.x < drawnFrame_.x + drawnFrame_.width &&
+             top >= drawnFrame_.y && top < drawnFrame_.y + drawnFrame_.height;
+    }
+  return false;
+}
 
 void DebugOptionsPanel::OnDestroy() {
   if (Latest().Get() == this) Latest() = {};
@@ -220,8 +239,14 @@ void DebugOptionsPanel::Update() {
 }
 
 void DebugOptionsPanel::OnGUI() {
-  if (!open_) return;
+  if (!open_) {
+    drawnFrame_ = Rect();
+    return;
+  }
   const Layout layout = LayOut(Screen::width(), Screen::height());
+  drawnFrame_ = layout.frame;
+  // Twice: one interface box lets the game show through; the panel should hide what it covers.
+  ImmediateGui::Box(layout.frame, "");
   ImmediateGui::Box(layout.frame, "");
   ImmediateGui::Label(layout.title, Title, HeadingColor);
   if (ImmediateGui::Button(layout.close, CloseLabel, StepColor)) open_ = false;

@@ -4,6 +4,9 @@
 // with - and + buttons. It is drawn with the immediate-mode interface, on the right of the screen,
 // over everything, while it is open; F1 opens and closes it when `toggleWithKey` is set.
 //
+// While open, a finger over the panel is over the interface (Host::PointerOverInterface), so the game
+// beneath does not take the panel's presses as its own.
+//
 // The panel component that woke last and still lives is the service containers register with. A
 // pressed option runs at the panel's next Update, not inside the drawing pass: an option may switch
 // the game mode, load scenes or destroy the panel itself.
@@ -80,10 +83,12 @@ class DebugOptionsPanel : public Component {
   };
   std::vector<std::pair<std::string, std::vector<Entry>>> Groups() const;
   void OnGUI();
+  bool IsOverPanel(int fingerId) const;
 
   std::vector<std::shared_ptr<const DebugOptionContainer>> containers_;
   std::vector<std::function<void()>> pressed_;
   bool open_ = false;
+  Rect drawnFrame_;  // the frame of the last pass that drew the panel
 };
 
 }  // namespace Host

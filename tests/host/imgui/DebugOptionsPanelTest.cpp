@@ -5,10 +5,12 @@
 #include "host/imgui/DebugOptionsPanel.h"
 #include "host/imgui/ImmediateGui.h"
 #include "host/input/Input.h"
+#include "host/input/PointerOverInterface.h"
 #include "host/input/Screen.h"
 #include "host/input/ScriptedTouchSource.h"
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
+#include "support/QueuedTouchSource.h"
 
 namespace {
 
@@ -146,6 +148,37 @@ TEST_F(PanelTest, APressRunsAtTheNextUpdateAndF1OpensAndClosesThePanel) {
   script->AddKeyRelease(16, Host::Key::F1);
   world.StepFrames(3, 1.0f / 60);
   EXPECT_FALSE(panel->IsOpen());
+}
+
+// A press on the open panel must not also reach the board or the dialogue beneath it.
+TEST_F(PanelTest, AFingerOnTheOpenPanelIsOverTheInterfaceAndOneBesideItIsNot) {
+  auto container = std::make_shared<Host::DebugOptionContainer>();
+  container->options = {Make("Actions", "Press Me", 0)};
+  panel->AddOptionContainer(container);
+  auto touches = std::make_shared<Testing::QueuedTouchSource>();
+  Host::Input::SetSource(touches);
+  Host::Input::AttachTo(world);
+  const Host::Rect frame = panel->LayOut(1280, 720).frame;
+  const Host::Vector2 on{frame.x + 20, 720 - (frame.y + 20)}, beside{frame.x - 20, 720 - (frame.y + 20)};
+  struct Case {
+    const char* name;
+    bool open;
+    Host::Vector2 at;
+    bool over;
+  };
+  for (const Case& c : {Case{"on the open panel", true, on, true}, Case{"beside it", true, beside, false},
+                        Case{"where the closed panel would be", false, on, false}}) {
+    c.open ? panel->Open() : panel->Close();
+    world.Step(1.0f / 60);
+    touches->Add(Host::TouchPhase::Began, c.at, 2);
+    world.Step(1.0f / 60);
+    EXPECT_EQ(Host::PointerOverInterface::IsOver(2), c.over) << c.name;
+  }
+  world.Destroy(panel);
+  world.Step(1.0f / 60);
+  touches->Add(Host::TouchPhase::Began, on, 2);
+  world.Step(1.0f / 60);
+  EXPECT_FALSE(Host::PointerOverInterface::IsOver(2)) << "gone with the panel";
 }
 
 TEST_F(PanelTest, OnAShortScreenTheRowsGoOnInAFurtherColumnAndStayOnScreen) {
