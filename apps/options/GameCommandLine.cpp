@@ -40,7 +40,7 @@ struct Parser {
                                    "1 otherwise")
                         ->type_name("FILE");
     app.add_option("--story", line.board.story,
-                   "Start the storyline at this element (\"Puzzle 1.1\"), resumed from the save when it stands there")
+                   "Start the storyline at this element (\"Puzzle 2.1\"), resumed from the save when it stands there")
         ->type_name("NAME");
     (void)touches;
     app.add_option("--screenshot", line.window.screenshotPath,

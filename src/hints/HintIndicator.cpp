@@ -1,6 +1,8 @@
 #include "hints/HintIndicator.h"
 
+#include "framework/GrandCentralDispatch.h"
 #include "framework/InstancesTracker.h"
+#include "hints/HintsKeys.h"
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/Image.h"
@@ -14,7 +16,10 @@ Host::UIButton* HintIndicator::Button() const { return _button.Get(); }
 void HintIndicator::Clicked() {
   // A copy: the action may initialise this marker again.
   const ClickAction action = _onClick;
-  if (action) action(this);
+  if (!action) return;
+  action(this);
+  // Mended: the tutorial listened for marker taps that no marker ever announced.
+  GrandCentralDispatch::Broadcast<IHintIndicatorClicked, HintIndicator*>(this);
 }
 
 void HintIndicator::Enable(bool enabled) {

@@ -1,6 +1,7 @@
 // A hint marker: a small button that offers a hint (the shelf's remove-extra-pieces marker, and the
 // markers kept over things of the puzzle world). A click runs the action its owner gave it, with the
-// marker itself; the icon tells whether every hint of its kind has been bought. Every marker is listed
+// marker itself, then announces the tap (Broadcast<IHintIndicatorClicked, HintIndicator*>); the icon
+// tells whether every hint of its kind has been bought. Every marker is listed
 // in InstancesTracker<HintIndicator> from wake to destruction, so the tutorial can switch them all.
 #pragma once
 
@@ -27,7 +28,7 @@ class HintIndicator : public Host::Component {
   std::string purchasedIcon;
 
   virtual void Initialize(ClickAction onClick) { _onClick = std::move(onClick); }
-  // A marker without a click action does nothing.
+  // A marker without a click action does nothing (and announces nothing).
   virtual void Clicked();
 
   // The marker stays visible; only its button stops taking clicks.

@@ -13,8 +13,13 @@ struct IHintModeEnabled {};
 // Command<IEnableHintModeToggle, bool>: switch the HUD's hint-mode button.
 struct IEnableHintModeToggle {};
 
-// Command<IShowHintPurchaseCancelButton, bool>: show or remove the hint window's cancel button.
+// Command<IShowHintPurchaseCancelButton, bool>: show or remove the hint window's cancel button (the
+// hint-mode controller handles it; the tutorial sends it).
 struct IShowHintPurchaseCancelButton {};
+
+// Broadcast<IHintIndicatorClicked, HintIndicator*>: a hint marker was tapped, after its own action ran
+// (the tutorial tells its conversation).
+struct IHintIndicatorClicked {};
 
 // Command<IShowHintPurchaseWindow>: open the first hint window of the scene (the shelf's hint marker
 // and the level scripts' markers, which sit below the window's folder).

@@ -1,4 +1,4 @@
-// Starts the storyline at a named element from the command line (`--story "Puzzle 1.1"`): when the
+// Starts the storyline at a named element from the command line (`--story "Puzzle 2.1"`): when the
 // save already stands at that element, it resumes there from the save (a puzzle at its saved flow
 // state and placement); otherwise the story jumps there and starts it afresh.
 #pragma once

@@ -108,7 +108,8 @@ void TutorialController::RegisterSetUpListeners() {
   Bus::RegisterBroadcastListener<IFlaggedAntIcon, TutorialAntIcon*>({this, &TutorialController::OnFlaggedAntIcon});
   Bus::RegisterBroadcastListener<Dialogue::IDialogueEnded, std::string>({this, &TutorialController::OnDialogueEnded});
   Bus::RegisterBroadcastListener<Velmora::Puzzle::Hints::IHintModeEnabled, bool>({this, &TutorialController::OnHintModeEnabled});
-  Bus::RegisterBroadcastListener<IHintIndicatorClicked>({this, &TutorialController::OnHintIndicatorClicked});
+  Bus::RegisterBroadcastListener<Velmora::Puzzle::Hints::IHintIndicatorClicked, Velmora::Puzzle::Hints::HintIndicator*>(
+      {this, &TutorialController::OnHintIndicatorClicked});
   Bus::RegisterBroadcastListener<UI::IButterflyPointsChanged, int>({this, &TutorialController::OnButterflyPointsSpent});
   Bus::RegisterCommand<IEnableActorTap, std::string, bool>({this, &TutorialController::OnEnableActorTap});
   Bus::RegisterCommand<IHighlightRows, std::optional<std::vector<int>>, float>({this, &TutorialController::OnHighlightRows});
@@ -139,7 +140,8 @@ void TutorialController::DeregisterSetUpListeners() {
   Bus::DeregisterBroadcastListener<IFlaggedAntIcon, TutorialAntIcon*>({this, &TutorialController::OnFlaggedAntIcon});
   Bus::DeregisterBroadcastListener<Dialogue::IDialogueEnded, std::string>({this, &TutorialController::OnDialogueEnded});
   Bus::DeregisterBroadcastListener<Velmora::Puzzle::Hints::IHintModeEnabled, bool>({this, &TutorialController::OnHintModeEnabled});
-  Bus::DeregisterBroadcastListener<IHintIndicatorClicked>({this, &TutorialController::OnHintIndicatorClicked});
+  Bus::DeregisterBroadcastListener<Velmora::Puzzle::Hints::IHintIndicatorClicked, Velmora::Puzzle::Hints::HintIndicator*>(
+      {this, &TutorialController::OnHintIndicatorClicked});
   Bus::DeregisterBroadcastListener<UI::IButterflyPointsChanged, int>({this, &TutorialController::OnButterflyPointsSpent});
   Bus::DeregisterCommand<IEnableActorTap, std::string, bool>();
   Bus::DeregisterCommand<IHighlightRows, std::optional<std::vector<int>>, float>();

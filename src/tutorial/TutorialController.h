@@ -46,6 +46,10 @@ class IsoPolyomino;
 enum class IISoGridAction;
 }  // namespace Velmora::Logic::Iso
 
+namespace Velmora::Puzzle::Hints {
+class HintIndicator;
+}
+
 namespace Velmora::Puzzle {
 class PuzzleStoryElement;
 }
@@ -136,7 +140,7 @@ class TutorialController : public Host::Component,
   void OnActiveObjectChanged(IsoPolyomino* piece);
   void OnActiveClueChanged(int clueId);
   void OnHintModeEnabled(bool enabled);
-  void OnHintIndicatorClicked();
+  void OnHintIndicatorClicked(Puzzle::Hints::HintIndicator* indicator);
   void CheckForObscuredPieces();
 
   // The staging commands (TutorialControllerActions.cpp).

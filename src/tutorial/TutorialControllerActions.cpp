@@ -158,7 +158,7 @@ void TutorialController::FadeFirstPieces(float alpha, float duration) {
 void TutorialController::FadeLandmarks(const Params&) { FadeFirstPieces(0.65f, 1); }
 
 void TutorialController::ShowHintPurchaseCancelButton(const Params& p) {
-  Bus::Command<IShowHintPurchaseCancelButton, bool>(p.at(0)->boolValue);
+  Bus::Command<Puzzle::Hints::IShowHintPurchaseCancelButton, bool>(p.at(0)->boolValue);
 }
 
 void TutorialController::TriggerActorHelp(const Params& p) {

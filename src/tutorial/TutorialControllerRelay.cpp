@@ -114,7 +114,7 @@ void TutorialController::OnHintModeEnabled(bool enabled) {
   Util::SequencerMessage(enabled ? "HintModeEnabled" : "HintModeDisabled");
 }
 
-void TutorialController::OnHintIndicatorClicked() { Util::SequencerMessage("HintIndicatorClicked"); }
+void TutorialController::OnHintIndicatorClicked(Puzzle::Hints::HintIndicator*) { Util::SequencerMessage("HintIndicatorClicked"); }
 
 void TutorialController::ClearNotificationCounts() {
   TutorialDragNotifier::NumDragTries() = 0;

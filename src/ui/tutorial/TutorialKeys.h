@@ -22,12 +22,6 @@ struct IEnableActorTap {};
 // from when the puzzle is loaded from a save.
 struct ISetResumeFromSaveNode {};
 
-// Broadcast<IHintIndicatorClicked>: a hint marker was tapped (the tutorial tells its conversation).
-struct IHintIndicatorClicked {};
-
-// Command<IShowHintPurchaseCancelButton, bool>: show or hide the hint window's cancel button.
-struct IShowHintPurchaseCancelButton {};
-
 // --- The ant icons and their callout.
 
 // Broadcast<IFlaggedAntIcon, TutorialAntIcon*>: the player (or auto-solve) changed a mound's mark.

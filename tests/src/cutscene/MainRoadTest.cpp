@@ -1,5 +1,6 @@
 // The main road, headless on the bundled game and an empty data folder: the menu's New Game, the
-// first chapter's puzzles (solved by the auto-solver), the campfire cutscene with its conversation
+// first chapter's two tutorial puzzles (solved by the auto-solver once their conversation waits for
+// the board), the campfire cutscene with its conversation
 // and achievement, and the next chapter's puzzle, which the save then names as current and furthest.
 #include <gtest/gtest.h>
 
@@ -49,12 +50,15 @@ class MainRoad : public Testing::WorldFixture {
         },
         static_cast<int>(seconds * 60), Testing::FrameStep);
   }
-  // Solves the puzzle engine's board once its working phase has begun.
+  // Solves the puzzle engine's board once its working phase has begun and the tutorial's conversation
+  // waits for the board (it hears the solution only while it waits).
   bool SolveCurrentPuzzle(const std::string& name) {
     if (!StepUntil([&] {
           auto engine = EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>();
+          auto* dialogue = Host::DialogueManager::Current();
           return engine && engine->CurrentPuzzle() && engine->CurrentPuzzle()->nameId == name &&
-                 engine->CurrentFlowState() == FlowState::PuzzleWorking;
+                 engine->CurrentFlowState() == FlowState::PuzzleWorking && dialogue && dialogue->IsConversationActive() &&
+                 dialogue->sequencer().IsWaitingForMessage();
         }, 60))
       return false;
     EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>()->AutoSolve();
@@ -72,8 +76,8 @@ TEST_F(MainRoad, FromTheMenuThroughTheCampfireCutsceneToTheNextChaptersPuzzle) {
   auto* newGame = menu->transform().root()->Find("Left Column/New Game")->gameObject()->GetComponent<Host::UIButton>();
   ASSERT_TRUE(StepUntil([&] { return newGame->Press(); }, 10)) << "New Game, once the menu has shown";
 
-  ASSERT_TRUE(SolveCurrentPuzzle("Puzzle 1.1"));
-  // Puzzle 1.2 has no board yet: its working phase passes by itself.
+  ASSERT_TRUE(SolveCurrentPuzzle("Tutorial 1.1"));
+  ASSERT_TRUE(SolveCurrentPuzzle("Tutorial 1.2")) << "after the soft transition";
   ASSERT_TRUE(StepUntil([] { return EngineSwitcher::GetCurrentEngine<Cutscene::CutsceneEngine>() != nullptr; }, 60));
   const std::int64_t cutsceneAt = FrameOf("Starting primary engine: CutsceneEngine");
   ASSERT_GE(cutsceneAt, 0);

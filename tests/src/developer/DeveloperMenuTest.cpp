@@ -41,7 +41,7 @@ TEST_F(DeveloperMenu, ListsChaptersAndElementsOfTheResourceStorylineWhenTheConfi
   const auto labels = Host::ImmediateGui::ButtonLabels();
   ASSERT_GE(labels.size(), 3u);
   EXPECT_EQ(labels[0], " Chapter 1") << "a chapter: one blank, then its id";
-  EXPECT_EQ(labels[1], "         Puzzle 1.1") << "an element: one blank, eight more, then its id";
+  EXPECT_EQ(labels[1], "         Tutorial 1.1") << "an element: one blank, eight more, then its id";
   const auto& entries = list->Entries();
   EXPECT_EQ(entries[0].color, DevStorylineController::ChapterColor);
   EXPECT_EQ(entries[1].color, DevStorylineController::PuzzleColor);

@@ -50,7 +50,7 @@ TEST_F(ExtrasScreen, LockTableFollowsTheSave) {
   const Case cases[] = {
       {"fresh save", "", 0, {}, false, false},
       {"at the start of chapter 2", "Puzzle 2.1", 0, {"Awareness.SeaTurtle"}, true, false},
-      {"after a playthrough", "Puzzle 1.1", 1, {"Awareness.Pangolin", "Awareness.GreyParrot"}, true, true},
+      {"after a playthrough", "Tutorial 1.1", 1, {"Awareness.Pangolin", "Awareness.GreyParrot"}, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,7 +112,7 @@ TEST_F(ExtrasScreen, TabsShowOnePageAndTheBackKeyLeavesForTheMainMenu) {
 
 TEST_F(ExtrasScreen, ExtrasButtonOfTheMenuOpensTheFactsTab) {
   Save()->crossStoryState->furthestChapter = "Chapter 1";
-  Save()->crossStoryState->furthestStoryElement = "Puzzle 1.2";
+  Save()->crossStoryState->furthestStoryElement = "Tutorial 1.2";
   ASSERT_TRUE(EngineSwitcher::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(nullptr)));
   ASSERT_TRUE(WaitForEngine<MainMenuEngine>());
   auto* extras = Find<MainMenuController>()->tolvennExtrasButton->gameObject();
@@ -127,7 +127,7 @@ TEST_F(ExtrasScreen, ExtrasButtonOfTheMenuOpensTheFactsTab) {
 TEST_F(ExtrasScreen, ReplayOfAnElementOutsideTheStorylineIsRefusedOnTheRealSave) {
   Save()->crossStoryState->numPlaythroughs = 1;
   Save()->storyState->currentChapter = "Chapter 1";
-  Save()->storyState->currentStoryElement = "Puzzle 1.2";
+  Save()->storyState->currentStoryElement = "Tutorial 1.2";
   OpenExtras(UnlockType::Story);
   auto* saves = PersistentStateManager::Instance();
   const auto realSave = Save();
@@ -139,7 +139,7 @@ TEST_F(ExtrasScreen, ReplayOfAnElementOutsideTheStorylineIsRefusedOnTheRealSave)
   EXPECT_TRUE(EngineSwitcher::GetCurrentEngine<UnlocksEngine>());
   EXPECT_FALSE(saves->IsReplayActive());
   EXPECT_EQ(Save(), realSave);
-  EXPECT_EQ(Save()->storyState->currentStoryElement, "Puzzle 1.2");
+  EXPECT_EQ(Save()->storyState->currentStoryElement, "Tutorial 1.2");
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ TEST_F(Boot, AClickOnADeveloperMenuButtonStartsItsStoryElement) {
   Frame();
   const Host::ImmediateGui::Item* puzzle = nullptr;
   for (const auto& item : Host::ImmediateGui::Drawn())
-    if (item.kind == Host::ImmediateGui::ItemKind::Button && item.text.find("Puzzle 1.1") != std::string::npos) puzzle = &item;
-  ASSERT_NE(puzzle, nullptr) << "the menu lists Puzzle 1.1";
+    if (item.kind == Host::ImmediateGui::ItemKind::Button && item.text.find("Tutorial 1.1") != std::string::npos) puzzle = &item;
+  ASSERT_NE(puzzle, nullptr) << "the menu lists Tutorial 1.1";
   // The menu's scroll view starts at the top left, so the button's rectangle is on the screen as is.
   const Host::Vector2 at{puzzle->rect.x + puzzle->rect.width / 2,
                          800 - (puzzle->rect.y + puzzle->rect.height / 2)};

@@ -1,6 +1,7 @@
-// The main road from a fresh data folder, played by taps: the main menu's New Game, the first story
-// puzzle's engine, its pre-puzzle conversation advanced line by line, the working phase, and after
-// the win the post-puzzle conversation before the story moves on.
+// A story puzzle's road from a fresh data folder, played by taps: the storyline started at Puzzle 2.1
+// (the first puzzle with conversations of its own; the tutorial before it talks in its own way), its
+// pre-puzzle conversation advanced line by line, the working phase, and after the win the post-puzzle
+// conversation before the story moves on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "host/analytics/Analytics.h"
 #include "host/analytics/CaptureAnalytics.h"
 #include "dialogue/StandardDialogueUI.h"
+#include "framework/FrameworkKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "game/GameBoot.h"
 #include "host/core/Log.h"
@@ -17,10 +19,10 @@
 #include "host/input/Input.h"
 #include "host/loop/Time.h"
 #include "host/objects/GameObject.h"
-#include "host/ui/RectTransform.h"
-#include "menus/MainMenuController.h"
 #include "menus/MainMenuEngine.h"
 #include "persistence/StoryState.h"
+#include "story/StoryLauncher.h"
+#include "ui/config/PrequelGameConfig.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "host/storage/DataFolder.h"
 #include "support/QueuedTouchSource.h"
@@ -56,12 +58,6 @@ class StoryDialogueRoad : public Testing::WorldFixture {
     touches->Add(Host::TouchPhase::Ended, at);
     Frames(2 + settle);
   }
-  Host::Vector2 CentreOf(const char* path) const {
-    auto* menu = world->FindObjectOfType<UI::MainMenuController>();
-    auto* t = menu->transform().root()->Find(path);
-    const auto corners = t->gameObject()->GetComponent<Host::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
   // Taps anywhere on the screen, a line at a time, until the conversation ends; the lines shown.
   int TapThroughConversation() {
     const auto* runtime = Host::DialogueManager::Current();
@@ -93,10 +89,10 @@ class StoryDialogueRoad : public Testing::WorldFixture {
   std::shared_ptr<Testing::QueuedTouchSource> touches;
 };
 
-TEST_F(StoryDialogueRoad, NewGamePlaysThePrePuzzleLinesByTapsThenWorksThenThePostPuzzleLines) {
-  Frames(60);  // the menu's columns slide in
-  const Host::Vector2 newGame = CentreOf("Left Column/New Game");
-  Tap(newGame, 0);
+TEST_F(StoryDialogueRoad, AStoryPuzzlePlaysThePrePuzzleLinesByTapsThenWorksThenThePostPuzzleLines) {
+  // The lines around the board, without the win screen between them.
+  GrandCentralDispatch::Request<IActiveGameConfig, GameConfig*>()->As<UI::PrequelGameConfig>()->puzzleConfigs.suppressWinScreen = true;
+  ASSERT_TRUE(Story::StoryLauncher::StartStory("Puzzle 2.1"));
   const auto talking = [] {
     const Host::DialogueManager* runtime = Host::DialogueManager::Current();
     return Host::Log::Contains("Entering Puzzle Working") || (runtime && runtime->IsConversationActive());
@@ -104,7 +100,7 @@ TEST_F(StoryDialogueRoad, NewGamePlaysThePrePuzzleLinesByTapsThenWorksThenThePos
   ASSERT_TRUE(world->StepUntil(talking, 60 * 30, Testing::FrameStep)) << Dump();
   const auto engine = IndexOf("Starting primary engine: PuzzleEngine");
   ASSERT_GE(engine, 0);
-  EXPECT_EQ(TapThroughConversation(), 4) << "the four pre-puzzle lines, one tap each";
+  EXPECT_EQ(TapThroughConversation(), 6) << "the six pre-puzzle lines, one tap each";
   const auto working = [] { return Host::Log::Contains("Entering Puzzle Working"); };
   ASSERT_TRUE(world->StepUntil(working, 60 * 10, Testing::FrameStep));
   const auto ended = IndexOf("Conversation ended", engine);
@@ -117,7 +113,7 @@ TEST_F(StoryDialogueRoad, NewGamePlaysThePrePuzzleLinesByTapsThenWorksThenThePos
   EXPECT_FALSE(Host::Log::Contains("Skipping dialogue")) << "dialogues play now";
 
   GrandCentralDispatch::Broadcast<Logic::Iso::Puzzle::IPuzzleSolved>();
-  EXPECT_EQ(TapThroughConversation(), 4) << "the four post-puzzle lines";
+  EXPECT_EQ(TapThroughConversation(), 2) << "the two post-puzzle lines";
   const auto postStarted = IndexOf("Starting Post-Puzzle Dialogue", workingAt);
   const auto postEnded = IndexOf("Conversation ended", postStarted);
   const auto movedOn = IndexOf("Entering Post Win Screen", workingAt);
@@ -127,7 +123,7 @@ TEST_F(StoryDialogueRoad, NewGamePlaysThePrePuzzleLinesByTapsThenWorksThenThePos
   const auto& lines = Host::Log::Captured();
   for (std::ptrdiff_t i = 0; i < postEnded; ++i)
     EXPECT_NE(lines[static_cast<std::size_t>(i)].level, Host::LogLevel::Error) << lines[static_cast<std::size_t>(i)].text;
-  const auto nextPuzzle = [] { return MainMenuEngine::ActiveSave()->storyState->currentStoryElement == "Puzzle 1.2"; };
+  const auto nextPuzzle = [] { return MainMenuEngine::ActiveSave()->storyState->currentStoryElement == "Puzzle 3.1"; };
   EXPECT_TRUE(world->StepUntil(nextPuzzle, 60 * 5, Testing::FrameStep));
 }
 

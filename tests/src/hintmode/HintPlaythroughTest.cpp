@@ -1,5 +1,5 @@
-// The first story puzzle with a clue bought as a player would: the game boots into Puzzle 1.1, the
-// touch script taps through the conversation, taps the hint button, buys the extra clue in the hint
+// A story puzzle with a clue bought as a player would: the game boots into Puzzle 2.1 (the first
+// puzzle after the tutorial), the touch script taps through the conversation, taps the hint button, buys the extra clue in the hint
 // window and confirms, then wins the board from the shelf. The bought clue is saved and revealed.
 #include <gtest/gtest.h>
 
@@ -49,12 +49,12 @@ class HintPlaythrough : public Testing::WorldFixture {
   Testing::TempFolder data;
 };
 
-TEST_F(HintPlaythrough, BuyingAClueInTheFirstStoryPuzzleSavesItAndTheCluePanelRevealsIt) {
+TEST_F(HintPlaythrough, BuyingAClueInAStoryPuzzleSavesItAndTheCluePanelRevealsIt) {
   GameBoot::LoadFirstScene(*world);
   ASSERT_TRUE(world->StepUntil([] { return GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
-  ASSERT_TRUE(Story::StoryLauncher::StartStory("Puzzle 1.1"));
+  ASSERT_TRUE(Story::StoryLauncher::StartStory("Puzzle 2.1"));
   ASSERT_TRUE(world->StepUntil([] { return Story::StoryLauncher::StoryRunning(); }, 60 * 30, Testing::FrameStep));
-  auto script = Host::ScriptedTouchSource::Load("Input/MovingDayBuyingAClue");
+  auto script = Host::ScriptedTouchSource::Load("Input/SmugglersHoldBuyingAClue");
   ASSERT_NE(script, nullptr);
   script->SetStartFrame(world->time().frameCount);
   Host::Input::SetSource(script);
@@ -75,9 +75,9 @@ TEST_F(HintPlaythrough, BuyingAClueInTheFirstStoryPuzzleSavesItAndTheCluePanelRe
   EXPECT_EQ(writes, 1) << "the purchase was saved";
   GrandCentralDispatch::DeregisterBroadcastListener<Puzzle::ISaveCustomPuzzleData, FlowState>(counter);
   EXPECT_FALSE(mode->IsHintModeEnabled()) << "buying left hint mode";
-  EXPECT_TRUE(world->StepUntil([] { return Logged("Revealing bought clue: The table stands in the <b>middle</b> of the room."); },
+  EXPECT_TRUE(world->StepUntil([] { return Logged("Revealing bought clue: The crate goes in the very middle; the cage two cells to its left."); },
                                60 * 3, Testing::FrameStep));
-  EXPECT_EQ(clues->CurrentClues().NumEffectiveClues, 4);
+  EXPECT_EQ(clues->CurrentClues().NumEffectiveClues, 3);
   EXPECT_TRUE(world->StepUntil([] { return Logged("YOU WIN!!"); }, static_cast<int>(script->LastFrame()) + 60, Testing::FrameStep));
   Host::Input::SetSource(nullptr);
 }

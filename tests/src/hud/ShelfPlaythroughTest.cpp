@@ -1,7 +1,7 @@
-// The first story puzzle played as a player would, from the shelf: the game boots, the storyline
-// starts at Puzzle 1.1, and the touch script taps through the conversation, taps the ottoman's cell
-// (the piece lands in the middle of the floor), drags it to its spot and taps the table's cell,
-// which lands on its own spot.
+// A story puzzle played as a player would, from the shelf: the game boots, the storyline starts at
+// Puzzle 2.1 (the first after the tutorial, which has no shelf), and the touch script taps through the
+// conversation, taps the cage's cell (the piece lands in the middle of the floor), drags it to its spot
+// and taps the crate's cell, which lands on its own spot.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,22 +37,22 @@ class ShelfPlaythrough : public Testing::WorldFixture {
   Testing::TempFolder data;
 };
 
-TEST_F(ShelfPlaythrough, TapsAndADragFromTheShelfWinTheFirstStoryPuzzle) {
+TEST_F(ShelfPlaythrough, TapsAndADragFromTheShelfWinAStoryPuzzle) {
   Velmora::GameBoot::LoadFirstScene(*world);
   ASSERT_TRUE(world->StepUntil([] { return Velmora::GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
-  ASSERT_TRUE(Velmora::Story::StoryLauncher::StartStory("Puzzle 1.1"));
+  ASSERT_TRUE(Velmora::Story::StoryLauncher::StartStory("Puzzle 2.1"));
   ASSERT_TRUE(world->StepUntil([] { return Velmora::Story::StoryLauncher::StoryRunning(); }, 60 * 30, Testing::FrameStep));
   // As the command line plays it: the script starts once the story runs, taps through the pre-puzzle
   // conversation, plays the board from the shelf and taps through the post-puzzle one.
-  auto script = Host::ScriptedTouchSource::Load("Input/MovingDayWithConversations");
+  auto script = Host::ScriptedTouchSource::Load("Input/SmugglersHoldWithConversations");
   ASSERT_NE(script, nullptr);
   script->SetStartFrame(world->time().frameCount);
   Host::Input::SetSource(script);
   auto* shelf = world->FindObjectOfType<PuzzlePieceShelf>();
   ASSERT_NE(shelf, nullptr);
-  ASSERT_TRUE(world->StepUntil([&] { return shelf->NumberOfEntries() == 2 && shelf->EntryPiece(0)->IsPlaced(); }, 60 * 10,
+  ASSERT_TRUE(world->StepUntil([&] { return shelf->NumberOfEntries() == 2 && shelf->EntryPiece(0)->IsPlaced(); }, 60 * 15,
                                Testing::FrameStep))
-      << "the tap on the ottoman's cell put it on the board";
+      << "the tap on the cage's cell put it on the board";
   EXPECT_FALSE(Host::AudioLog::Matching("Play 'Wood Slide Forward' variation").empty()) << "the shelf slid in";
   Velmora::UI::PuzzlePieceShelfCellView* cell = shelf->ShownCells().front();
   EXPECT_FLOAT_EQ(cell->image.Get()->color.a, 0.5f) << "a placed piece's cell shows at half opacity";

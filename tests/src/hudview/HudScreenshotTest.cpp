@@ -1,6 +1,7 @@
-// The puzzle screen as the window draws it: the first story puzzle in its working phase with one
-// piece placed from the shelf, saved from an offscreen window. The labels the player reads must be
-// drawn, inside the screen and opaque enough to read; the placed piece's cell at half opacity.
+// The puzzle screen as the window draws it: a story puzzle (2.1, the first after the tutorial) in its
+// working phase with one piece placed from the shelf, saved from an offscreen window. The labels the
+// player reads must be drawn, inside the screen and opaque enough to read; the placed piece's cell at
+// half opacity.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,11 +40,11 @@ class HudScreenshot : public Testing::WorldFixture {
     Host::Resources::AddRoot(VELMORA_ASSETS_DIR, true);
   }
 
-  // The drawn text commands whose text contains the fragment.
+  // The drawn interface texts (not the board's own labels) whose text contains the fragment.
   static std::vector<Host::DrawCommand> Texts(const Host::DrawList& list, const std::string& fragment) {
     std::vector<Host::DrawCommand> out;
     for (const auto& c : list)
-      if (c.kind == Host::DrawCommand::Kind::Text && c.source.rfind("Text", 0) == 0 && c.text.find(fragment) != std::string::npos)
+      if (c.kind == Host::DrawCommand::Kind::Text && c.source.rfind("Text '", 0) == 0 && c.text.find(fragment) != std::string::npos)
         out.push_back(c);
     return out;
   }
@@ -58,33 +59,34 @@ class HudScreenshot : public Testing::WorldFixture {
 TEST_F(HudScreenshot, PuzzleScreenShowsShelfCluesAndBarLegibly) {
   Velmora::GameBoot::LoadFirstScene(*world);
   ASSERT_TRUE(world->StepUntil([] { return Velmora::GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
-  ASSERT_TRUE(Velmora::Story::StoryLauncher::StartStory("Puzzle 1.1"));
+  ASSERT_TRUE(Velmora::Story::StoryLauncher::StartStory("Puzzle 2.1"));
   ASSERT_TRUE(world->StepUntil([] { return Velmora::Story::StoryLauncher::StoryRunning(); }, 60 * 30, Testing::FrameStep));
-  // The playthrough's taps through the conversation and onto the ottoman's cell; the touches end
+  // The playthrough's taps through the conversation and onto the cage's cell; the touches end
   // before its drag.
-  auto script = Host::ScriptedTouchSource::Load("Input/MovingDayWithConversations");
+  auto script = Host::ScriptedTouchSource::Load("Input/SmugglersHoldWithConversations");
   ASSERT_NE(script, nullptr);
   script->SetStartFrame(world->time().frameCount);
   Host::Input::SetSource(script);
   auto* shelf = world->FindObjectOfType<Velmora::UI::PuzzlePieceShelf>();
   ASSERT_NE(shelf, nullptr);
-  ASSERT_TRUE(world->StepUntil([&] { return shelf->NumberOfEntries() == 2 && shelf->EntryPiece(0)->IsPlaced(); }, 60 * 10,
+  ASSERT_TRUE(world->StepUntil([&] { return shelf->NumberOfEntries() == 2 && shelf->EntryPiece(0)->IsPlaced(); }, 60 * 15,
                                Testing::FrameStep));
   Host::Input::SetSource(nullptr);
   world->StepFrames(30, Testing::FrameStep);
 
   const Host::DrawList list = Host::SceneDrawList::BuildLabelled(*world, Width, Height);
-  for (const char* label : {"Clue 1 of 3", "The ottoman belongs by the window.", "Ottoman", "Table", "Reset", "Rules", "Pieces", "Hide"}) {
+  for (const char* label : {"Clue 1 of 2", "The cage stands along the left side of the hold.", "Cage", "Contraband Crate",
+                            "Reset", "Rules", "Pieces", "Hide"}) {
     const auto drawn = Texts(list, label);
     ASSERT_FALSE(drawn.empty()) << "'" << label << "' is drawn";
     EXPECT_TRUE(OnScreen(drawn.front())) << label;
     EXPECT_GE(drawn.front().fontSize, 16) << label;
   }
-  float ottoman = 0, table = 0;
-  for (const auto& c : Texts(list, "Ottoman")) ottoman = c.color.a;
-  for (const auto& c : Texts(list, "Table")) table = c.color.a;
-  EXPECT_NEAR(ottoman, 0.5f, 0.02f) << "the placed piece's cell is at half opacity";
-  EXPECT_NEAR(table, 1.0f, 0.02f);
+  float cage = 0, crate = 0;
+  for (const auto& c : Texts(list, "Cage")) cage = c.color.a;
+  for (const auto& c : Texts(list, "Contraband Crate")) crate = c.color.a;
+  EXPECT_NEAR(cage, 0.5f, 0.02f) << "the placed piece's cell is at half opacity";
+  EXPECT_NEAR(crate, 1.0f, 0.02f);
 
   Velmora::Logic::Iso::BoardArt::InstallFor(*world);
   auto image = window.Shoot(*world, 5, 30, Width, Height);

@@ -173,7 +173,7 @@ TEST_F(MainMenu, LayoutFollowsTheSave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Save()->storyState->currentChapter = c.chapter;
-    Save()->storyState->currentStoryElement = c.chapter.empty() ? "" : "Puzzle 1.1";
+    Save()->storyState->currentStoryElement = c.chapter.empty() ? "" : "Tutorial 1.1";
     ReenterMenu();
     EXPECT_EQ(Active("Left Column/Continue"), c.continueShown);
     EXPECT_EQ(Active("Menu/Social Links"), c.continueShown);
@@ -196,9 +196,9 @@ TEST_F(MainMenu, LayoutFollowsTheSave) {
         if (line.frame > tapped && line.text.find("Starting primary engine:") != std::string::npos && at < 0) at = line.frame;
       EXPECT_NEAR(static_cast<double>(at - tapped), 60.0, 2.0);
       EXPECT_TRUE(Host::Log::Contains("[" + std::to_string(at) + "] Starting primary engine: PuzzleEngine"))
-          << "New Game starts the first story puzzle";
+          << "New Game starts the first story puzzle, the tutorial";
       EXPECT_EQ(Save()->storyState->currentChapter, "Chapter 1");
-      EXPECT_EQ(Save()->storyState->currentStoryElement, "Puzzle 1.1");
+      EXPECT_EQ(Save()->storyState->currentStoryElement, "Tutorial 1.1") << "the tutorial comes first";
       EXPECT_EQ(Save()->crossStoryState->numFreeTokensRemaining, 0) << "the configured starting tokens";
     }
   }

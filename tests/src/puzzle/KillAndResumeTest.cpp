@@ -106,12 +106,12 @@ TEST_P(KillAndResume, ResumesAtTheSavedFlowStateWithTheSavedPieces) {
       [](const json& s) { return FlowStateOf(s) == 2; },
       [](const json& s) { return s["storyState"]["puzzleState"]["stats"]["numPositionMoves"].get<int>() >= 1; },
   };
-  KillWhen(Spawn({"--headless", "--story", "Puzzle 1.1", "--touches", Fixture("ShelfOttoman.json")}, "first.log"),
+  KillWhen(Spawn({"--headless", "--story", "Puzzle 2.1", "--touches", Fixture("ShelfCage.json")}, "first.log"),
            points[GetParam()]);
   const auto killed = Record();
   ASSERT_TRUE(killed.has_value()) << "nothing was saved before the kill";
 
-  ASSERT_EQ(RunToEnd(Spawn({"--headless", "--story", "Puzzle 1.1"}, "second.log")), 0) << Log("second.log.err");
+  ASSERT_EQ(RunToEnd(Spawn({"--headless", "--story", "Puzzle 2.1"}, "second.log")), 0) << Log("second.log.err");
   const std::string second = Log("second.log");
   const int stored = FlowStateOf(*killed);
   if (stored == 2) {
@@ -126,22 +126,23 @@ TEST_P(KillAndResume, ResumesAtTheSavedFlowStateWithTheSavedPieces) {
     EXPECT_EQ(Pieces(*resumed), Pieces(*killed)) << "the pieces stand where they were saved";
   }
 
-  // The rest of the script from where the save stands: the ottoman, unless it already stands on its
-  // target (2, 0), then the table. The pieces start on the shelf; a tap puts one in the middle (2, 2).
+  // The rest of the script from where the save stands: the cage, unless it already stands on its
+  // target (0, 2), then the crate and the win screen's Continue. The pieces start on the shelf; a tap
+  // puts one in the middle (2, 2).
   const json pieces = Pieces(*resumed);
-  const json ottoman = pieces.size() == 2 ? pieces[0] : json();
-  const bool ottomanMoved = !ottoman.is_null() && ottoman["placed"].get<bool>() &&
-                            ottoman["placement"]["location"]["x"].get<int>() == 2 &&
-                            ottoman["placement"]["location"]["y"].get<int>() == 0;
-  if (!ottomanMoved) {
-    ASSERT_EQ(RunToEnd(Spawn({"--headless", "--story", "Puzzle 1.1", "--touches", Fixture("ShelfOttoman.json")}, "third.log")), 0);
+  const json cage = pieces.size() == 2 ? pieces[0] : json();
+  const bool cageMoved = !cage.is_null() && cage["placed"].get<bool>() &&
+                         cage["placement"]["location"]["x"].get<int>() == 0 &&
+                         cage["placement"]["location"]["y"].get<int>() == 2;
+  if (!cageMoved) {
+    ASSERT_EQ(RunToEnd(Spawn({"--headless", "--story", "Puzzle 2.1", "--touches", Fixture("ShelfCage.json")}, "third.log")), 0);
   }
-  ASSERT_EQ(RunToEnd(Spawn({"--headless", "--story", "Puzzle 1.1", "--touches", Fixture("ShelfTable.json")}, "last.log")), 0);
+  ASSERT_EQ(RunToEnd(Spawn({"--headless", "--story", "Puzzle 2.1", "--touches", Fixture("ShelfCrate.json")}, "last.log")), 0);
   const std::string last = Log("last.log");
   EXPECT_NE(last.find("YOU WIN!!"), std::string::npos) << last;
   const auto finished = Record();
   ASSERT_TRUE(finished.has_value());
-  EXPECT_NE((*finished)["storyState"]["currentStoryElement"].get<std::string>(), "Puzzle 1.1") << "the story moved on";
+  EXPECT_NE((*finished)["storyState"]["currentStoryElement"].get<std::string>(), "Puzzle 2.1") << "the story moved on";
 }
 
 INSTANTIATE_TEST_SUITE_P(AtSeveralPoints, KillAndResume, ::testing::Values(0, 1, 2));

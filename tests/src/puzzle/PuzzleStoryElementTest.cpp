@@ -51,7 +51,7 @@ TEST_F(PuzzleElement, WrongKindsAreLoggedWithFileAndFieldAndKeepDefaults) {
 }
 
 TEST_F(PuzzleElement, ShippedStoryPuzzlesLoad) {
-  for (const char* name : {"Puzzle 1.1", "Puzzle 1.2", "Puzzle 2.1"}) {
+  for (const char* name : {"Tutorial 1.1", "Tutorial 1.2", "Puzzle 2.1"}) {
     const auto element = Host::Resources::Load<PuzzleStoryElement>(std::string("Story/Puzzles/") + name);
     ASSERT_NE(element, nullptr) << name;
     EXPECT_EQ(element->nameId, name);

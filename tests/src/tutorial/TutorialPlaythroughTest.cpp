@@ -1,7 +1,7 @@
 // Chapter 1 as the tutorial teaches it, headless on the bundled game and an empty data folder: New
 // Game, part 1's conversation tapped through to its wait, the auto-solver, the soft transition into
-// part 2 in the same scene, its conversation, the auto-solver on the mounds, and on through the
-// campfire cutscene to chapter 2.
+// part 2 in the same scene, its conversation, the auto-solver on the mounds (each mark saved, with
+// part 1 played cleanly: no hints, no mistake), and on through the campfire cutscene to chapter 2.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,13 +93,6 @@ class TutorialPlaythrough : public Testing::WorldFixture {
 TEST_F(TutorialPlaythrough, NewGameTeachesBothPartsThroughTheSoftTransitionAndGoesOnToChapterTwo) {
   Host::Log::SetCapture(true);
   ASSERT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
-  // Chapter 1 as the tutorial: the tutorial's storyline in every configuration the game reads.
-  for (GameConfig* config : {GrandCentralDispatch::Request<IMainGameConfig, GameConfig*>(),
-                             GrandCentralDispatch::Request<IActiveGameConfig, GameConfig*>()}) {
-    auto* prequel = config->As<UI::PrequelGameConfig>();
-    prequel->gameFlowConfigs.storyline = "Story/TutorialStoryline";
-    prequel->mainMenuItems.at(0).startingStoryElement = "Tutorial 1.1";
-  }
   auto* menu = world->FindObjectOfType<UI::MainMenuController>();
   ASSERT_NE(menu, nullptr);
   auto* newGame = menu->transform().root()->Find("Left Column/New Game")->gameObject()->GetComponent<Host::UIButton>();
@@ -118,6 +111,10 @@ TEST_F(TutorialPlaythrough, NewGameTeachesBothPartsThroughTheSoftTransitionAndGo
   EXPECT_EQ(TutorialRecord()->antIconStates.size(), 5u) << "the primary layout's mounds";
   engine->AutoSolve();
   EXPECT_EQ(Count("AllAntIconsCorrect"), 1);
+  // The marks went into the active save's record, beside part 1 as it was played (cleanly).
+  for (const AntIconState& mound : TutorialRecord()->antIconStates) EXPECT_NE(mound.flagState, AntIconFlag::Neutral);
+  EXPECT_FALSE(TutorialRecord()->hintsUsedInPart1);
+  EXPECT_FALSE(TutorialRecord()->madeMistakeInPart1);
 
   ASSERT_TRUE(StepUntil([] {
     auto next = Engine();

@@ -36,7 +36,7 @@ class TutorialStaging : public TutorialFixture {
         }));
     Tut::TutorialHintHooks::Bindings().animateHintButton = [this] { hintButtonAnimations.push_back(Time()); };
   }
-  ~TutorialStaging() override { Tut::TutorialHintHooks::Bindings() = {}; }
+  ~TutorialStaging() override { Tut::TutorialHintHooks::Bindings() = Tut::TutorialHintHooks::HintMode(); }
 
   struct Outline {
     float time;
