@@ -6,7 +6,6 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/audio/SoundGroups.h"
 #include "host/core/Log.h"
-#include "host/input/EventSystem.h"
 #include "host/loop/Time.h"
 #include "host/scenes/ComponentRegistry.h"
 
@@ -18,35 +17,15 @@ using Bus = GrandCentralDispatch;
 
 void SpeechBubblesDialogueUI::Describe(Host::ComponentSchema<SpeechBubblesDialogueUI>& s) {
   using U = SpeechBubblesDialogueUI;
-  s.Field("uiRoot", &U::uiRoot)
-      .Field("alertLine", &U::alertLine)
-      .Field("addEventSystemIfNeeded", &U::addEventSystemIfNeeded)
-      .Field("moreIcon", &U::moreIcon)
+  DescribeControls(s);
+  s.Field("moreIcon", &U::moreIcon)
       .Field("stopIcon", &U::stopIcon)
       .Method("OnContinueButtonClicked", &U::OnContinueButtonClicked);
 }
 
 void SpeechBubblesDialogueUI::Awake() {
-  EnsureEventSystem();
+  DialogueControlsUI::Awake();
   ShowContinueIcon(ContinueIconType::None);
-}
-
-void SpeechBubblesDialogueUI::OnEnable() {
-  if (listeningTo_) return;
-  listeningTo_ = Host::World::TryCurrent();
-  if (listeningTo_) listeningTo_->sceneLoaded.AddListener({this, &SpeechBubblesDialogueUI::OnSceneLoaded});
-}
-
-void SpeechBubblesDialogueUI::OnDisable() {
-  if (listeningTo_) listeningTo_->sceneLoaded.RemoveListener({this, &SpeechBubblesDialogueUI::OnSceneLoaded});
-  listeningTo_ = nullptr;
-}
-
-void SpeechBubblesDialogueUI::OnSceneLoaded(Host::Scene, Host::LoadSceneMode) { EnsureEventSystem(); }
-
-void SpeechBubblesDialogueUI::EnsureEventSystem() {
-  if (!addEventSystemIfNeeded || Host::EventSystem::current()) return;
-  if (Host::World* world = Host::World::TryCurrent()) world->CreateObject("EventSystem")->AddComponent<Host::EventSystem>();
 }
 
 ContinueIconType SpeechBubblesDialogueUI::ContinueIconOf(const Host::Subtitle* line) {
@@ -63,7 +42,7 @@ void SpeechBubblesDialogueUI::ShowContinueIcon(ContinueIconType type) {
   if (Host::GameObject* icon = stopIcon.Get()) icon->SetActive(type == ContinueIconType::Stop);
 }
 
-void SpeechBubblesDialogueUI::Open() { Host::DialogueUI::Open(); }
+void SpeechBubblesDialogueUI::Open() { DialogueControlsUI::Open(); }
 
 void SpeechBubblesDialogueUI::ShowSubtitle(const Host::Subtitle* subtitle) {
   if (subtitle && subtitle->speakerInfo.id != -1)
@@ -71,8 +50,23 @@ void SpeechBubblesDialogueUI::ShowSubtitle(const Host::Subtitle* subtitle) {
         subtitle->speakerInfo.nameInDatabase,
         UI::SpeechBubbleOpenParameters({}, subtitle->formattedText, _bubbleDirection, {}, {}));
   if (subtitle) (subtitle->speakerInfo.IsNPC() ? isShowingNpcSubtitle : isShowingPcSubtitle) = true;
+  // The runtime's own line controls are the speaker's override line, when it has one.
+  shownContinueButton_ = {};
+  if (DialogueActorOverrides* overrides = subtitle ? FindOverrides(subtitle->speakerInfo) : nullptr) {
+    if (Host::Text* line = overrides->subtitleLine.Get()) line->text = subtitle->formattedText;
+    shownContinueButton_ = overrides->continueButton;
+  }
   HideResponses();
+  if (autoFocus) {
+    ClearSelection();
+    FocusSubtitle(!subtitle || subtitle->speakerInfo.IsNPC());
+  }
   ShowContinueIcon(ContinueIconOf(subtitle));
+}
+
+Host::GameObject* SpeechBubblesDialogueUI::SubtitleFocusTarget(bool) const {
+  const Host::UIButton* button = shownContinueButton_.Get();
+  return button ? button->gameObject() : nullptr;
 }
 
 // The bubble stays where it is; the next line opens it again.
@@ -80,23 +74,22 @@ void SpeechBubblesDialogueUI::HideSubtitle(const Host::Subtitle& subtitle) {
   (subtitle.speakerInfo.IsNPC() ? isShowingNpcSubtitle : isShowingPcSubtitle) = false;
 }
 
-void SpeechBubblesDialogueUI::ShowResponses(const Host::Subtitle&, const std::vector<Host::Response>&, float) {
-  isShowingResponses = true;
-}
-
-void SpeechBubblesDialogueUI::HideResponses() { isShowingResponses = false; }
-
-void SpeechBubblesDialogueUI::ShowAlert(const std::string& message, float duration) {
-  if (Host::Text* alert = alertLine.Get()) {
-    alert->text = message;
-    alert->gameObject()->SetActive(true);
-  }
-  alertHideAt_ = Host::Time::time() + duration;
-}
-
-void SpeechBubblesDialogueUI::HideAlert() {
-  alertHideAt_ = -1;
-  if (Host::Text* alert = alertLine.Get()) alert->gameObject()->SetActive(false);
+void SpeechBubblesDialogueUI::ShowResponses(const Host::Subtitle& subtitle, const std::vector<Host::Response>& responses,
+                                            float timeout) {
+  DialogueControlsUI::ShowResponses(subtitle, responses, timeout);
+  ShowContinueIcon(ContinueIconType::None);
+  if (subtitle.speakerInfo.id == -1) return;
+  std::vector<std::string> answers;
+  for (const Host::Response& response : responses) answers.push_back(response.formattedText);
+  // Through a handle: the bubble keeps the action until its next opening, which may outlive this UI.
+  Host::Delegate<void(int)> choose(
+      [ui = Host::Handle<SpeechBubblesDialogueUI>(this)](int index) {
+        if (SpeechBubblesDialogueUI* self = ui.Get()) self->OnResponseSelected(index);
+      },
+      this);
+  Bus::Broadcast<UI::IOpenSpeechBubble, std::string, UI::SpeechBubbleOpenParameters>(
+      subtitle.speakerInfo.nameInDatabase,
+      UI::SpeechBubbleOpenParameters({}, subtitle.formattedText, _bubbleDirection, std::move(answers), std::move(choose)));
 }
 
 void SpeechBubblesDialogueUI::OnContinueButtonClicked() {
@@ -105,13 +98,6 @@ void SpeechBubblesDialogueUI::OnContinueButtonClicked() {
   OnContinue();
 }
 
-void SpeechBubblesDialogueUI::OnContinue() {
-  alertHideAt_ = -1;
-  Host::DialogueUI::OnContinue();
-}
-
-void SpeechBubblesDialogueUI::Update() {
-  if (alertHideAt_ >= 0 && Host::Time::time() >= alertHideAt_) HideAlert();
-}
+void SpeechBubblesDialogueUI::Update() { UpdateControls(); }
 
 }  // namespace Velmora::Dialogue

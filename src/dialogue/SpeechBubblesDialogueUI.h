@@ -7,20 +7,22 @@
 // bubble's continue button calls OnContinueButtonClicked: "Woodblock", Broadcast<IContinueButtonClicked>,
 // and the conversation moves on at once. No slide, no tap anywhere, no nameplates, no typing.
 //
-// While enabled it makes sure a UI event system exists after every scene load (addEventSystemIfNeeded).
-// Responses and alerts are kept to what the game uses, as on the standard panel.
+// Answers open the bubble again on the line being answered, with one answer button each (up to the
+// bubble's four); the bubble's answer button hands its index to OnResponseSelected. The response
+// menu, alerts, focus and override controls are those of DialogueControlsUI, as on the standard
+// panel; the bundled stage gives this UI no menu of its own, so the bubble is where answers show.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "dialogue/ContinueIconType.h"
+#include "dialogue/DialogueControlsUI.h"
 #include "dialogue/SpeechBubbleDirection.h"
-#include "host/dialogue/DialogueUI.h"
-#include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Handle.h"
 #include "host/ui/Text.h"
+#include "host/ui/UIButton.h"
 
 namespace Host {
 template <class T>
@@ -29,21 +31,16 @@ class ComponentSchema;
 
 namespace Velmora::Dialogue {
 
-class SpeechBubblesDialogueUI : public Host::DialogueUI {
+class SpeechBubblesDialogueUI : public DialogueControlsUI {
  public:
   static constexpr const char* ContinueIconFieldName = "ContinueIcon";
 
-  Host::Handle<Host::GameObject> uiRoot;
-  Host::Handle<Host::Text> alertLine;
-  bool addEventSystemIfNeeded = true;
   Host::Handle<Host::GameObject> moreIcon;
   Host::Handle<Host::GameObject> stopIcon;
 
   static void Describe(Host::ComponentSchema<SpeechBubblesDialogueUI>& s);
 
   SpeechBubbleDirection BubbleDirection() const { return _bubbleDirection; }
-  bool IsShowingNpcSubtitle() const { return isShowingNpcSubtitle; }
-  bool IsShowingResponses() const { return isShowingResponses; }
   // The continue icon a line gets from its "ContinueIcon" field; an unknown value logs and gives None.
   static ContinueIconType ContinueIconOf(const Host::Subtitle* line);
 
@@ -54,28 +51,21 @@ class SpeechBubblesDialogueUI : public Host::DialogueUI {
   void ShowSubtitle(const Host::Subtitle* subtitle) override;
   void HideSubtitle(const Host::Subtitle& subtitle) override;
   void ShowResponses(const Host::Subtitle& subtitle, const std::vector<Host::Response>& responses, float timeout) override;
-  void HideResponses() override;
-  void ShowAlert(const std::string& message, float duration) override;
-  void HideAlert() override;
-  void OnContinue() override;
 
   // Bound to the bubble's continue button in scene data.
   void OnContinueButtonClicked();
 
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
+
+ protected:
+  Host::GameObject* SubtitleFocusTarget(bool npc) const override;
 
  private:
   void ShowContinueIcon(ContinueIconType type);
-  void OnSceneLoaded(Host::Scene scene, Host::LoadSceneMode mode);
-  void EnsureEventSystem();
 
   SpeechBubbleDirection _bubbleDirection = SpeechBubbleDirection::Right;
-  bool isShowingNpcSubtitle = false, isShowingPcSubtitle = false, isShowingResponses = false;
-  float alertHideAt_ = -1;  // game time at which the alert hides; -1: none scheduled
-  Host::World* listeningTo_ = nullptr;
+  Host::Handle<Host::UIButton> shownContinueButton_;  // a speaker's override button, for focus
 };
 
 }  // namespace Velmora::Dialogue

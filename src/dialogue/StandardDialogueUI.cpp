@@ -38,14 +38,13 @@ void SetActive(const Host::Handle<Host::GameObject>& object, bool active) {
 
 void StandardDialogueUI::Describe(Host::ComponentSchema<StandardDialogueUI>& s) {
   using U = StandardDialogueUI;
-  s.Field("uiRoot", &U::uiRoot)
-      .Field("subtitleLeftNameplateBackground", &U::subtitleLeftNameplateBackground)
+  DescribeControls(s);
+  s.Field("subtitleLeftNameplateBackground", &U::subtitleLeftNameplateBackground)
       .Field("subtitleLeftNameplate", &U::subtitleLeftNameplate)
       .Field("subtitleRightNameplateBackground", &U::subtitleRightNameplateBackground)
       .Field("subtitleRightNameplate", &U::subtitleRightNameplate)
       .Field("npcSubtitleLine", &U::npcSubtitleLine)
       .Field("npcContinueButton", &U::npcContinueButton)
-      .Field("alertLine", &U::alertLine)
       .Field("proceedIndicator", &U::proceedIndicator)
       .Field("closeIndicator", &U::closeIndicator)
       .Field("npcSubtitlePanel", &U::npcSubtitlePanel)
@@ -59,6 +58,9 @@ void StandardDialogueUI::Describe(Host::ComponentSchema<StandardDialogueUI>& s) 
 Host::DialogueManager* StandardDialogueUI::Runtime() const { return Host::DialogueManager::Current(); }
 
 void StandardDialogueUI::Awake() {
+  DialogueControlsUI::Awake();
+  shownLine_ = npcSubtitleLine;
+  shownContinueButton_ = npcContinueButton;
   typeWriterEffect.charactersPerSecond = charactersPerSecond;
   if (!npcSubtitleLine.Get()) Host::Log::WarningFormat("StandardDialogueUI {0}: no NPC subtitle line is set.", name());
   portraitName = subtitleLeftNameplate;
@@ -77,6 +79,7 @@ void StandardDialogueUI::Awake() {
 }
 
 void StandardDialogueUI::OnEnable() {
+  DialogueControlsUI::OnEnable();
   if (registered_) return;
   registered_ = true;
   Bus::RegisterCommand<IShowStandardDialogue>({this, &StandardDialogueUI::ShowNPCSubtitle});
@@ -88,6 +91,7 @@ void StandardDialogueUI::OnEnable() {
 }
 
 void StandardDialogueUI::OnDisable() {
+  DialogueControlsUI::OnDisable();
   if (!registered_) return;
   registered_ = false;
   Bus::DeregisterCommand<IShowStandardDialogue>();
@@ -115,7 +119,7 @@ void StandardDialogueUI::ShowContinueIcon(ContinueIconType type) {
 }
 
 void StandardDialogueUI::SetLineAlpha(float alpha) {
-  if (Host::Text* line = npcSubtitleLine.Get()) line->color.a = alpha;
+  if (Host::Text* line = shownLine_.Get()) line->color.a = alpha;
 }
 
 void StandardDialogueUI::SetContinueEnabled(bool enabled) {
@@ -126,10 +130,6 @@ bool StandardDialogueUI::IsContinueEnabled() const {
   const Host::UIButton* button = npcContinueButton.Get();
   return !button || button->interactable;
 }
-
-void StandardDialogueUI::Open() { Host::DialogueUI::Open(); }
-
-void StandardDialogueUI::Close() { Host::DialogueUI::Close(); }
 
 void StandardDialogueUI::ShowSubtitle(const Host::Subtitle* subtitle) {
   if (npcSubtitlePaused) {
@@ -146,17 +146,30 @@ void StandardDialogueUI::ShowSubtitle(const Host::Subtitle* subtitle) {
   SetContinueEnabled(true);
   const bool hasText = subtitle && subtitle->dialogueEntry && !subtitle->dialogueEntry->text.empty();
   if (subtitle) (subtitle->speakerInfo.IsNPC() ? isShowingNpcSubtitle : isShowingPcSubtitle) = true;
+  Host::Text* line = npcSubtitleLine.Get();
+  shownContinueButton_ = npcContinueButton;
+  if (DialogueActorOverrides* overrides = subtitle ? FindOverrides(subtitle->speakerInfo) : nullptr) {
+    if (overrides->subtitleLine.Get()) line = overrides->subtitleLine.Get();
+    if (overrides->continueButton.Get()) shownContinueButton_ = overrides->continueButton;
+  }
+  // A line that moves to other controls leaves the old ones empty.
+  if (Host::Text* old = shownLine_.Get(); old && old != line && hasText) old->text.clear();
+  shownLine_ = Host::Handle<Host::Text>(line);
   HideResponses();
   if (hasText) {
     if (!npcSubtitleVisible) ShowNPCSubtitle();
     // The nameplate shows the speaker's name as the database has it.
     if (Host::Text* plate = portraitName.Get()) plate->text = subtitle->speakerInfo.nameInDatabase;
     typeWriterEffect.StartTyping(subtitle->formattedText);
-    if (Host::Text* line = npcSubtitleLine.Get()) line->text = std::string(typeWriterEffect.VisibleText());
+    if (line) line->text = std::string(typeWriterEffect.VisibleText());
   } else if (npcSubtitleVisible && clearPanelOnEmptySubtitle) {
     HideNPCSubtitle();
     typeWriterEffect.StartTyping("");
-    if (Host::Text* line = npcSubtitleLine.Get()) line->text.clear();
+    if (line) line->text.clear();
+  }
+  if (autoFocus) {
+    ClearSelection();
+    FocusSubtitle(!subtitle || subtitle->speakerInfo.IsNPC());
   }
   ShowContinueIcon(ContinueIconOf(subtitle));
 }
@@ -165,23 +178,18 @@ void StandardDialogueUI::HideSubtitle(const Host::Subtitle& subtitle) {
   (subtitle.speakerInfo.IsNPC() ? isShowingNpcSubtitle : isShowingPcSubtitle) = false;
 }
 
-void StandardDialogueUI::ShowResponses(const Host::Subtitle&, const std::vector<Host::Response>&, float) {
-  isShowingResponses = true;
+// Only an answer moves on now; the next line turns continuing back on.
+void StandardDialogueUI::ShowResponses(const Host::Subtitle& subtitle, const std::vector<Host::Response>& responses,
+                                       float timeout) {
+  DialogueControlsUI::ShowResponses(subtitle, responses, timeout);
+  EnableTapAnywhereToContinue(false);
+  SetContinueEnabled(false);
+  ShowContinueIcon(ContinueIconType::None);
 }
 
-void StandardDialogueUI::HideResponses() { isShowingResponses = false; }
-
-void StandardDialogueUI::ShowAlert(const std::string& message, float duration) {
-  if (Host::Text* alert = alertLine.Get()) {
-    alert->text = message;
-    alert->gameObject()->SetActive(true);
-  }
-  alertHideAt_ = Host::Time::time() + duration;
-}
-
-void StandardDialogueUI::HideAlert() {
-  alertHideAt_ = -1;
-  if (Host::Text* alert = alertLine.Get()) alert->gameObject()->SetActive(false);
+Host::GameObject* StandardDialogueUI::SubtitleFocusTarget(bool) const {
+  const Host::UIButton* button = shownContinueButton_.Get();
+  return button ? button->gameObject() : nullptr;
 }
 
 void StandardDialogueUI::OnContinueButtonClicked() {
@@ -189,7 +197,7 @@ void StandardDialogueUI::OnContinueButtonClicked() {
   Bus::Broadcast<IContinueButtonClicked>();
   if (typeWriterEffect.IsPlaying()) {
     typeWriterEffect.Stop();
-    if (Host::Text* line = npcSubtitleLine.Get()) line->text = typeWriterEffect.FullText();
+    if (Host::Text* line = shownLine_.Get()) line->text = typeWriterEffect.FullText();
     return;
   }
   OnContinue();
@@ -197,8 +205,7 @@ void StandardDialogueUI::OnContinueButtonClicked() {
 
 void StandardDialogueUI::OnContinue() {
   if (typeWriterEffect.IsPlaying()) Bus::Broadcast<ISkippedDialogueLine>();
-  alertHideAt_ = -1;
-  Host::DialogueUI::OnContinue();
+  DialogueControlsUI::OnContinue();
 }
 
 void StandardDialogueUI::TapAnywhereToContinue() {
@@ -261,13 +268,13 @@ void StandardDialogueUI::SetNameplateDirection(Direction direction) {
 void StandardDialogueUI::Update() {
   if (typeWriterEffect.IsPlaying()) {
     typeWriterEffect.Update(Host::Time::deltaTime());
-    if (Host::Text* line = npcSubtitleLine.Get()) line->text = std::string(typeWriterEffect.VisibleText());
+    if (Host::Text* line = shownLine_.Get()) line->text = std::string(typeWriterEffect.VisibleText());
   }
   if (const Host::DialogueManager* runtime = Runtime(); runtime && runtime->continueButtonMode() != continueButtonMode) {
     continueButtonMode = runtime->continueButtonMode();
     EnableTapAnywhereToContinue(continueButtonMode == Host::ContinueButtonMode::Always && npcSubtitleVisible && !npcSubtitlePaused);
   }
-  if (alertHideAt_ >= 0 && Host::Time::time() >= alertHideAt_) HideAlert();
+  UpdateControls();
 }
 
 }  // namespace Velmora::Dialogue

@@ -12,18 +12,19 @@
 // ISetNPCSubtitlePaused(bool), IEnableTapAnywhereToContinue(bool), ISetClearPanelOnEmptySubtitle(bool)
 // and the listener of ISetDialogueNameplateDirection(Direction).
 //
-// Responses, alerts and focus are kept to what the game uses: no conversation of ours offers the
-// player a choice, so responses only set their flag, and an alert shows its text for its duration.
+// Answers show on the response menu above the panel (DialogueControlsUI); while they show, the
+// continue button, the tap-anywhere button and the continue icons are off, so a tap can only answer.
+// With findActorOverrides a speaker's override line takes the typed text instead of npcSubtitleLine.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "dialogue/ContinueIconType.h"
+#include "dialogue/DialogueControlsUI.h"
 #include "dialogue/DialogueScaleOverrideConfig.h"
 #include "framework/Direction.h"
 #include "host/dialogue/ContinueButtonMode.h"
-#include "host/dialogue/DialogueUI.h"
 #include "host/dialogue/TypewriterEffect.h"
 #include "host/math/Vector.h"
 #include "host/objects/GameObject.h"
@@ -42,21 +43,19 @@ class ComponentSchema;
 
 namespace Velmora::Dialogue {
 
-class StandardDialogueUI : public Host::DialogueUI {
+class StandardDialogueUI : public DialogueControlsUI {
  public:
   static constexpr const char* ContinueIconFieldName = "ContinueIcon";
   static constexpr float SlideEffectDuration = 0.1f;
   static constexpr Host::Vector2 shownPos{0, 16};
   static constexpr Host::Vector2 hiddenPos{0, -250};
 
-  Host::Handle<Host::GameObject> uiRoot;
   Host::Handle<Host::Image> subtitleLeftNameplateBackground;
   Host::Handle<Host::Text> subtitleLeftNameplate;
   Host::Handle<Host::Image> subtitleRightNameplateBackground;
   Host::Handle<Host::Text> subtitleRightNameplate;
   Host::Handle<Host::Text> npcSubtitleLine;        // the line being typed
   Host::Handle<Host::UIButton> npcContinueButton;  // the panel's continue button
-  Host::Handle<Host::Text> alertLine;
   Host::Handle<Host::GameObject> proceedIndicator;  // the More icon
   Host::Handle<Host::GameObject> closeIndicator;    // the Stop icon
   Host::Handle<Host::RectTransform> npcSubtitlePanel;
@@ -70,21 +69,17 @@ class StandardDialogueUI : public Host::DialogueUI {
   bool IsNPCSubtitlePaused() const { return npcSubtitlePaused; }
   bool ClearsPanelOnEmptySubtitle() const { return clearPanelOnEmptySubtitle; }
   bool IsTyping() const { return typeWriterEffect.IsPlaying(); }
-  bool IsShowingResponses() const { return isShowingResponses; }
+  // The text the line is typed into: the speaker's override line, else npcSubtitleLine.
+  Host::Text* ShownLine() const { return shownLine_.Get(); }
   // The nameplate text the speaker's name goes to; null when no nameplate shows.
   Host::Text* PortraitName() const { return portraitName.Get(); }
   // The continue icon a line gets: from its "ContinueIcon" field, else from its links.
   static ContinueIconType ContinueIconOf(const Host::Subtitle* line);
 
   // The runtime's slots.
-  void Open() override;
-  void Close() override;
   void ShowSubtitle(const Host::Subtitle* subtitle) override;
   void HideSubtitle(const Host::Subtitle& subtitle) override;
   void ShowResponses(const Host::Subtitle& subtitle, const std::vector<Host::Response>& responses, float timeout) override;
-  void HideResponses() override;
-  void ShowAlert(const std::string& message, float duration) override;
-  void HideAlert() override;
   void OnContinue() override;
 
   // Bound to the panel's buttons in scene data.
@@ -113,16 +108,17 @@ class StandardDialogueUI : public Host::DialogueUI {
   void SetContinueEnabled(bool enabled);
   bool IsContinueEnabled() const;
   Host::DialogueManager* Runtime() const;
+  Host::GameObject* SubtitleFocusTarget(bool npc) const override;
 
   Host::TypewriterEffect typeWriterEffect;
   Host::ContinueButtonMode continueButtonMode = Host::ContinueButtonMode::Always;
   bool npcSubtitlePaused = false;
   bool clearPanelOnEmptySubtitle = true;
-  bool isShowingNpcSubtitle = false, isShowingPcSubtitle = false, isShowingResponses = false;
   bool npcSubtitleVisible = false;
   Host::RoutineHandle slideRoutine;
   Host::Handle<Host::Text> portraitName;
-  float alertHideAt_ = -1;  // game time at which the alert hides; -1: none scheduled
+  Host::Handle<Host::Text> shownLine_;
+  Host::Handle<Host::UIButton> shownContinueButton_;
   bool registered_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/SpeechBubbleKeys.h"
@@ -73,6 +74,7 @@ Host::Vector3 PuzzleSpeechBubble::TargetPosition() const {
 }
 
 void PuzzleSpeechBubble::OpenSpeechBubble(SpeechBubbleOpenParameters parameters) {
+  ++openings_;
   gameObject()->SetActive(true);
   StopCoroutine(setupRoutine_);
   setupRoutine_ = StartCoroutine(SetupSpeechBubble(std::move(parameters)));
@@ -144,8 +146,11 @@ void PuzzleSpeechBubble::UpdateContent(std::string content) {
 }
 
 void PuzzleSpeechBubble::SelectOption(int selectedOption) {
-  // A copy: the action may open the next line, which replaces the stored one.
+  // A copy: the action may open the next line, which replaces the stored one. An opening made by
+  // the action keeps its own answer row: hiding it then would take away the next question's answers.
+  const std::uint64_t openings = openings_;
   if (Host::Delegate<void(int)> callBack = _callBack) callBack(selectedOption);
+  if (openings != openings_) return;
   if (Host::GameObject* row = optionButtonParent.Get()) row->SetActive(false);
 }
 

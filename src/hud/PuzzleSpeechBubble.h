@@ -17,6 +17,7 @@
 // the speech-bubble dialogue UI.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ class PuzzleSpeechBubble : public Host::Component {
   Host::Handle<Host::Text> _text;
   Host::Delegate<void(int)> _callBack;
   Host::RoutineHandle setupRoutine_;
+  std::uint64_t openings_ = 0;
   bool registered_ = false;
 };
 

@@ -254,8 +254,11 @@ void WalkStoryline(const AssetIndex& index, const std::string& file, const json&
       const auto puzzle = Text(element, "puzzle");
       if (!index.HasResource(puzzle)) continue;
       const auto& asset = index.Json(puzzle);
+      // The tutorial's chapter talks through its own conversations (the tutorial configuration names
+      // them); every other story puzzle has a conversation before and after it.
       for (const char* field : {"preDialogue", "postDialogue"})
-        if (const auto title = Text(asset, field); (story && !tutorial) || !title.empty()) inChapter(puzzle + " " + field, title);
+        if (const auto title = Text(asset, field); (story && !tutorial) || !title.empty())
+          inChapter(puzzle + " " + field, title);
       if (!story || tutorial) continue;
       const auto board = Text(asset, "puzzleData");
       auto scene = index.HasResource(board) ? Text(index.Json(board), "sceneName") : std::string();

@@ -1,6 +1,7 @@
 // The bundled stage drawn into an offscreen window: a line of the right puppet with a left puppet
 // beside it. The speaker is drawn in its own colours, the other greyed (0.75), the right nameplate
-// shows the speaker's name and the line stands on the panel.
+// shows the speaker's name and the line stands on the panel. Answers are drawn on their buttons,
+// above the panel and in the speech bubble.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "dialogue/DialogueUIType.h"
+#include "dialogue/ResponseMenuControls.h"
+#include "host/dialogue/DialogueDatabase.h"
+#include "hud/PuzzleSpeechBubble.h"
 #include "host/ui/RectTransform.h"
 #include "host/window/PngImage.h"
 #include "host/window/SceneDrawList.h"
@@ -47,6 +52,15 @@ class DialogueScreenshot : public Testing::DialogueStageFixture {
     return image.Pixel(static_cast<int>(std::lround(left + inset)), static_cast<int>(std::lround(top - inset)));
   }
 
+  // The labels drawn whole, at a readable size, in their buttons' colours.
+  static std::vector<std::string> DrawnLabels(Host::World& world) {
+    std::vector<std::string> out;
+    for (const auto& command : Host::SceneDrawList::BuildLabelled(world, 1280, 720))
+      if (command.source == "Text 'Label'" && !command.text.empty() && command.fontSize >= 18 && command.color.a > 0.99f)
+        out.push_back(command.text);
+    return out;
+  }
+
   Testing::OffscreenScreenshot window;
 };
 
@@ -81,6 +95,33 @@ TEST_F(DialogueScreenshot, SpeakerInItsColoursTheOtherGreyTheRightNameplateAndTh
   }
   EXPECT_TRUE(name);
   EXPECT_TRUE(line);
+}
+
+TEST_F(DialogueScreenshot, AnswersStandOnTheirButtonsAboveThePanel) {
+  ASSERT_TRUE(Runtime().StartConversation("Question"));
+  Frames(60);
+  ui->OnContinueButtonClicked();
+  Frame();
+  ASSERT_TRUE(Shoot().has_value()) << "the offscreen window saved no frame";
+  EXPECT_EQ(DrawnLabels(*world), (std::vector<std::string>{"Left.", "Right."}));
+  // The first answer's button lies above the panel's top edge and inside the screen.
+  const auto corners = ui->responseMenu->Buttons()[0]->GetComponent<Host::RectTransform>()->GetWorldCorners();
+  const auto panel = ui->npcSubtitlePanel->GetWorldCorners();
+  EXPECT_GT(corners[0].y, panel[1].y);
+  EXPECT_LT(corners[1].y, 720);
+}
+
+TEST_F(DialogueScreenshot, AnswersStandInTheSpeechBubble) {
+  Runtime().AddDatabase(Host::DialogueDatabase::Load("Dialogue/Bubbles"));
+  world->LoadSceneAsync("BubbleActors", Host::LoadSceneMode::Additive);
+  Frame();
+  Bus::Command<ISetActiveDialogueUI, DialogueUIType>(DialogueUIType::SpeechBubble);
+  ASSERT_TRUE(Runtime().StartConversation("Bubble Question"));
+  Frame();
+  stage->GetComponentInChildren<Velmora::UI::PuzzleSpeechBubble>(true)->continueButton->Press();
+  Frame();
+  ASSERT_TRUE(Shoot().has_value()) << "the offscreen window saved no frame";
+  EXPECT_EQ(DrawnLabels(*world), (std::vector<std::string>{"Red.", "Blue."}));
 }
 
 }  // namespace
