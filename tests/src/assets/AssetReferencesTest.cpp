@@ -240,7 +240,7 @@ void HintConversations(const AssetIndex& index, const json& j, std::set<std::str
 // A storyline: a chapter's puzzles and cutscenes talk in that chapter's own database (any database
 // when the chapter names none). The story itself is whole: every puzzle has its three conversations
 // there, before, the hint its level script plays, and after; the first chapter is the tutorial,
-// which teaches through its own conversations rather than a level script's hint.
+// which teaches through its own two conversations (the configuration's tutorial ones) instead.
 void WalkStoryline(const AssetIndex& index, const std::string& file, const json& j, Findings& out) {
   const bool story = file == "Story/PrequelStoryline";
   bool tutorial = true;
@@ -278,6 +278,12 @@ void WalkStoryline(const AssetIndex& index, const std::string& file, const json&
         if (Text(o, "type") == "PauseCutsceneStartConversation")
           inChapter("Scenes/" + scene + " conversation", Text(Member(o, "fields"), "conversation"));
       });
+    }
+    // The tutorial's two parts play the configuration's conversations, from the first chapter's database.
+    if (story && tutorial) {
+      const auto& configs = Member(index.Json("Config/PrequelGameConfig"), "tutorialConfigs");
+      for (const char* field : {"conversationName", "part2ConversationName"})
+        inChapter(std::string("tutorial ") + field, Text(configs, field));
     }
     tutorial = false;
   }
