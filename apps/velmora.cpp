@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "board/drawing/BoardArt.h"
+#include "game/Autoplay.h"
 #include "game/GameBoot.h"
 #include "game/GameManager.h"
 #include "game/StandalonePuzzleLauncher.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   Host::Analytics::Install(std::make_shared<Host::LocalFileAnalytics>(dataFolder));
 
   Host::World world;
+  world.SetClockSpeed(options.timeScale);
   bool headless = options.headless;
   if (!headless && !Host::WindowOptions::DisplayPresent()) {
     Host::Log::Info("No display found; running headless.");
@@ -57,9 +59,13 @@ int main(int argc, char** argv) {
     return Launcher::Run(world, board,
                          {board.story, [&] { return Velmora::Story::StoryLauncher::StartStory(board.story); },
                           [] { return Velmora::Story::StoryLauncher::StoryRunning(); }, false});
+  const Velmora::Autoplay::Options autoplayOptions{options.autoplayStallSeconds, options.autoplayLoops, false};
+  // --autoplay: the story from the main menu to the end credits.
+  if (options.autoplay && !drawing) return Velmora::Autoplay::RunHeadless(world, autoplayOptions);
   if (!Velmora::GameBoot::RunUntilFirstEngineStarted(world, 30.0f)) return 1;
   if (!board.board.empty() && !Launcher::StartBoard(board.board)) return 1;
   if (!board.story.empty() && !Velmora::Story::StoryLauncher::StartStory(board.story)) return 1;
+  const auto autoplay = options.autoplay ? Velmora::Autoplay::Install(world, autoplayOptions) : nullptr;
   if (!drawing) {
     std::cout << "The game booted headless and has nothing more to do: try --board NAME to play a board, "
                  "or --help.\n";
@@ -75,5 +81,6 @@ int main(int argc, char** argv) {
   }
   const bool screenshotMissing = !window.screenshotPath.empty() && !Host::Window::ScreenshotSaved();
   Host::Window::Close();
+  if (autoplay) return autoplay->Finish();
   return screenshotMissing ? 1 : 0;
 }

@@ -22,7 +22,8 @@ constexpr const char* Footer =
     "In the window: drag pieces with the mouse or a finger, the wheel zooms about the pointer,\n"
     "Escape is the back key, closing the window quits.\n"
     "\n"
-    "Example: velmora --board \"Moving Day\" --touches tests/fixtures/Input/MovingDay.json --headless";
+    "Example: velmora --board \"Moving Day\" --touches tests/fixtures/Input/MovingDay.json --headless\n"
+    "         velmora --autoplay --headless --time-scale 8";
 
 struct Parser {
   CLI::App app{"Velmora: a story-driven isometric puzzle game.", "velmora"};
@@ -34,6 +35,21 @@ struct Parser {
     app.add_flag("--headless", line.headless, "Run without a window (also when no display is found)");
     app.add_flag("--developer", line.developer,
                  "Boot into the developer menu instead of the main menu (as the configuration's developerMode does)");
+    app.add_option("--time-scale", line.timeScale,
+                   "Run every clock of the game N times faster (game time, real time, music), headless or in the window")
+        ->type_name("N")
+        ->check(CLI::Range(0.001f, 100.0f));
+    app.add_flag("--autoplay", line.autoplay,
+                 "Play the story from the main menu to the end credits like a patient player; exit 0 at the end, "
+                 "1 when an error line was logged, 3 when the story stalls");
+    app.add_option("--autoplay-stall-seconds", line.autoplayStallSeconds,
+                   "Real seconds without story progress after which the autoplay gives up (default 120)")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--autoplay-loops", line.autoplayLoops,
+                   "Play the story N times in one run, a New Game after each end (default 1)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     app.add_option("--board", line.board.board, "Play the stand-alone board puzzle of this name")->type_name("NAME");
     auto* touches = app.add_option("--touches", line.board.touches,
                                    "Play this touch script on the board and exit: 0 when the board ends solved, "
@@ -105,6 +121,8 @@ std::optional<int> GameCommandLine::Parse(int argc, const char* const* argv, std
   }
   if (!board.touches.empty() && board.board.empty() && board.story.empty())
     return fail("--touches requires --board or --story");
+  if (autoplay && (!board.board.empty() || !board.story.empty()))
+    return fail("--autoplay plays the story from the main menu; it takes no --board or --story");
   board.headless = headless;
   return std::nullopt;
 }

@@ -1,5 +1,8 @@
-// The application's version text, reset between tests.
+// The application's version text (reset between tests) and its resident memory.
 #include "host/application/Application.h"
+
+#include <fstream>
+#include <string>
 
 #include "host/core/Statics.h"
 
@@ -17,5 +20,20 @@ std::string& Version() {
 
 const std::string& Application::version() { return Version(); }
 void Application::SetVersion(std::string version) { Version() = std::move(version); }
+
+long Application::ResidentMemoryKilobytes() {
+  // Linux: the "VmRSS:   12345 kB" line of the process's status.
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) {
+      try {
+        return std::stol(line.substr(6));
+      } catch (const std::exception&) {
+        return -1;
+      }
+    }
+  return -1;
+}
 
 }  // namespace Host

@@ -11,6 +11,8 @@ struct LogState {
   LogLevel minimumEcho = LogLevel::Info;
   std::vector<LogLine> lines;
   std::function<std::int64_t()> frameSource;
+  std::function<void(const LogLine&)> listener;
+  bool inListener = false;
 };
 LogState& State() {
   static LogState state;
@@ -33,8 +35,18 @@ void Log::Write(LogLevel level, std::string text) {
   if (state.echo && level >= state.minimumEcho) {
     std::fprintf(stderr, "[%s] %s\n", ToText(level), text.c_str());
   }
+  if (state.listener && !state.inListener) {
+    state.inListener = true;
+    const LogLine line{level, frame, text};
+    // A copy: the watcher may replace itself.
+    const auto listener = state.listener;
+    listener(line);
+    state.inListener = false;
+  }
   if (state.capture) state.lines.push_back(LogLine{level, frame, std::move(text)});
 }
+
+void Log::SetListener(std::function<void(const LogLine&)> listener) { State().listener = std::move(listener); }
 
 void Log::SetCapture(bool capture) { State().capture = capture; }
 void Log::SetEcho(bool echo) { State().echo = echo; }

@@ -50,6 +50,10 @@ class Log {
   static std::size_t Count(std::string_view text);
   static std::size_t CountAtLeast(LogLevel level);
 
+  // One watcher of every line as it is written, captured or not (empty: none). A line the watcher
+  // writes itself reaches the stream and the capture but not the watcher again.
+  static void SetListener(std::function<void(const LogLine&)> listener);
+
   // The frame number travels with each line; the frame loop installs its counter here.
   static void SetFrameSource(std::function<std::int64_t()> source);
 };

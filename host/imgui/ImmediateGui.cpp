@@ -99,7 +99,7 @@ void ImmediateGui::Pass() {
 }
 
 void ImmediateGui::Box(Rect rect, const std::string& text) { Record(ItemKind::Box, rect, text); }
-void ImmediateGui::Label(Rect rect, const std::string& text) { Record(ItemKind::Label, rect, text); }
+void ImmediateGui::Label(Rect rect, const std::string& text, Color color) { Record(ItemKind::Label, rect, text, color); }
 
 bool ImmediateGui::Button(Rect rect, const std::string& text, Color color) {
   Record(ItemKind::Button, rect, text, color);

@@ -42,7 +42,7 @@ class ImmediateGui {
 
   // Drawing, valid inside a pass.
   static void Box(Rect rect, const std::string& text);
-  static void Label(Rect rect, const std::string& text);
+  static void Label(Rect rect, const std::string& text, Color color = Color(1, 1, 1, 1));
   // True when this button was clicked in this pass.
   static bool Button(Rect rect, const std::string& text, Color color = Color(1, 1, 1, 1));
   static void BeginScrollView(Rect rect);

@@ -1,6 +1,8 @@
 // Per-frame sampling of the touch source.
 #include "host/input/Input.h"
 
+#include <utility>
+
 #include "host/core/Statics.h"
 #include "host/loop/Time.h"
 #include "host/loop/World.h"
@@ -66,6 +68,31 @@ const std::vector<Touch>& Input::touches() {
 bool Input::GetBackKeyUp() {
   Refresh();
   return State().frame.backKeyReleased;
+}
+
+bool Input::GetKeyUp(Key key) {
+  Refresh();
+  return State().frame.IsKeyReleased(key);
+}
+
+namespace {
+// The one table of key names, used by touch scripts and logs alike.
+constexpr std::pair<Key, const char*> KeyNames[] = {{Key::F1, "F1"}};
+}  // namespace
+
+const char* KeyName(Key key) {
+  for (const auto& [k, name] : KeyNames)
+    if (k == key) return name;
+  return "";
+}
+
+bool TryParseKey(std::string_view name, Key& key) {
+  for (const auto& [k, n] : KeyNames)
+    if (name == n) {
+      key = k;
+      return true;
+    }
+  return false;
 }
 
 }  // namespace Host

@@ -1,5 +1,5 @@
 // This frame's touches and back key, read the way game code expects: Input::touchCount(),
-// Input::GetTouch(i), Input::GetBackKeyUp().
+// Input::GetTouch(i), Input::GetBackKeyUp(), Input::GetKeyUp(Key::F1).
 //
 // The frame's input is sampled once from the current source: at the frame loop's input phase when
 // AttachTo(world) was called, otherwise at the first read of the frame. Both give the same result,
@@ -30,6 +30,8 @@ class Input {
   static const std::vector<Touch>& touches();
   // The back key (Escape on desktops) went up during this frame.
   static bool GetBackKeyUp();
+  // That key went up during this frame.
+  static bool GetKeyUp(Key key);
 
   // Samples the source for the current frame unless that was done already.
   static void Refresh();

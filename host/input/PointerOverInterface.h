@@ -13,6 +13,9 @@ class PointerOverInterface {
 
   // An empty query removes it.
   static void SetQuery(Query query);
+  // A panel drawn over everything (the debug options panel) answers beside the interface layer: a
+  // finger over either is over the interface. An empty query removes it.
+  static void SetOverlayQuery(Query query);
   // An interface layer that can answer is present.
   static bool IsAvailable();
   static bool IsOver(int fingerId);

@@ -34,6 +34,7 @@ std::int64_t ScriptedTouchSource::LastFrame() const {
   for (const auto& s : strokes_)
     if (!s.points.empty()) last = std::max(last, s.points.back().frame);
   for (auto f : backKeyFrames_) last = std::max(last, f);
+  for (const auto& [f, key] : keyFrames_) last = std::max(last, f);
   return last;
 }
 
@@ -86,6 +87,8 @@ InputFrame ScriptedTouchSource::Sample(std::int64_t frame, double /*realTime*/) 
     result.touches.push_back(touch);
   }
   result.backKeyReleased = std::find(backKeyFrames_.begin(), backKeyFrames_.end(), rel) != backKeyFrames_.end();
+  for (const auto& [f, key] : keyFrames_)
+    if (f == rel) result.keysReleased |= static_cast<std::uint32_t>(key);
   return result;
 }
 
@@ -215,6 +218,19 @@ std::shared_ptr<ScriptedTouchSource> ScriptedTouchSource::FromJson(const nlohman
       source->backKeyFrames_.push_back(frame);
     else
       fault("backKey " + std::to_string(i), why.empty() ? "expected an object" : why);
+  }
+  const nlohmann::json named = json.value("keys", nlohmann::json::array());
+  if (!named.is_array()) fault("keys", "expected a list");
+  for (std::size_t i = 0; named.is_array() && i < named.size(); ++i) {
+    std::int64_t frame = 0;
+    std::string why;
+    Key key{};
+    const bool known = named[i].is_object() && named[i].contains("key") && named[i]["key"].is_string() &&
+                       TryParseKey(named[i]["key"].get<std::string>(), key);
+    if (known && ReadFrame(named[i], frameRate, frame, why))
+      source->keyFrames_.push_back({frame, key});
+    else
+      fault("keys " + std::to_string(i), !why.empty() ? why : known ? "expected an object" : "expected a \"key\" such as \"F1\"");
   }
   return source;
 }

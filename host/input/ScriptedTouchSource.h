@@ -13,7 +13,8 @@
 //   { "frameRate": 60,
 //     "strokes": [ { "finger": 0, "end": "ended",
 //                    "points": [ { "frame": 1, "at": [100, 200] }, { "time": 0.5, "at": [180, 200] } ] } ],
-//     "backKey": [ { "frame": 40 } ] }
+//     "backKey": [ { "frame": 40 } ],
+//     "keys": [ { "frame": 50, "key": "F1" } ] }
 // Times are seconds and become frames at frameRate (default 60), so a run stepped at 1/frameRate
 // sees each point at exactly its time. Frames count from the start frame (0 unless set).
 #pragma once
@@ -22,6 +23,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/input/TouchSource.h"
@@ -55,6 +57,7 @@ class ScriptedTouchSource : public TouchSource {
   // A stroke to fill in; the reference stays valid while the source lives.
   Stroke& AddStroke(int fingerId);
   void AddBackKeyRelease(std::int64_t frame) { backKeyFrames_.push_back(frame); }
+  void AddKeyRelease(std::int64_t frame, Key key) { keyFrames_.push_back({frame, key}); }
   // Script frame 0 is this frame of the world.
   void SetStartFrame(std::int64_t frame) { startFrame_ = frame; }
   std::int64_t startFrame() const { return startFrame_; }
@@ -74,6 +77,7 @@ class ScriptedTouchSource : public TouchSource {
 
   std::deque<Stroke> strokes_;
   std::vector<std::int64_t> backKeyFrames_;
+  std::vector<std::pair<std::int64_t, Key>> keyFrames_;
   std::int64_t startFrame_ = 0;
 };
 

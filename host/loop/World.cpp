@@ -86,15 +86,20 @@ void World::Step(float dt) {
   inStep_ = true;
   // 1. Time.
   ++time_.frameCount;
+  const float speed = time_.clockSpeed;
+  dt *= speed;
   if (realClock_) {
+    // The clock's own advance, sped up; summed rather than read whole, so a change of speed mid-run
+    // does not make real time jump.
     const double now = realClock_() - realStart_;
-    time_.unscaledDeltaTime = static_cast<float>(now - time_.realtimeSinceStartup);
-    time_.realtimeSinceStartup = now;
+    time_.unscaledDeltaTime = static_cast<float>((now - realRead_) * speed);
+    realRead_ = now;
+    time_.realtimeSinceStartup += time_.unscaledDeltaTime;
   } else {
     time_.unscaledDeltaTime = dt;
     time_.realtimeSinceStartup += dt;
   }
-  const float clamped = std::min(dt, time_.maximumDeltaTime);
+  const float clamped = std::min(dt, time_.maximumDeltaTime * std::max(speed, 1.0f));
   time_.deltaTime = clamped * time_.timeScale;
   time_.time += time_.deltaTime;
   time_.unscaledTime += clamped;

@@ -67,6 +67,9 @@ struct TimeState {
   float unscaledDeltaTime = 0;   // real frame time
   float timeScale = 1;
   float maximumDeltaTime = 1.0f / 3.0f;
+  // How many times faster than the clock every time runs, real time included (`--time-scale`):
+  // the game's own timeScale still applies on top of it.
+  float clockSpeed = 1;
   double time = 0;               // scaled game time since start
   double unscaledTime = 0;
   double realtimeSinceStartup = 0;
@@ -91,6 +94,9 @@ class World {
   const TimeState& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
   void SetMaximumDeltaTime(float seconds) { time_.maximumDeltaTime = seconds; }
+  // Each step's dt (and the real clock's advance) is multiplied by it; the hitch clamp grows with it,
+  // so a sped-up frame is not cut back to a normal one. Not below 0.
+  void SetClockSpeed(float speed) { time_.clockSpeed = speed < 0 ? 0 : speed; }
   RoutineScheduler& scheduler() { return scheduler_; }
 
   // Objects. New objects join the active scene.
@@ -233,6 +239,7 @@ class World {
 
   std::function<double()> realClock_;
   double realStart_ = 0;
+  double realRead_ = 0;  // the real clock at the last step, relative to realStart_
   TimeState time_;
   RoutineScheduler scheduler_;
   std::vector<std::shared_ptr<GameObject>> objects_;

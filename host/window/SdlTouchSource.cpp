@@ -43,6 +43,8 @@ InputFrame SdlTouchSource::Sample(std::int64_t, double) {
   InputFrame frame;
   frame.backKeyReleased = backKey_;
   backKey_ = false;
+  frame.keysReleased = keys_;
+  keys_ = 0;
   for (auto& f : fingers_) {
     Touch t;
     t.fingerId = f.fingerId;
@@ -101,6 +103,7 @@ void SdlTouchSource::HandleEvent(const void* sdlEvent, int screenWidth, int scre
       break;
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) BackKeyUp();
+      if (e.key.keysym.sym == SDLK_F1) KeyUp(Key::F1);
       break;
     default:
       break;

@@ -1,5 +1,6 @@
 // The window's fingers: the mouse's left button is finger 0, each touch-screen finger a further
-// touch (ids from 1, reused once a finger lifts), Escape going up is the back key.
+// touch (ids from 1, reused once a finger lifts), Escape going up is the back key, F1 the
+// developer panel's key.
 //
 // The window feeds it every SDL event; Sample reports, once per frame, each finger's phase since
 // the previous frame (Began, Moved, Stationary, Ended). A finger that goes down and up within one
@@ -29,6 +30,7 @@ class SdlTouchSource : public TouchSource {
   void Move(std::int64_t deviceFinger, Vector2 position);
   void Release(std::int64_t deviceFinger, Vector2 position);
   void BackKeyUp() { backKey_ = true; }
+  void KeyUp(Key key) { keys_ |= static_cast<std::uint32_t>(key); }
   void Wheel(float steps) { wheel_ += steps; }
   void Hover(Vector2 position) { pointer_ = position; }
   static constexpr std::int64_t MouseFinger = -1;
@@ -44,6 +46,7 @@ class SdlTouchSource : public TouchSource {
   Finger* Find(std::int64_t device);
   std::vector<Finger> fingers_;
   bool backKey_ = false;
+  std::uint32_t keys_ = 0;
   float wheel_ = 0;
   Vector2 pointer_;
 };

@@ -14,6 +14,7 @@
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Transform.h"
+#include "host/storage/Clipboard.h"
 #include "host/window/LibraryAllocations.h"
 #include "host/window/NullRenderer.h"
 #include "host/window/SdlAudioOutput.h"
@@ -56,6 +57,14 @@ bool Window::Open(const WindowOptions& options) {
   Screen::SetSize(s.sdl->width(), s.sdl->height());
   s.touches = std::make_shared<SdlTouchSource>();
   Input::SetSource(s.touches);
+  // The developer tools' copies reach the desktop's clipboard while the window is open.
+  Clipboard::Install([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                     [] {
+                       char* text = SDL_GetClipboardText();
+                       std::string copy = text ? text : "";
+                       SDL_free(text);
+                       return copy;
+                     });
   if (!options.mute) {
     s.audio = SdlAudioOutput::Open();
     if (s.audio) AudioOutput::Install(s.audio);
@@ -70,6 +79,7 @@ void Window::Close() {
   WindowState& s = State();
   if (s.touches && Input::source() == s.touches) Input::SetSource(nullptr);
   s.touches.reset();
+  if (s.sdl) Clipboard::Install(nullptr, nullptr);
   if (s.audio && AudioOutput::Installed() == s.audio.get()) AudioOutput::Install(nullptr);
   s.audio.reset();
   s.sdl.reset();

@@ -1,7 +1,8 @@
 // The game window: opens an SDL window (or an offscreen one without a display), feeds its mouse,
-// fingers, wheel and Escape key to the game, and draws every frame of the world into it. While it is
-// open its SDL audio output is installed, so the audio stand-in is heard (not with `mute`, and not
-// when there is no audio device: a warning, and the game plays on silent).
+// fingers, wheel, Escape and F1 keys to the game, and draws every frame of the world into it. While it
+// is open the clipboard is the desktop's, and its SDL audio output is installed, so the audio
+// stand-in is heard (not with `mute`, and not when there is no audio device: a warning, and the game
+// plays on silent).
 //
 //   Host::WindowOptions options;                 // filled in by the game's command line
 //   if (!Host::Window::Open(options)) ...        // logged; the run can go on headless

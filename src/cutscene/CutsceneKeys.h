@@ -22,4 +22,7 @@ struct IDeregisterSecondaryCutscene {};
 // Broadcast<ICutsceneEnded>: the timeline reached its end clip; the engine ends the element.
 struct ICutsceneEnded {};
 
+// Broadcast<IEndCreditsScrolled>: the end credits reached the bottom (the autoplay's finish line).
+struct IEndCreditsScrolled {};
+
 }  // namespace Velmora::Cutscene

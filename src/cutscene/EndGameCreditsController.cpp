@@ -1,5 +1,7 @@
 #include "cutscene/EndGameCreditsController.h"
 
+#include "cutscene/CutsceneKeys.h"
+
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
@@ -36,6 +38,8 @@ Host::Routine EndGameCreditsController::ScrollRoutine() {
     co_yield nullptr;
   }
   if (Host::ScrollRect* view = creditsScrollRect.Get()) view->SetVerticalNormalizedPosition(0);
+  Host::Log::Info("End credits reached the bottom.");
+  GrandCentralDispatch::Broadcast<IEndCreditsScrolled>();
   co_yield nullptr;
   ResumeSceneCutscene("EndGameCreditsController");
 }

@@ -1,6 +1,6 @@
 // The end credits of the final cutscene: ScrollCredits (called from the cutscene's own events)
 // scrolls them from where they stand to the bottom over exactly `autoScrollDuration` seconds of game
-// time, then one frame later lets the paused cutscene play on from where it stands.
+// time, says so (IEndCreditsScrolled), then one frame later lets the paused cutscene play on from where it stands.
 //
 // Scene fields: "creditsScrollRect" (ScrollRect), "autoScrollDuration" (seconds, 20).
 #pragma once

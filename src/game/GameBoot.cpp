@@ -15,8 +15,14 @@ bool GameBoot::FirstEngineStarted() {
 
 bool GameBoot::RunUntilFirstEngineStarted(Host::World& world, float maxSeconds) {
   LoadFirstScene(world);
+  // The start-up runs on the normal clock: its limit counts frames, and a clock slowed by
+  // `--time-scale` would never see the first engine within them.
+  const float speed = world.time().clockSpeed;
+  world.SetClockSpeed(1);
   const int frames = static_cast<int>(maxSeconds / FrameStep);
-  if (world.StepUntil([] { return FirstEngineStarted(); }, frames, FrameStep)) {
+  const bool started = world.StepUntil([] { return FirstEngineStarted(); }, frames, FrameStep);
+  world.SetClockSpeed(speed);
+  if (started) {
     Host::Log::InfoFormat("[{0}] {1} is running.", world.time().frameCount, GameManager::CurrentEngine()->EngineName());
     return true;
   }

@@ -17,7 +17,7 @@ class GameBoot {
   // True once the first engine is current and has started (available after its Start broadcast).
   static bool FirstEngineStarted();
   // Headless: steps fixed frames until the first engine has started; false when it has not within
-  // maxSeconds of game time.
+  // maxSeconds of game time. The start-up steps at the normal clock speed, whatever the world's.
   static bool RunUntilFirstEngineStarted(Host::World& world, float maxSeconds);
 };
 

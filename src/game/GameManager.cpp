@@ -1,5 +1,6 @@
 #include "game/GameManager.h"
 
+#include "developer/DebugOptions.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GrandCentralDispatch.h"
@@ -98,6 +99,8 @@ void GameManager::Awake() {
   GrandCentralDispatch::RegisterRequest<IActiveGameConfig, GameConfig*>({this, &GameManager::GetActiveGameConfig});
   GrandCentralDispatch::RegisterRequest<IMainGameConfig, GameConfig*>({this, &GameManager::GetMainGameConfig});
   registered_ = true;
+  // In developer mode the debug options panel is there in every scene, opened and closed with F1.
+  if (developerMode) Developer::DebugOptions::EnsurePanel(gameObject()->world(), nullptr);
 
   auto* manager = PersistentStateManagerNow();
   hasPersistentStateManager_ = manager != nullptr;

@@ -15,4 +15,8 @@ class TolvennsPuzzleGameSave;
 // save resolver asks it; without a provider story positions count as equal.
 struct IComparableStoryPosition {};
 
+// Broadcast<IGameSaveWritten, SlotId>: the slot's record reached the game service without an error
+// (the autoplay reports each one, so a crash trial knows what a killed run had confirmed).
+struct IGameSaveWritten {};
+
 }  // namespace Velmora

@@ -6,6 +6,7 @@
 #include "host/objects/Handle.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/storage/UtcClock.h"
+#include "persistence/PersistenceKeys.h"
 #include "persistence/PersistentState.h"
 #include "services/DeviceGameService.h"
 #include "services/DummyGameService.h"
@@ -412,7 +413,9 @@ GSError PersistentStateManager::SaveSlotGameSave(SlotId slotId) {
                              Frame());
     return GSError::SaveRefused;
   }
-  return WriteSlot(*GameService, slotId, *record);
+  const GSError error = WriteSlot(*GameService, slotId, *record);
+  if (error == GSError::None) GrandCentralDispatch::Broadcast<IGameSaveWritten, SlotId>(slotId);
+  return error;
 }
 
 GSError PersistentStateManager::WriteSlot(IGameService& service, SlotId slotId, GameSave& record) {

@@ -175,6 +175,10 @@ void MultiCustomPuzzleController::HookGridOverlay() {
 void MultiCustomPuzzleController::InitializeGridOverlay() {
   SubCustomPuzzleController* current = CurrSubController();
   if (!current || !current->targetGrid || !GrandCentralDispatch::IsRequestRegistered<Logic::Iso::GridOverlayController>()) return;
+  // Mended: the window's overlay may wake after this controller's Start, whose hook then missed it;
+  // the overlay refused the soft transition's set-up and stayed on the old board (its highlights out
+  // of bounds). Hooked here too, it follows the new board.
+  HookGridOverlay();
   if (auto* overlay = GrandCentralDispatch::Request<Logic::Iso::GridOverlayController>())
     overlay->ExternalInitialize(current->targetGrid.Get());
 }

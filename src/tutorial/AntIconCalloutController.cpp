@@ -10,6 +10,7 @@
 #include "host/render/Renderer.h"
 #include "host/ui/AnimatedButton.h"
 #include "host/ui/Image.h"
+#include "host/ui/Text.h"
 #include "host/ui/UIButton.h"
 #include "input/GestureFactory.h"
 #include "tutorial/TutorialAntIcon.h"
@@ -120,8 +121,10 @@ void AntIconCalloutController::UpdateButtonVisibility(Host::AnimatedButton* butt
   TutorialAntIcon* icon = _selectedIcon.Get();
   if (!button || !icon) return;
   Host::Image* image = FirstImage(button);
-  auto setAlpha = [image](float alpha) {
+  // The labels too: a button that keeps its place unseen must not leave its word floating there.
+  auto setAlpha = [image, button](float alpha) {
     if (image) image->color.a = alpha;
+    for (Host::Text* label : button->gameObject()->GetComponentsInChildren<Host::Text>(true)) label->color.a = alpha;
   };
   if (flag == icon->FlagState()) {
     setAlpha(1);

@@ -258,7 +258,10 @@ void TutorialController::OnInitializeTutorialController(PuzzleLoadMode loadMode,
   InitializeCommonState();
   if (InPart1()) {
     if (loadMode == PuzzleLoadMode::FromSave)
-      if (TutorialState* state = CurrentTutorialState()) _hintsUsedInPart1 = state->hintsUsedInPart1;
+      if (TutorialState* state = CurrentTutorialState()) {
+        _hintsUsedInPart1 = state->hintsUsedInPart1;
+        _madeMistakeInPart1 = state->madeMistakeInPart1;
+      }
   } else if (InPart2()) {
     if (loadMode == PuzzleLoadMode::Normal) {
       InitializePart2Normally();
@@ -276,6 +279,9 @@ void TutorialController::InitializePart2Normally() {
   if (TutorialState* state = CurrentTutorialState()) {
     state->dialogueEntryId = -1;
     state->hintsUsedInPart1 = _hintsUsedInPart1;
+    // Mended: part 2 begins on a fresh record, which lost a mistake of part 1 (the mistake-free
+    // achievement then rewarded it); it is carried over like the hints.
+    state->madeMistakeInPart1 = state->madeMistakeInPart1 || _madeMistakeInPart1;
     ConstructAntIconStates(*state);
   }
   if (_part2DurationTracker && !DurationTrackers::IsNull()) DurationTrackers::Instance()->ReleaseTracker(_part2DurationTracker);
@@ -487,6 +493,7 @@ void TutorialController::OnButterflyPointsSpent(int) {
 
 void TutorialController::MarkPlayerMadeMistake() {
   Host::Log::Info("Player made a mistake");
+  _madeMistakeInPart1 = true;
   if (TutorialState* state = CurrentTutorialState()) state->madeMistakeInPart1 = true;
 }
 

@@ -231,6 +231,7 @@ class TutorialController : public Host::Component,
   Host::Handle<EmbeddedTutorialController> _embeddedTutorialController;
   Host::Handle<Logic::Iso::FloorGrid> _floorGrid;
   bool _hintsUsedInPart1 = false;
+  bool _madeMistakeInPart1 = false;  // carried into part 2's record, as the hints are
   std::string conversationName_, part2ConversationName_;
   int initialDialogueEntryId_ = -1, part2InitialDialogueEntryId_ = -1;
 

@@ -1,8 +1,12 @@
-// Formatting, type names and delegate equality: the small pieces every log line and bus key uses.
+// Formatting, type names, delegate equality and the log's watcher: the small pieces every log line and bus key uses.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "host/core/Delegate.h"
 #include "host/core/Format.h"
+#include "host/core/Log.h"
 #include "host/core/TypeName.h"
 
 namespace Velmora::UI {
@@ -78,6 +82,23 @@ TEST(Delegate, CapturingLambdasEqualOnlyTheirOwnCopies) {
   copy();
   EXPECT_EQ(n, 1);
   EXPECT_TRUE(Host::Action().IsEmpty());
+}
+
+TEST(LogListener, SeesEveryLineUncapturedAndNotItsOwnAndMayRemoveItself) {
+  Host::Log::SetCapture(false);
+  Host::Log::SetEcho(false);
+  std::vector<std::string> seen;
+  Host::Log::SetListener([&](const Host::LogLine& line) {
+    seen.push_back(std::string(Host::ToText(line.level)) + ": " + line.text);
+    Host::Log::Info("the watcher's own line");
+    if (line.text == "last") Host::Log::SetListener({});
+  });
+  Host::Log::Info("first");
+  Host::Log::Error("last");
+  Host::Log::Warning("after");
+  Host::Log::SetCapture(true);
+  Host::Log::SetEcho(true);
+  EXPECT_EQ(seen, (std::vector<std::string>{"info: first", "error: last"}));
 }
 
 }  // namespace

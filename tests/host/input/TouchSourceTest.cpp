@@ -74,7 +74,8 @@ TEST(ScriptedTouchSource, JsonTimesBecomeFramesAndFaultsAreLoggedAndLeftOut) {
       { "points": [ { "frame": 5 } ] },
       { "end": "sideways", "points": [ { "frame": 5, "at": [1, 1] } ] }
     ],
-    "backKey": [ { "time": 0.25 }, { "nothing": 1 } ] })");
+    "backKey": [ { "time": 0.25 }, { "nothing": 1 } ],
+    "keys": [ { "frame": 27, "key": "F1" }, { "frame": 28, "key": "F13" }, { "key": "F1" } ] })");
   auto source = ScriptedTouchSource::FromJson(json, "Inline");
   EXPECT_TRUE(Host::Log::Contains("Touch script 'Inline', stroke 1, point 1: frames must grow from point to point"));
   EXPECT_TRUE(Host::Log::Contains("Touch script 'Inline', stroke 2, point 0: \"at\" is a screen position [x, y] in pixels"));
@@ -88,6 +89,10 @@ TEST(ScriptedTouchSource, JsonTimesBecomeFramesAndFaultsAreLoggedAndLeftOut) {
   EXPECT_EQ(began[0].phase, TouchPhase::Began);
   EXPECT_TRUE(source->Sample(25, 0).backKeyReleased);
   EXPECT_FALSE(source->Sample(26, 0).backKeyReleased);
+  EXPECT_TRUE(Host::Log::Contains("Touch script 'Inline', keys 1: expected a \"key\" such as \"F1\""));
+  EXPECT_TRUE(Host::Log::Contains("Touch script 'Inline', keys 2: needs a whole \"frame\" or a \"time\" in seconds"));
+  EXPECT_TRUE(source->Sample(27, 0).IsKeyReleased(Host::Key::F1));
+  EXPECT_EQ(source->Sample(28, 0).keysReleased, 0u);
 }
 
 TEST(ScriptedTouchSource, WrongTypedFingerOrEndOrFarFrameIsLoggedAndTheRestPlays) {

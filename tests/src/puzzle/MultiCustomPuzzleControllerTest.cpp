@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "board/drawing/GridOverlayController.h"
+#include "board/grid/FloorGrid.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/resources/Resources.h"
@@ -150,6 +152,24 @@ TEST_F(MultiPuzzleScene, ASoftTransitionSetsUpTheNextPuzzleAndStartsItOnlyOnceTh
                                              "B.InitializePuzzleNormally", "End"}));
   Bus::Broadcast<ICompletedSoftTransition>();
   EXPECT_EQ(calls.back(), "B.StartPuzzleNormally");
+}
+
+// The window's overlay wakes after the master's Start, so the master's hook found no overlay then.
+TEST_F(MultiPuzzleScene, OverlayWakingAfterTheMasterStaysOnTheOldBoardAfterASoftTransition) {
+  Wake("Multi A");
+  Host::GameObject* gridObject = world->CreateObject("Grid B");
+  auto* grid = gridObject->AddComponent<Logic::Iso::FloorGrid>();
+  for (auto* sub : world->FindObjectsOfType<PuzzleTests::RecordingSubController>())
+    if (sub->label == "B") sub->targetGrid = Host::Handle<Logic::Iso::IsoGrid>(grid);
+  auto* overlay = world->CreateObject("Overlay")->AddComponent<Logic::Iso::GridOverlayController>();
+  Host::RoutineRunner runner;
+  auto handle = runner.Start(Master()->PerformSoftTransition(nullptr));
+  world->StepUntil([&] { return !handle.IsRunning(); }, 10, Testing::FrameStep);
+  ASSERT_EQ(Current(), "B");
+  const std::size_t errorsBefore = Host::Log::CountAtLeast(Host::LogLevel::Error);
+  Master()->InitializeGridOverlay();
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), errorsBefore) << "the overlay takes the set-up";
+  EXPECT_TRUE(overlay->IsInitialized());
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "host/dialogue/DialogueManager.h"
 #include "host/objects/GameObject.h"
 #include "host/ui/UIButton.h"
+#include "hintmode/HintModeController.h"
+#include "board/grid/IsoPolyomino.h"
+#include "tutorial/TutorialController.h"
 #include "menus/MainMenuController.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/StoryPuzzleState.h"
@@ -72,6 +75,15 @@ class TutorialPlaythrough : public Testing::WorldFixture {
     auto save = PersistentStateManager::Instance()->GetActiveSlotGameSave()->As<TolvennsPuzzleGameSave>();
     return save->storyState->puzzleState->tutorialPuzzleState.get();
   }
+  // The main menu's New Game, on to the tutorial's first conversation waiting for the board.
+  void NewGameUntilPartOneWaits() {
+    ASSERT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+    auto* menu = world->FindObjectOfType<UI::MainMenuController>();
+    ASSERT_NE(menu, nullptr);
+    auto* newGame = menu->transform().root()->Find("Left Column/New Game")->gameObject()->GetComponent<Host::UIButton>();
+    ASSERT_TRUE(StepUntil([&] { return newGame->Press(); }, 10));
+    ASSERT_TRUE(StepUntil([] { return Playing("Tutorial 1.1") && Waiting("Tutorial Part 1"); }, 60)) << Dump();
+  }
   static std::string Dump() {
     std::string all;
     for (const auto& line : Host::Log::Captured()) all += "[" + std::to_string(line.frame) + "] " + line.text + "\n";
@@ -92,13 +104,7 @@ class TutorialPlaythrough : public Testing::WorldFixture {
 
 TEST_F(TutorialPlaythrough, NewGameTeachesBothPartsThroughTheSoftTransitionAndGoesOnToChapterTwo) {
   Host::Log::SetCapture(true);
-  ASSERT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
-  auto* menu = world->FindObjectOfType<UI::MainMenuController>();
-  ASSERT_NE(menu, nullptr);
-  auto* newGame = menu->transform().root()->Find("Left Column/New Game")->gameObject()->GetComponent<Host::UIButton>();
-  ASSERT_TRUE(StepUntil([&] { return newGame->Press(); }, 10));
-
-  ASSERT_TRUE(StepUntil([] { return Playing("Tutorial 1.1") && Waiting("Tutorial Part 1"); }, 60)) << Dump();
+  ASSERT_NO_FATAL_FAILURE(NewGameUntilPartOneWaits());
   const auto engine = Engine();
   engine->AutoSolve();
   ASSERT_TRUE(StepUntil([] { return Playing("Tutorial 1.2"); }, 60)) << Dump();
@@ -130,6 +136,31 @@ TEST_F(TutorialPlaythrough, NewGameTeachesBothPartsThroughTheSoftTransitionAndGo
     if (line.frame < chapter2) {
       EXPECT_NE(line.level, Host::LogLevel::Error) << "[" << line.frame << "] " << line.text;
     }
+}
+
+// Part 1 played with a mistake (as the scene's data may mark one) and two pieces verified in hint
+// mode: both are in part 2's record after the hand-over, and stay through part 2.
+TEST_F(TutorialPlaythrough, AMistakeAndTwoVerifiedPiecesInPartOneStayInTheSaveThroughPartTwo) {
+  ASSERT_NO_FATAL_FAILURE(NewGameUntilPartOneWaits());
+  const auto engine = Engine();
+  auto* tutorial = world->FindObjectOfType<Tutorial::TutorialController>();
+  auto* hintMode = world->FindObjectOfType<Puzzle::Hints::HintModeController>();
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_NE(hintMode, nullptr);
+  tutorial->MarkPlayerMadeMistake();
+  for (const char* name : {"Home", "Grassland"}) {
+    hintMode->VerifyPuzzlePiece(GrandCentralDispatch::Request<Logic::Iso::IsoPolyomino, std::string, Logic::Iso::IsoPolyomino*>(name));
+    engine->SpendButterflyPoints(1);
+  }
+  EXPECT_TRUE(TutorialRecord()->hintsUsedInPart1) << "two verified pieces are hints used";
+  engine->AutoSolve();
+  ASSERT_TRUE(StepUntil([] { return Playing("Tutorial 1.2") && Waiting("Tutorial Part 2"); }, 60)) << Dump();
+  EXPECT_TRUE(TutorialRecord()->hintsUsedInPart1) << "carried over the hand-over";
+  EXPECT_TRUE(TutorialRecord()->madeMistakeInPart1) << "carried over the hand-over";
+  engine->AutoSolve();
+  EXPECT_EQ(Count("AllAntIconsCorrect"), 1);
+  EXPECT_TRUE(TutorialRecord()->hintsUsedInPart1);
+  EXPECT_TRUE(TutorialRecord()->madeMistakeInPart1);
 }
 
 }  // namespace
