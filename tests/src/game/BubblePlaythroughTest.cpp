@@ -7,8 +7,6 @@
 #include <string>
 
 #include "dialogue/PuzzleActor.h"
-#include "dialogue/ResponseMenuControls.h"
-#include "dialogue/StandardDialogueUI.h"
 #include "framework/InstancesTracker.h"
 #include "game/GameBoot.h"
 #include "host/analytics/Analytics.h"
@@ -26,6 +24,7 @@
 #include "support/QueuedTouchSource.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
+#include "tests/src/dialogue/OnwardTap.h"
 
 namespace {
 
@@ -56,13 +55,6 @@ class BubblePlaythrough : public Testing::WorldFixture {
     const auto corners = object->GetComponent<Host::RectTransform>()->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
-  // Where a player taps to go on: the first answer while answers show, else anywhere.
-  Host::Vector2 OnwardTap() const {
-    const auto* panel = world->FindObjectOfType<Dialogue::StandardDialogueUI>();
-    if (const auto* menu = panel ? panel->ShownResponseMenu() : nullptr; menu && !menu->Buttons().empty())
-      return CentreOf(menu->Buttons().front()->gameObject());
-    return {640, 500};
-  }
   static std::string Dump() {
     std::string all;
     for (const auto& line : Host::Log::Captured()) all += "[" + std::to_string(line.frame) + "] " + line.text + "\n";
@@ -82,7 +74,7 @@ TEST_F(BubblePlaythrough, CorlinsHintOpensToHisLeftLineByLineAndTheBubbleIsParke
   // The introduction on the standard panel: a tap anywhere for each line, the first answer to Corlin's question.
   for (int guard = 0; runtime->IsConversationActive() && runtime->LastConversationStarted() == "Puzzle 2.1 Intro" && guard < 20; ++guard) {
     Frames(90);
-    Tap(OnwardTap(), 5);
+    Tap(Testing::OnwardTap(*world), 5);
   }
   auto* bubble = world->FindObjectOfType<PuzzleSpeechBubble>();
   ASSERT_NE(bubble, nullptr);

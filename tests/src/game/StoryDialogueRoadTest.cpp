@@ -28,6 +28,7 @@
 #include "support/QueuedTouchSource.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
+#include "tests/src/dialogue/OnwardTap.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ class StoryDialogueRoad : public Testing::WorldFixture {
     touches->Add(Host::TouchPhase::Ended, at);
     Frames(2 + settle);
   }
-  // Taps anywhere on the screen, a line at a time, until the conversation ends; the lines shown.
+  // Taps anywhere on the screen, a line at a time (the first answer where answers show), until the
+  // conversation ends; the taps made.
   int TapThroughConversation() {
     const auto* runtime = Host::DialogueManager::Current();
     int lines = 0, guard = 0;
@@ -66,7 +68,7 @@ class StoryDialogueRoad : public Testing::WorldFixture {
     const std::string title = runtime ? runtime->LastConversationStarted() : "";
     while (runtime && runtime->IsConversationActive() && runtime->LastConversationStarted() == title && lines < 20) {
       Frames(90);  // the line is typed out
-      Tap({640, 500}, 5);
+      Tap(Testing::OnwardTap(*world), 5);
       ++lines;
     }
     return lines;
@@ -100,7 +102,7 @@ TEST_F(StoryDialogueRoad, AStoryPuzzlePlaysThePrePuzzleLinesByTapsThenWorksThenT
   ASSERT_TRUE(world->StepUntil(talking, 60 * 30, Testing::FrameStep)) << Dump();
   const auto engine = IndexOf("Starting primary engine: PuzzleEngine");
   ASSERT_GE(engine, 0);
-  EXPECT_EQ(TapThroughConversation(), 6) << "the six pre-puzzle lines, one tap each";
+  EXPECT_EQ(TapThroughConversation(), 9) << "the pre-puzzle lines and the answer to Corlin's question, one tap each";
   const auto working = [] { return Host::Log::Contains("Entering Puzzle Working"); };
   ASSERT_TRUE(world->StepUntil(working, 60 * 10, Testing::FrameStep));
   const auto ended = IndexOf("Conversation ended", engine);

@@ -63,7 +63,7 @@ TEST_F(HintPlaythrough, BuyingAClueInAStoryPuzzleSavesItAndTheCluePanelRevealsIt
   ASSERT_NE(mode, nullptr);
   ASSERT_NE(clues, nullptr);
 
-  ASSERT_TRUE(world->StepUntil([&] { return mode->IsHintModeEnabled(); }, 60 * 12, Testing::FrameStep))
+  ASSERT_TRUE(world->StepUntil([&] { return mode->IsHintModeEnabled(); }, 60 * 17, Testing::FrameStep))
       << "the tap on the hint button switched hint mode on";
   EXPECT_TRUE(Puzzle::Hints::HintPurchaseController::First()->IsShown());
   // Every save of the puzzle engine announces itself first.

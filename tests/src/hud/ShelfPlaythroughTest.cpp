@@ -50,7 +50,7 @@ TEST_F(ShelfPlaythrough, TapsAndADragFromTheShelfWinAStoryPuzzle) {
   Host::Input::SetSource(script);
   auto* shelf = world->FindObjectOfType<PuzzlePieceShelf>();
   ASSERT_NE(shelf, nullptr);
-  ASSERT_TRUE(world->StepUntil([&] { return shelf->NumberOfEntries() == 2 && shelf->EntryPiece(0)->IsPlaced(); }, 60 * 15,
+  ASSERT_TRUE(world->StepUntil([&] { return shelf->NumberOfEntries() == 2 && shelf->EntryPiece(0)->IsPlaced(); }, 60 * 20,
                                Testing::FrameStep))
       << "the tap on the cage's cell put it on the board";
   EXPECT_FALSE(Host::AudioLog::Matching("Play 'Wood Slide Forward' variation").empty()) << "the shelf slid in";

@@ -69,7 +69,7 @@ TEST_F(HudScreenshot, PuzzleScreenShowsShelfCluesAndBarLegibly) {
   Host::Input::SetSource(script);
   auto* shelf = world->FindObjectOfType<Velmora::UI::PuzzlePieceShelf>();
   ASSERT_NE(shelf, nullptr);
-  ASSERT_TRUE(world->StepUntil([&] { return shelf->NumberOfEntries() == 2 && shelf->EntryPiece(0)->IsPlaced(); }, 60 * 15,
+  ASSERT_TRUE(world->StepUntil([&] { return shelf->NumberOfEntries() == 2 && shelf->EntryPiece(0)->IsPlaced(); }, 60 * 20,
                                Testing::FrameStep));
   Host::Input::SetSource(nullptr);
   world->StepFrames(30, Testing::FrameStep);
