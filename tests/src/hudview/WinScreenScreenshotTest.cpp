@@ -41,8 +41,9 @@ TEST_F(WinScreenScreenshot, TwoNewItemsRevealedAndTheCloseButtonShown) {
   ASSERT_TRUE(image.has_value());
   EXPECT_TRUE(controller->closeButton->IsInteractable());
   EXPECT_EQ(controller->winScreenMessage->text, "Bonus chapter unlocked!");
-  // Pixels count from the bottom left. Marbles stand 130 px apart, 10 px above the middle; the first and third are revealed in their colours.
-  const Host::Color first = image->Pixel(510, 370), second = image->Pixel(640, 370), third = image->Pixel(770, 370);
+  // Pixels count from the bottom left. The five marbles stand 120 px apart from 240 px left of the middle,
+  // 10 px above it; the first and third are revealed in their colours.
+  const Host::Color first = image->Pixel(400, 370), second = image->Pixel(520, 370), third = image->Pixel(640, 370);
   EXPECT_GT(first.b, first.r) << "Tolvenn Homes' marble is blue";
   EXPECT_GT(third.r, third.b) << "Tolvenn Trades' marble is orange";
   EXPECT_LT(second.r + second.g + second.b, 0.7f) << "Tolvenn Songs is still an empty socket";
