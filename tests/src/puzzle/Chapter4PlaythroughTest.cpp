@@ -9,9 +9,12 @@
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
 #include "host/resources/Resources.h"
+#include "host/ui/AnimatedButton.h"
+#include "host/ui/UIButton.h"
 #include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleStoryElement.h"
 #include "puzzle/levels/Puzzle4MasterController.h"
+#include "puzzle/winscreen/WinScreenController.h"
 #include "story/StoryLauncher.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
@@ -70,8 +73,20 @@ TEST_F(Chapter4Playthrough, BothPuzzlesPlayInOneSceneThroughTheTransitionAndTheS
   world->StepFrames(60 * 3, Testing::FrameStep);
   const std::int64_t working = Host::Time::frameCount();
   engine->AutoSolve();
-  ASSERT_TRUE(world->StepUntil([&] { return Engine() != engine; }, 60 * 60, Testing::FrameStep))
-      << "the melt, the mosaic and the last lines play and the story moves past 4-2";
+  // The chapter ends on the win screen; its close button is pressed once it can be.
+  bool closed = false;
+  const auto closeWinScreen = [&] {
+    auto* win = world->FindObjectOfType<Velmora::Puzzle::WinScreenController>();
+    const Host::AnimatedButton* close = win ? win->closeButton.Get() : nullptr;
+    if (!closed && close && close->gameObject()->activeInHierarchy() && close->Button() && close->Button()->IsInteractable()) {
+      close->Button()->Press();
+      closed = true;
+    }
+    return Engine() != engine;
+  };
+  ASSERT_TRUE(world->StepUntil(closeWinScreen, 60 * 60, Testing::FrameStep))
+      << "the melt, the mosaic, the win screen and the last lines play and the story moves past 4-2";
+  EXPECT_TRUE(closed) << "the win screen opened";
   EXPECT_GE(FrameOf("YOU WIN!!", working), working);
   EXPECT_GE(FrameOf("transition 2", working), working) << "the weather clears once 4-2 is solved";
 
