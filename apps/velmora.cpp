@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   options.boardNames = &Launcher::BoardNames;
   if (auto code = options.Parse(argc, argv, std::cout, std::cerr)) return *code;
   if (options.developer) Velmora::GameManager::ForceDeveloperMode(true);
+  if (options.demo) Velmora::GameManager::ForceDemoMenu(true);
 
   // Nothing reads the log back in a normal run; keeping every line would only grow memory.
   Host::Log::SetCapture(false);

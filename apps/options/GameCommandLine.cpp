@@ -35,6 +35,8 @@ struct Parser {
     app.add_flag("--headless", line.headless, "Run without a window (also when no display is found)");
     app.add_flag("--developer", line.developer,
                  "Boot into the developer menu instead of the main menu (as the configuration's developerMode does)");
+    app.add_flag("--demo", line.demo,
+                 "Open on the demonstration menu (story, tutorial and one showcase puzzle) instead of the main menu");
     app.add_option("--time-scale", line.timeScale,
                    "Run every clock of the game N times faster (game time, real time, music), headless or in the window")
         ->type_name("N")

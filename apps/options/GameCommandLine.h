@@ -26,6 +26,7 @@ class GameCommandLine {
 
   bool headless = false;
   bool developer = false;  // the developer menu instead of the main menu
+  bool demo = false;  // the demonstration menu instead of the main menu
   float timeScale = 1;     // every clock of the game runs this many times faster
   bool autoplay = false;   // the story played from the main menu to the end credits
   float autoplayStallSeconds = 120;  // real seconds without story progress that end an autoplay

@@ -56,6 +56,16 @@ IPersistentStateManager* GameManager::PersistentStateManagerNow() const {
   return PersistentState::GetManager();
 }
 
+namespace {
+bool& DemoMenuForced() {
+  static bool forced = false;
+  static Host::StaticReset reset([] { forced = false; });
+  return forced;
+}
+}  // namespace
+
+void GameManager::ForceDemoMenu(bool on) { DemoMenuForced() = on; }
+
 void GameManager::LoadConfiguration() {
   if (!gameConfigAsset) {
     auto config = std::make_shared<UI::PrequelGameConfig>();
@@ -73,6 +83,17 @@ void GameManager::LoadConfiguration() {
     gameConfigAsset = config;
   }
   mainGameConfig = gameConfigAsset;
+  // The command line's --demo: the demonstration menu stands in for the main menu, on a copy of the
+  // configuration (the asset stays as authored).
+  if (DemoMenuForced()) {
+    if (const auto* prequel = mainGameConfig->As<UI::PrequelGameConfig>()) {
+      auto demo = std::make_shared<UI::PrequelGameConfig>(*prequel);
+      demo->gameFlowConfigs.mainMenuSceneName = DemoMenuSceneName;
+      mainGameConfig = demo;
+    } else {
+      Host::Log::Error("The demo menu needs the game's own configuration; the main menu stays.");
+    }
+  }
   activeGameConfig = mainGameConfig.get();
 }
 

@@ -55,6 +55,10 @@ class GameManager : public SceneSingleton<GameManager> {
   void OnApplicationPause(bool paused) override;
 
   static bool DeveloperMode();
+  // The command line's --demo: every game manager that wakes afterwards opens on the demonstration
+  // menu (the scene DemoMenuSceneName) instead of the main menu.
+  static void ForceDemoMenu(bool on);
+  static constexpr const char* DemoMenuSceneName = "Demo Main Menu";
   // The command line's --developer: every game manager that wakes afterwards runs in developer mode,
   // whatever its scene data says.
   static void ForceDeveloperMode(bool on);

@@ -11,6 +11,7 @@
 #include "host/analytics/Analytics.h"
 #include "host/analytics/CaptureAnalytics.h"
 #include "host/core/Log.h"
+#include "menus/MainMenuDemoController.h"
 #include "menus/MainMenuEngine.h"
 #include "host/imgui/ImmediateGui.h"
 #include "host/input/Input.h"
@@ -42,6 +43,25 @@ TEST_F(Boot, BundledGameOpensOnTheMainMenu) {
   EXPECT_FALSE(GameManager::DeveloperMode());
   EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Warning), 0u);
   EXPECT_TRUE(world->GetSceneByName("Main Menu").isLoaded());
+  Host::Analytics::Install(nullptr);
+}
+
+// --demo: the demonstration menu opens instead of the main menu, and its tutorial button starts the
+// tutorial on a throw-away save.
+TEST_F(Boot, DemoOpensTheDemonstrationMenuWhoseTutorialButtonStartsTheTutorial) {
+  GameManager::ForceDemoMenu(true);
+  Host::Analytics::Install(std::make_shared<Host::CaptureAnalytics>());
+  ASSERT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+  EXPECT_NE(GameManager::GetCurrentEngine<UI::MainMenuEngine>(), nullptr);
+  EXPECT_TRUE(world->GetSceneByName(GameManager::DemoMenuSceneName).isLoaded());
+  EXPECT_FALSE(world->GetSceneByName("Main Menu").isLoaded());
+  auto* demo = world->FindObjectOfType<UI::MainMenuDemoController>();
+  ASSERT_NE(demo, nullptr);
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u) << "the bundled configuration has the demo's three items";
+  demo->ContinueToTutorial();
+  EXPECT_TRUE(world->StepUntil([] { return Story::StorylineManager::Instance()->GetCurrentStoryElement() &&
+                                           Story::StorylineManager::Instance()->GetCurrentStoryElement()->nameId == "Tutorial 1.1"; },
+                               60 * 5, Testing::FrameStep));
   Host::Analytics::Install(nullptr);
 }
 
