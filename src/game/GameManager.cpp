@@ -57,14 +57,20 @@ IPersistentStateManager* GameManager::PersistentStateManagerNow() const {
 }
 
 namespace {
-bool& DemoMenuForced() {
-  static bool forced = false;
-  static Host::StaticReset reset([] { forced = false; });
+// The command line's switches, kept for every game manager that wakes afterwards (tests reset them).
+struct ForcedSwitches {
+  bool developerMode = false;
+  bool demoMenu = false;
+};
+ForcedSwitches& Forced() {
+  static ForcedSwitches forced;
+  static Host::StaticReset reset([] { forced = {}; });
   return forced;
 }
 }  // namespace
 
-void GameManager::ForceDemoMenu(bool on) { DemoMenuForced() = on; }
+void GameManager::ForceDemoMenu(bool on) { Forced().demoMenu = on; }
+void GameManager::ForceDeveloperMode(bool on) { Forced().developerMode = on; }
 
 void GameManager::LoadConfiguration() {
   if (!gameConfigAsset) {
@@ -85,7 +91,7 @@ void GameManager::LoadConfiguration() {
   mainGameConfig = gameConfigAsset;
   // The command line's --demo: the demonstration menu stands in for the main menu, on a copy of the
   // configuration (the asset stays as authored).
-  if (DemoMenuForced()) {
+  if (Forced().demoMenu) {
     if (const auto* prequel = mainGameConfig->As<UI::PrequelGameConfig>()) {
       auto demo = std::make_shared<UI::PrequelGameConfig>(*prequel);
       demo->gameFlowConfigs.mainMenuSceneName = DemoMenuSceneName;
@@ -97,18 +103,9 @@ void GameManager::LoadConfiguration() {
   activeGameConfig = mainGameConfig.get();
 }
 
-namespace {
-bool& DeveloperModeForced() {
-  static bool forced = false;
-  static Host::StaticReset reset([] { forced = false; });
-  return forced;
-}
-}  // namespace
-
-void GameManager::ForceDeveloperMode(bool on) { DeveloperModeForced() = on; }
 
 void GameManager::Awake() {
-  if (DeveloperModeForced()) developerMode = true;
+  if (Forced().developerMode) developerMode = true;
   BindInstance();
   GrandCentralDispatch::Init();
   gestureFactory = std::make_unique<Input::GestureFactory>();
