@@ -16,6 +16,8 @@
 #include "framework/GameConfig.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/InstancesTracker.h"
+#include "hints/ColumnHintTarget.h"
+#include "hints/EnvironmentHintIndicator.h"
 #include "hints/HintsKeys.h"
 #include "host/core/Log.h"
 #include "host/dialogue/DialogueManager.h"
@@ -535,12 +537,22 @@ Puzzle::NonPersistentSolutionStats TutorialController::GetPuzzleSolutionStats(bo
 }
 
 std::vector<Puzzle::CustomEnvironmentHintTarget*> TutorialController::GetCustomEnvironmentHintTargets() {
-  // The column targets come with the hint mode's targets; part 1 has none.
-  return {};
+  // Part 1 has none; part 2 has every custom target of the scene (its columns).
+  if (InPart1()) return {};
+  std::vector<Puzzle::CustomEnvironmentHintTarget*> targets;
+  for (Puzzle::CustomEnvironmentHintTarget* target : InstancesTracker<Puzzle::CustomEnvironmentHintTarget>::Instances())
+    if (target) targets.push_back(target);
+  return targets;
 }
 
-void TutorialController::InitializeEnvironmentHint(Puzzle::EnvironmentHintIndicator*, Puzzle::CustomEnvironmentHintTarget*) {
-  if (TutorialHintHooks::Bindings().showHintWindow) TutorialHintHooks::Bindings().showHintWindow();
+void TutorialController::InitializeEnvironmentHint(Puzzle::EnvironmentHintIndicator* indicator,
+                                                   Puzzle::CustomEnvironmentHintTarget* target) {
+  auto* column = target ? target->As<Puzzle::Hints::ColumnHintTarget>() : nullptr;
+  if (!indicator || !column) return;
+  // A click on a column's marker opens the hint window.
+  indicator->Initialize(column->AsTarget(), [](Puzzle::Hints::HintIndicator*) {
+    if (TutorialHintHooks::Bindings().showHintWindow) TutorialHintHooks::Bindings().showHintWindow();
+  });
 }
 
 void TutorialController::AutoSolve(bool& handled) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hints/ColumnHintTarget.h"
 #include "hints/CustomEnvironmentHintTarget.h"
 #include "hints/EnvironmentHintIndicator.h"
 #include "host/core/Log.h"
@@ -97,6 +98,21 @@ TEST_F(TutorialHintActions, NonGrasslandMarkersAreSwitchedOffAndAllComeBack) {
   Fire("reenable-hints");
   EXPECT_TRUE(home->Button()->interactable);
   EXPECT_TRUE(grassland->Button()->interactable);
+}
+
+// Part 2's column markers: the tutorial lists the scene's custom targets (none in part 1) and wires a
+// marker to a column so that its click opens the hint window.
+TEST_F(TutorialHintActions, ColumnMarkerOpensTheHintWindow) {
+  auto* column = world->CreateObject("Column 2")->AddComponent<ColumnHintTarget>();
+  const auto targets = tutorial->GetCustomEnvironmentHintTargets();
+  EXPECT_NE(std::find(targets.begin(), targets.end(), column), targets.end());
+  auto* object = world->CreateObject("Column Marker");
+  object->AddComponent<Host::UIButton>();
+  auto* marker = object->AddComponent<EnvironmentHintIndicator>();
+  tutorial->InitializeEnvironmentHint(marker, column);
+  ASSERT_FALSE(window->IsShown());
+  marker->Button()->Press();
+  EXPECT_TRUE(window->IsShown());
 }
 
 // No marker ever announced its tap, so the tutorial's "HintIndicatorClicked" never came.

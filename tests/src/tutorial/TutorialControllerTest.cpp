@@ -4,6 +4,7 @@
 
 #include "board/BoardKeys.h"
 #include "dialogue/DialogueKeys.h"
+#include "hints/ColumnHintTarget.h"
 #include "host/core/Log.h"
 #include "persistence/HintsState.h"
 #include "sequencer/CustomSequenceActionRegistrar.h"
@@ -108,6 +109,15 @@ TEST_F(TutorialParts, TheEndOfPartOneIsNotJudgedInPartTwo) {
   PlaceAt("Home", {2, 2});
   Frames(70);
   EXPECT_EQ(Count("PuzzleWon"), 0);
+}
+
+TEST_F(TutorialParts, OnlyPartTwoListsTheSceneColumnsAsHintTargets) {
+  auto* column = world->CreateObject("Column 1")->AddComponent<Velmora::Puzzle::Hints::ColumnHintTarget>();
+  SetUpPart(1);
+  EXPECT_TRUE(tutorial->GetCustomEnvironmentHintTargets().empty());
+  SetUpPart(2);
+  const auto targets = tutorial->GetCustomEnvironmentHintTargets();
+  EXPECT_NE(std::find(targets.begin(), targets.end(), column), targets.end());
 }
 
 TEST_F(TutorialParts, PartTwoEndsOnlyWithItsOwnConversation) {
