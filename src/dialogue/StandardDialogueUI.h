@@ -12,6 +12,11 @@
 // ISetNPCSubtitlePaused(bool), IEnableTapAnywhereToContinue(bool), ISetClearPanelOnEmptySubtitle(bool)
 // and the listener of ISetDialogueNameplateDirection(Direction).
 //
+// While the board is open for play (Broadcast<IBoardOpenForPlay, bool>) the panel stands aside at the
+// bottom right, AsideShare of the stage wide, and the tap-anywhere cover stays off; the cover is off
+// too while the line waits for a message (the player's continue would be ignored), so a press under
+// the panel reaches the board, the shelf, the callout or a mound.
+//
 // Answers show on the response menu above the panel (DialogueControlsUI); while they show, the
 // continue button, the tap-anywhere button and the continue icons are off, so a tap can only answer.
 // With findActorOverrides a speaker's override line takes the typed text instead of npcSubtitleLine.
@@ -49,6 +54,8 @@ class StandardDialogueUI : public DialogueControlsUI {
   static constexpr float SlideEffectDuration = 0.1f;
   static constexpr Host::Vector2 shownPos{0, 16};
   static constexpr Host::Vector2 hiddenPos{0, -250};
+  static constexpr float AsideShare = 0.42f;   // of the stage's width, while the board is open for play
+  static constexpr float AsideMargin = 16;     // from the stage's right edge
 
   Host::Handle<Host::Image> subtitleLeftNameplateBackground;
   Host::Handle<Host::Text> subtitleLeftNameplate;
@@ -66,6 +73,8 @@ class StandardDialogueUI : public DialogueControlsUI {
   static void Describe(Host::ComponentSchema<StandardDialogueUI>& s);
 
   bool NPCSubtitleVisible() const { return npcSubtitleVisible; }
+  bool IsAside() const { return boardOpen_; }
+  bool IsTapAnywhereShown() const;
   bool IsNPCSubtitlePaused() const { return npcSubtitlePaused; }
   bool ClearsPanelOnEmptySubtitle() const { return clearPanelOnEmptySubtitle; }
   bool IsTyping() const { return typeWriterEffect.IsPlaying(); }
@@ -94,6 +103,7 @@ class StandardDialogueUI : public DialogueControlsUI {
   void EnableTapAnywhereToContinue(bool enable);
   void SetClearPanelOnEmptySubtitle(bool clear) { clearPanelOnEmptySubtitle = clear; }
   void SetNameplateDirection(Direction direction);
+  void OnBoardOpenForPlay(bool open);
 
   void Awake() override;
   void OnEnable() override;
@@ -109,6 +119,11 @@ class StandardDialogueUI : public DialogueControlsUI {
   bool IsContinueEnabled() const;
   Host::DialogueManager* Runtime() const;
   Host::GameObject* SubtitleFocusTarget(bool npc) const override;
+  // The cover as asked for, less while the board is open or the line waits for a message.
+  void ApplyTapAnywhere();
+  void ApplyPanelLayout();
+  Host::Vector2 ShownPosition() const { return boardOpen_ ? Host::Vector2{-AsideMargin, shownPos.y} : shownPos; }
+  Host::Vector2 HiddenPosition() const { return boardOpen_ ? Host::Vector2{-AsideMargin, hiddenPos.y} : hiddenPos; }
 
   Host::TypewriterEffect typeWriterEffect;
   Host::ContinueButtonMode continueButtonMode = Host::ContinueButtonMode::Always;
@@ -120,6 +135,11 @@ class StandardDialogueUI : public DialogueControlsUI {
   Host::Handle<Host::Text> shownLine_;
   Host::Handle<Host::UIButton> shownContinueButton_;
   bool registered_ = false;
+  bool tapAnywhereAsked_ = false;
+  bool boardOpen_ = false;
+  // The panel's and the line's authored layout, for standing aside and back.
+  Host::Vector2 panelAnchorMin_, panelAnchorMax_, panelPivot_, panelSize_, lineSize_;
+  bool layoutKept_ = false;
 };
 
 }  // namespace Velmora::Dialogue

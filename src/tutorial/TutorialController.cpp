@@ -433,7 +433,9 @@ Host::Routine TutorialController::EndTutorialPart1() {
   CancelActorHelpNow();
   CancelHintButtonTimers();
   co_yield Host::Wait::Seconds(1);
-  Util::SequencerMessage("PuzzleWon");
+  // A state message: the board may be won while an earlier line shows (or by the debug auto-solve),
+  // and the line that waits for the win must then go on when it comes.
+  Util::StateMessage("PuzzleWon");
 }
 
 void TutorialController::OnDialogueEnded(std::string title) {
@@ -476,7 +478,11 @@ bool TutorialController::AllAntIconsCorrect() const {
 }
 
 void TutorialController::CheckAllAntIconsCorrect() {
-  if (AllAntIconsCorrect()) Util::SequencerMessage("AllAntIconsCorrect");
+  // Mounds can be marked while the line before the wait shows, and a right mark can be undone.
+  if (AllAntIconsCorrect())
+    Util::StateMessage("AllAntIconsCorrect");
+  else
+    Util::EndStateMessage("AllAntIconsCorrect");
 }
 
 void TutorialController::SaveActiveSlot() {
