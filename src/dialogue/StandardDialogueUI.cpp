@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dialogue/DialogueKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/audio/SoundGroups.h"
 #include "host/camera/Camera.h"
@@ -77,8 +78,8 @@ void StandardDialogueUI::Awake() {
   if (Host::RectTransform* panel = npcSubtitlePanel.Get()) {
     panelAnchorMin_ = panel->anchorMin;
     panelAnchorMax_ = panel->anchorMax;
-    panelPivot_ = panel->pivot;
     panelSize_ = panel->sizeDelta;
+    for (Host::Transform* child : panel->transform().children()) childX_.emplace_back(Host::Handle<Host::GameObject>(child->gameObject()), child->localPosition.x);
     if (const auto* line = npcSubtitleLine.Get() ? npcSubtitleLine->gameObject()->GetComponent<Host::RectTransform>() : nullptr)
       lineSize_ = line->sizeDelta;
     layoutKept_ = true;
@@ -99,6 +100,8 @@ void StandardDialogueUI::OnEnable() {
   Bus::RegisterCommand<ISetClearPanelOnEmptySubtitle, bool>({this, &StandardDialogueUI::SetClearPanelOnEmptySubtitle});
   Bus::RegisterBroadcastListener<ISetDialogueNameplateDirection, Direction>({this, &StandardDialogueUI::SetNameplateDirection});
   Bus::RegisterBroadcastListener<IBoardOpenForPlay, bool>({this, &StandardDialogueUI::OnBoardOpenForPlay});
+  Bus::RegisterBroadcastListener<Tutorial::IEnableAntIconTap>({this, &StandardDialogueUI::OnMarksOpen});
+  Bus::RegisterBroadcastListener<Tutorial::IDisableAntIconTap>({this, &StandardDialogueUI::OnMarksClosed});
 }
 
 void StandardDialogueUI::OnDisable() {
@@ -112,6 +115,8 @@ void StandardDialogueUI::OnDisable() {
   Bus::DeregisterCommand<ISetClearPanelOnEmptySubtitle, bool>();
   Bus::DeregisterBroadcastListener<ISetDialogueNameplateDirection, Direction>({this, &StandardDialogueUI::SetNameplateDirection});
   Bus::DeregisterBroadcastListener<IBoardOpenForPlay, bool>({this, &StandardDialogueUI::OnBoardOpenForPlay});
+  Bus::DeregisterBroadcastListener<Tutorial::IEnableAntIconTap>({this, &StandardDialogueUI::OnMarksOpen});
+  Bus::DeregisterBroadcastListener<Tutorial::IDisableAntIconTap>({this, &StandardDialogueUI::OnMarksClosed});
 }
 
 ContinueIconType StandardDialogueUI::ContinueIconOf(const Host::Subtitle* line) {
@@ -249,9 +254,13 @@ void StandardDialogueUI::ApplyTapAnywhere() {
     button->gameObject()->SetActive(shown);
 }
 
-void StandardDialogueUI::OnBoardOpenForPlay(bool open) {
-  if (open == boardOpen_) return;
-  boardOpen_ = open;
+void StandardDialogueUI::OnBoardOpenForPlay(bool open) { SetOpen(open, marksOpen_); }
+
+void StandardDialogueUI::SetOpen(bool shelfOut, bool marksOpen) {
+  shelfOut_ = shelfOut;
+  marksOpen_ = marksOpen;
+  if ((shelfOut || marksOpen) == boardOpen_) return;
+  boardOpen_ = shelfOut || marksOpen;
   ApplyPanelLayout();
   ApplyTapAnywhere();
 }
@@ -265,13 +274,17 @@ void StandardDialogueUI::ApplyPanelLayout() {
     const Host::RectTransform* stage = panel->ParentRect();
     const float stageWidth = stage ? stage->rect().width : size.x / AsideShare;
     size.x = std::min(panelSize_.x, stageWidth * AsideShare);
-    panel->anchorMin = panel->anchorMax = panel->pivot = {1, 0};
+    asideWidth_ = size.x;
+    panel->anchorMin = panel->anchorMax = {1, 0};
   } else {
     panel->anchorMin = panelAnchorMin_;
     panel->anchorMax = panelAnchorMax_;
-    panel->pivot = panelPivot_;
   }
   panel->sizeDelta = size;
+  // Nameplates and icons keep their places relative to the panel's width.
+  const float ratio = panelSize_.x > 0 ? size.x / panelSize_.x : 1;
+  for (const auto& [child, x] : childX_)
+    if (Host::GameObject* object = child.Get()) object->transform().localPosition.x = x * ratio;
   // The line keeps its authored margins inside the narrower panel and wraps within them.
   if (auto* line = npcSubtitleLine.Get() ? npcSubtitleLine->gameObject()->GetComponent<Host::RectTransform>() : nullptr)
     line->sizeDelta = {std::max(0.f, lineSize_.x - (panelSize_.x - size.x)), lineSize_.y};

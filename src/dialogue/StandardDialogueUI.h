@@ -12,7 +12,8 @@
 // ISetNPCSubtitlePaused(bool), IEnableTapAnywhereToContinue(bool), ISetClearPanelOnEmptySubtitle(bool)
 // and the listener of ISetDialogueNameplateDirection(Direction).
 //
-// While the board is open for play (Broadcast<IBoardOpenForPlay, bool>) the panel stands aside at the
+// While the board is open for play (Broadcast<IBoardOpenForPlay, bool>, or the tutorial's mounds take
+// taps: Broadcast<IEnableAntIconTap> / <IDisableAntIconTap>) the panel stands aside at the
 // bottom right, AsideShare of the stage wide, and the tap-anywhere cover stays off; the cover is off
 // too while the line waits for a message (the player's continue would be ignored), so a press under
 // the panel reaches the board, the shelf, the callout or a mound.
@@ -23,6 +24,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue/ContinueIconType.h"
@@ -104,6 +106,8 @@ class StandardDialogueUI : public DialogueControlsUI {
   void SetClearPanelOnEmptySubtitle(bool clear) { clearPanelOnEmptySubtitle = clear; }
   void SetNameplateDirection(Direction direction);
   void OnBoardOpenForPlay(bool open);
+  void OnMarksOpen() { SetOpen(shelfOut_, true); }
+  void OnMarksClosed() { SetOpen(shelfOut_, false); }
 
   void Awake() override;
   void OnEnable() override;
@@ -122,8 +126,11 @@ class StandardDialogueUI : public DialogueControlsUI {
   // The cover as asked for, less while the board is open or the line waits for a message.
   void ApplyTapAnywhere();
   void ApplyPanelLayout();
-  Host::Vector2 ShownPosition() const { return boardOpen_ ? Host::Vector2{-AsideMargin, shownPos.y} : shownPos; }
-  Host::Vector2 HiddenPosition() const { return boardOpen_ ? Host::Vector2{-AsideMargin, hiddenPos.y} : hiddenPos; }
+  void SetOpen(bool shelfOut, bool marksOpen);
+  // Aside, the panel's middle stands half its width plus the margin in from the stage's right edge.
+  float AsideX() const { return -(asideWidth_ * 0.5f + AsideMargin); }
+  Host::Vector2 ShownPosition() const { return boardOpen_ ? Host::Vector2{AsideX(), shownPos.y} : shownPos; }
+  Host::Vector2 HiddenPosition() const { return boardOpen_ ? Host::Vector2{AsideX(), hiddenPos.y} : hiddenPos; }
 
   Host::TypewriterEffect typeWriterEffect;
   Host::ContinueButtonMode continueButtonMode = Host::ContinueButtonMode::Always;
@@ -136,9 +143,13 @@ class StandardDialogueUI : public DialogueControlsUI {
   Host::Handle<Host::UIButton> shownContinueButton_;
   bool registered_ = false;
   bool tapAnywhereAsked_ = false;
-  bool boardOpen_ = false;
+  bool boardOpen_ = false;  // either of the two below
+  bool shelfOut_ = false;
+  bool marksOpen_ = false;
   // The panel's and the line's authored layout, for standing aside and back.
-  Host::Vector2 panelAnchorMin_, panelAnchorMax_, panelPivot_, panelSize_, lineSize_;
+  Host::Vector2 panelAnchorMin_, panelAnchorMax_, panelSize_, lineSize_;
+  std::vector<std::pair<Host::Handle<Host::GameObject>, float>> childX_;  // the panel's children's authored x
+  float asideWidth_ = 0;
   bool layoutKept_ = false;
 };
 

@@ -26,6 +26,8 @@
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/UIButton.h"
@@ -104,10 +106,13 @@ class PointerPlayer {
     const Host::Camera* camera = canvas ? canvas->ConversionCamera() : nullptr;
     return camera ? camera->WorldToScreenPoint(middle).xy() : middle.xy();
   }
-  // A shown, pressable button whose label (its own text or a child's) reads `label`.
+  // A pressable button whose label (its own text or a child's) reads `label`, and that the pointer
+  // reaches: the topmost interface element at its middle is the button or a part of it.
   Host::UIButton* ButtonLabelled(const std::string& label) const {
     for (Host::UIButton* button : world_.FindObjectsOfType<Host::UIButton>()) {
       if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+      const Host::Graphic* top = Host::InterfaceRaycaster::RaycastTop(Centre(*button->gameObject()));
+      if (!top || (&top->transform() != &button->transform() && !top->transform().IsChildOf(&button->transform()))) continue;
       for (const Host::Text* text : button->gameObject()->GetComponentsInChildren<Host::Text>())
         if (text->text == label && text->isActiveAndEnabled()) return button;
     }

@@ -235,11 +235,15 @@ TEST_F(ConversationWalkTest, ALineWaitingForAStateThatAlreadyHoldsGoesOnAtOnce) 
     manager.ContinueConversation();
     ASSERT_EQ(manager.CurrentConversationState()->subtitle.dialogueEntry->id, 1);
     c.duringTheWait(sequencer);
+    const auto shown = [&] {
+      const Host::ConversationState* state = manager.CurrentConversationState();
+      return state && state->subtitle.dialogueEntry ? state->subtitle.dialogueEntry->id : -1;
+    };
     for (int frame = 0; frame < 3; ++frame) {
-      manager.ContinueConversation();  // the player's taps: ignored while the wait holds the line
+      if (shown() == 1) manager.ContinueConversation();  // the player's taps: ignored while the wait holds the line
       manager.Update(Testing::FrameStep);
     }
-    EXPECT_EQ(manager.CurrentConversationState()->subtitle.dialogueEntry->id, c.goesOn ? 2 : 1);
+    EXPECT_EQ(shown(), c.goesOn ? 2 : 1);
     EXPECT_EQ(sequencer.IsWaitingForMessage(), !c.goesOn);
     manager.StopConversation();
   }

@@ -14,11 +14,6 @@
 #include "dialogue/ResponseMenuControls.h"
 #include "dialogue/StandardDialogueUI.h"
 #include "framework/EngineSwitcher.h"
-#include "framework/GrandCentralDispatch.h"
-#include "input/GestureFactory.h"
-#include "input/DragGestureRecognizer.h"
-#include <cstdio>
-#include <typeinfo>
 #include "hintmode/HintModeController.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/ui/AnimatedButton.h"
@@ -64,7 +59,7 @@ class PuzzlePointerDriver {
   // A line on the dialogue panel that moves on with a tap (not one that waits for the board).
   bool PanelAsksForATap() const {
     const auto* panel = world_.FindObjectOfType<Velmora::Dialogue::StandardDialogueUI>();
-    if (!panel) return false;
+    if (!panel || !panel->NPCSubtitleVisible()) return false;
     if (const auto* menu = panel->ShownResponseMenu(); menu && !menu->Buttons().empty()) return true;
     const Host::UIButton* next = panel->npcContinueButton.Get();
     auto* runtime = Host::DialogueManager::Current();
@@ -79,7 +74,7 @@ class PuzzlePointerDriver {
         pointer_.Tap(PointerPlayer::Centre(*menu->Buttons().front()->gameObject()));
         return true;
       }
-      if (PanelAsksForATap()) {
+      if (PanelAsksForATap() && PointerPlayer::OnScreen(PointerPlayer::Centre(*panel->npcContinueButton->gameObject()))) {
         pointer_.Tap(PointerPlayer::Centre(*panel->npcContinueButton->gameObject()));
         return true;
       }
@@ -129,11 +124,18 @@ class PuzzlePointerDriver {
     for (const PuzzleMove& move : run.moves) {
       SCOPED_TRACE(Host::Format("move {0} ({1})", step, move.piece));
       switch (move.kind) {
-        case PuzzleMove::Kind::Shelf: FromShelf(move.piece, move.cell); break;
+        case PuzzleMove::Kind::Shelf:
+          // The level's staging may bring the shelf in a while after the working phase began.
+          TapUntil([&] { return ShelfCard(move.piece) != nullptr; }, 60 * 10);
+          FromShelf(move.piece, move.cell);
+          break;
         case PuzzleMove::Kind::Drag: Carry(move.piece, move.cell); break;
         case PuzzleMove::Kind::Rotate: Callout(move.piece, Velmora::Logic::Iso::Puzzle::CalloutEventType::Rotate); break;
         case PuzzleMove::Kind::Remove: Callout(move.piece, Velmora::Logic::Iso::Puzzle::CalloutEventType::Remove); break;
-        case PuzzleMove::Kind::Mark: MarkEverything(); break;
+        case PuzzleMove::Kind::Mark:
+          pointer_.Frames(60);  // the marks fade in
+          MarkEverything();
+          break;
         case PuzzleMove::Kind::BuyClue: BuyClue(); break;
       }
       PointerPlayer::Keep(Host::Format("{0}-{1}", tag, step++));
@@ -186,19 +188,6 @@ class PuzzlePointerDriver {
     IsoPolyomino* piece = Piece(name);
     ASSERT_TRUE(grid && piece && piece->IsPlaced()) << name << " is not on the board";
     const Host::Vector2 from = PieceTop(*piece);
-    if (std::getenv("VELMORA_DEBUG_HIT")) {
-      auto* recognizer = Velmora::GrandCentralDispatch::Request<Velmora::Input::GestureFactory, Velmora::Input::DragGestureRecognizer*>();
-      for (const auto& weak : recognizer->handlers) {
-        auto h = weak.lock();
-        if (!h) continue;
-        const bool hit = h->CheckForCollision(from);
-        std::printf("handler %s hit=%d dist=%f\n", typeid(*h).name(), hit,
-                    hit ? h->DistanceFromTouch({from.x, from.y, 0}) : -1.f);
-      }
-      const Host::Vector3 w = Host::Camera::main()->ScreenToWorldPoint({from.x, from.y, 0});
-      for (auto* c : piece->Colliders()) std::printf("collider at %f %f %f overlap=%d enabled=%d\n", c->transform().position().x, c->transform().position().y, c->transform().position().z, c->OverlapPoint(w.xy()), c->isActiveAndEnabled());
-      std::printf("press %f %f world %f %f %f\n", from.x, from.y, w.x, w.y, w.z);
-    }
     const Host::Vector2 to = from + (PointerPlayer::CellTop(*grid, cell) - PointerPlayer::CellTop(*grid, piece->RootPos()));
     pointer_.Drag(from, to);
     EXPECT_EQ(piece->RootPos(), cell) << name << " was not carried (the press panned the board?)";
@@ -237,9 +226,10 @@ class PuzzlePointerDriver {
     ASSERT_FALSE(icons.empty()) << "nothing to mark";
     for (Icon* icon : icons) {
       for (int attempt = 0; attempt < 2 && !icon->CorrectlyFlagged(); ++attempt) {
-        pointer_.Tap(PointerPlayer::WorldToScreen(icon->transform().position()));
+        const Host::Vector2 at = PointerPlayer::WorldToScreen(icon->transform().position());
+        pointer_.Tap(at);
         Controller* callout = nullptr;
-        for (auto* c : world_.FindObjectsOfType<Controller>())
+        for (auto* c : world_.FindObjectsOfType<Controller>(true))
           if (c->IsCalloutShown()) callout = c;
         ASSERT_NE(callout, nullptr) << "a tap on the mark at " << icon->GridCellPos().x << ", " << icon->GridCellPos().y
                                     << " showed no callout";
@@ -279,8 +269,8 @@ class PuzzlePointerDriver {
     ASSERT_TRUE(pointer_.TapButton("Yes", 40)) << "the purchase asks for no Yes";
     EXPECT_EQ(state->hintsState ? state->hintsState->numCluesPurchased : 0, before + 1) << "no clue was bought";
     PointerPlayer::Keep("bought-clue");
-    // Back to the board: the hint mode's button again, or the window's cancel.
-    if (!pointer_.TapButton("Cancel", 40)) pointer_.Tap(PointerPlayer::Centre(*hints->hintModeButton->gameObject()), 40);
+    // Back to the board: the window's Close, or the hint mode's button again.
+    if (!pointer_.TapButton("Close", 40)) pointer_.Tap(PointerPlayer::Centre(*hints->hintModeButton->gameObject()), 40);
   }
 
  private:
