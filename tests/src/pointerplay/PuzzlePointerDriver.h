@@ -210,7 +210,7 @@ class PuzzlePointerDriver {
     }
     ASSERT_TRUE(callout && callout->TargetObject() == piece) << "a tap on " << name << " showed no callout";
     auto* button = callout->Button(kind);
-    ASSERT_TRUE(button && button->IsShown()) << "the callout has no such button";
+    ASSERT_TRUE(button && button->IsShown() && button->IsInteractable()) << "the callout offers no such action for " << name;
     const Velmora::Direction before = piece->currentDirection;
     pointer_.Tap(PointerPlayer::Centre(*button->gameObject()));
     if (kind == Velmora::Logic::Iso::Puzzle::CalloutEventType::Rotate) {
@@ -269,8 +269,9 @@ class PuzzlePointerDriver {
     ASSERT_TRUE(pointer_.TapButton("Yes", 40)) << "the purchase asks for no Yes";
     EXPECT_EQ(state->hintsState ? state->hintsState->numCluesPurchased : 0, before + 1) << "no clue was bought";
     PointerPlayer::Keep("bought-clue");
-    // Back to the board: the window's Close, or the hint mode's button again.
-    if (!pointer_.TapButton("Close", 40)) pointer_.Tap(PointerPlayer::Centre(*hints->hintModeButton->gameObject()), 40);
+    // Buying closes the window and shows the new clue; a window still up is closed by hand.
+    pointer_.TapButton("Close", 40);
+    EXPECT_EQ(pointer_.ButtonLabelled("Buy"), nullptr) << "the hint window stayed over the board";
   }
 
  private:

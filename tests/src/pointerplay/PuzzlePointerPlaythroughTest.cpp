@@ -15,6 +15,7 @@
 #include "host/analytics/Analytics.h"
 #include "host/analytics/CaptureAnalytics.h"
 #include "host/core/Log.h"
+#include "host/input/Screen.h"
 #include "host/resources/Resources.h"
 #include "host/storage/DataFolder.h"
 #include "host/window/Window.h"
@@ -100,6 +101,22 @@ TEST_P(PuzzlePointerPlaythrough, PlayedByMouseTheStoryGoesOn) {
                                       60 * 90);
   if (!wentOn) PointerPlayer::Keep(tag + "-stuck");
   EXPECT_TRUE(wentOn) << "the story stayed at " << PuzzlePointerDriver::StoryElement() << "\n" << Dump();
+}
+
+// No piece could be picked up after the window was made smaller in the middle of a puzzle (every
+// press panned the board), though a fresh start at the small size played well: a resize mid-puzzle,
+// then a piece from the shelf and a placed piece carried, at the new size.
+TEST_F(PuzzlePointerPlaythrough, AfterAWindowResizePiecesAreStillPickedUp) {
+  ASSERT_NO_FATAL_FAILURE(Boot({1280, 720, ""}));
+  ASSERT_TRUE(Velmora::Story::StoryLauncher::StartStory("Puzzle 4.1"));
+  ASSERT_TRUE(driver.TapUntilWorking("Puzzle 4.1", 60 * 90)) << Dump();
+  Host::Window::Resize(1024, 768);
+  ASSERT_TRUE(pointer.FramesUntil([] { return Host::Screen::width() == 1024 && Host::Screen::height() == 768; }, 30))
+      << "the window kept " << Host::Screen::width() << "x" << Host::Screen::height();
+  pointer.Frames(30);
+  using K = Testing::PuzzleMove::Kind;
+  driver.Play({"Puzzle 4.1", "Floor 4-1", {{K::Shelf, "Bench", {0, 0}}, {K::Drag, "Bench", {0, 2}}}}, "Puzzle 4.1-resized");
+  EXPECT_FALSE(HasFailure()) << Dump();
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& info) {
