@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -105,6 +106,22 @@ class PointerPlayer {
     const auto* canvas = object.GetComponentInParent<Host::Canvas>();
     const Host::Camera* camera = canvas ? canvas->ConversionCamera() : nullptr;
     return camera ? camera->WorldToScreenPoint(middle).xy() : middle.xy();
+  }
+  // The middle of the part of an interface element that lies on the screen, as a person presses a
+  // card that is cut by the window's edge; (-1, -1) when none of it is on the screen.
+  static Host::Vector2 VisibleCentre(const Host::GameObject& object) {
+    const auto* rect = object.GetComponent<Host::RectTransform>();
+    if (!rect) return Centre(object);
+    const auto corners = rect->GetWorldCorners();
+    const auto* canvas = object.GetComponentInParent<Host::Canvas>();
+    const Host::Camera* camera = canvas ? canvas->ConversionCamera() : nullptr;
+    Host::Vector2 a = camera ? camera->WorldToScreenPoint(corners[0]).xy() : corners[0].xy();
+    Host::Vector2 b = camera ? camera->WorldToScreenPoint(corners[2]).xy() : corners[2].xy();
+    const float w = static_cast<float>(Host::Screen::width()), h = static_cast<float>(Host::Screen::height());
+    a = {std::clamp(a.x, 0.f, w - 1), std::clamp(a.y, 0.f, h - 1)};
+    b = {std::clamp(b.x, 0.f, w - 1), std::clamp(b.y, 0.f, h - 1)};
+    if (b.x - a.x < 4 || b.y - a.y < 4) return {-1, -1};
+    return (a + b) * 0.5f;
   }
   // A pressable button whose label (its own text or a child's) reads `label`, and that the pointer
   // reaches: the topmost interface element at its middle is the button or a part of it.

@@ -81,7 +81,7 @@ inline const std::vector<PuzzleRun>& PuzzleRuns() {
       {"Puzzle 5.1",
        "Floor 5-1",
        {{K::Shelf, "Ottoman", {0, 0}}, {K::Rotate, "Ottoman"}, {K::Drag, "Ottoman", {1, 1}}},
-       "a press on the placed Ottoman among the clearing's props does not pick it up"},
+       "a drag on the placed Ottoman does not carry it to another cell of the clearing (cause not found yet)"},
       {"Puzzle 5.2", "", {{K::Mark}}},
   };
   return runs;

@@ -158,7 +158,7 @@ class PuzzlePointerDriver {
     if (!shelf) return nullptr;
     for (auto* cell : shelf->ShownCells())
       if (cell && cell->Piece() && cell->Piece()->Name() == name && cell->isActiveAndEnabled() &&
-          PointerPlayer::OnScreen(PointerPlayer::Centre(*cell->gameObject())))
+          PointerPlayer::OnScreen(PointerPlayer::VisibleCentre(*cell->gameObject())))
         return cell;
     return nullptr;
   }
@@ -176,7 +176,7 @@ class PuzzlePointerDriver {
     ASSERT_NE(card, nullptr) << "no shelf card on screen for " << name;
     const Host::Vector2 to = PointerPlayer::CellTop(*grid, cell);
     ASSERT_TRUE(PointerPlayer::OnScreen(to)) << "cell off screen: " << to.x << ", " << to.y;
-    pointer_.Drag(PointerPlayer::Centre(*card->gameObject()), to, 24);
+    pointer_.Drag(PointerPlayer::VisibleCentre(*card->gameObject()), to, 24);
     IsoPolyomino* piece = Piece(name);
     ASSERT_NE(piece, nullptr);
     EXPECT_TRUE(piece->IsPlaced()) << name << " did not come off the shelf";
