@@ -5,30 +5,14 @@
 
 #include "dialogue/DialogueEngine.h"
 #include "dialogue/DialogueLuaHandler.h"
-#include "tests/src/dialogue/DialogueStageFixture.h"
+#include "tests/src/dialogue/DialogueEngineFixture.h"
 
 namespace {
 
 using namespace Velmora;
 using namespace Velmora::Dialogue;
 
-class DialogueEngineRun : public Testing::DialogueStageFixture {
- protected:
-  DialogueEngineRun() {
-    engine = std::make_shared<DialogueEngine>();
-    controller->StartCoroutine(engine->StartEngine(nullptr, {}));
-    // The stage woke before the engine listened; it announces itself again as a new scene would.
-    Bus::Broadcast<DialoguePuppetManager, DialoguePuppetManager*>(puppets);
-    Bus::Broadcast<DialoguePropManager, DialoguePropManager*>(props);
-    Frame();
-  }
-  void Stop() {
-    controller->StartCoroutine(engine->StopEngine());
-    Frames(2);
-  }
-
-  std::shared_ptr<DialogueEngine> engine;
-};
+using DialogueEngineRun = Testing::DialogueEngineFixture;
 
 TEST_F(DialogueEngineRun, StartRegistersTheStagingFunctionsAndStopRemovesThem) {
   ASSERT_EQ(DialogueLuaHandler::LuaMethodNames().size(), 25u);
