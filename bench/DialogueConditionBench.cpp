@@ -90,9 +90,9 @@ template <class Condition>
 int Measure(int count) {
   Condition condition;
   int holds = 0;
-  CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_TOGGLE_COLLECT;
   for (int i = 0; i < count; ++i) holds += condition.Evaluate() ? 1 : 0;
-  CALLGRIND_STOP_INSTRUMENTATION;
+  CALLGRIND_TOGGLE_COLLECT;
   return holds;
 }
 
