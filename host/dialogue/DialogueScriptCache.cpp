@@ -20,27 +20,27 @@ std::string DialogueScriptCache::Describe(const DialogueDatabase* database, cons
 
 bool DialogueScriptCache::AreConditionsTrue(const std::shared_ptr<const DialogueDatabase>& database,
                                             const Conversation& conversation, const DialogueEntry& entry) {
-  if (IsBlank(entry.conditions)) return true;
-  const auto where = [&] { return Describe(database.get(), conversation, entry.id) + " conditions"; };
-  Compiled& compiled = Slot(database, entry);
-  if (compiled.conditions == LuaState::Chunk::Invalid) {
-    // A text that does not compile is tried again (and reported again) each time the line is reached.
-    compiled.conditions = lua_.CompileCondition(entry.conditions, where());
-    if (compiled.conditions == LuaState::Chunk::Invalid) return false;
-  }
-  return lua_.IsTrue(compiled.conditions, where);
+  return Call(database, conversation, entry, true);
 }
 
 bool DialogueScriptCache::RunScript(const std::shared_ptr<const DialogueDatabase>& database,
                                     const Conversation& conversation, const DialogueEntry& entry) {
-  if (IsBlank(entry.script)) return true;
-  const auto where = [&] { return Describe(database.get(), conversation, entry.id) + " script"; };
+  return Call(database, conversation, entry, false);
+}
+
+bool DialogueScriptCache::Call(const std::shared_ptr<const DialogueDatabase>& database, const Conversation& conversation,
+                               const DialogueEntry& entry, bool conditions) {
+  const std::string& text = conditions ? entry.conditions : entry.script;
+  if (IsBlank(text)) return true;
+  const auto where = [&] { return Describe(database.get(), conversation, entry.id) + (conditions ? " conditions" : " script"); };
   Compiled& compiled = Slot(database, entry);
-  if (compiled.script == LuaState::Chunk::Invalid) {
-    compiled.script = lua_.CompileScript(entry.script, where());
-    if (compiled.script == LuaState::Chunk::Invalid) return false;
+  LuaState::Chunk& chunk = conditions ? compiled.conditions : compiled.script;
+  if (chunk == LuaState::Chunk::Invalid) {
+    // A text that does not compile is tried again (and reported again) each time the line is reached.
+    chunk = conditions ? lua_.CompileCondition(text, where()) : lua_.CompileScript(text, where());
+    if (chunk == LuaState::Chunk::Invalid) return false;
   }
-  return lua_.Run(compiled.script, where);
+  return conditions ? lua_.IsTrue(chunk, where) : lua_.Run(chunk, where);
 }
 
 DialogueScriptCache::Compiled& DialogueScriptCache::Slot(const std::shared_ptr<const DialogueDatabase>& database,

@@ -43,6 +43,9 @@ class DialogueScriptCache {
     std::unordered_map<const DialogueEntry*, Compiled> entries;
   };
 
+  // The entry's conditions (true) or script (false), compiled when not yet.
+  bool Call(const std::shared_ptr<const DialogueDatabase>& database, const Conversation& conversation,
+            const DialogueEntry& entry, bool conditions);
   Compiled& Slot(const std::shared_ptr<const DialogueDatabase>& database, const DialogueEntry& entry);
   void Release(DatabaseChunks& chunks);
 

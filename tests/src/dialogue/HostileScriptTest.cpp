@@ -124,21 +124,13 @@ class HostileScript : public Testing::DialogueEngineFixture, public ::testing::W
  protected:
   HostileScript() {
     Lua().RegisterFunction("Big", nullptr, [](const Host::LuaArgs&) { return Host::LuaValue(std::string(8u << 20, 'x')); });
-    const nlohmann::json intact = {
-        {"conversations",
-         {{{"id", 91},
-           {"title", "Intact"},
-           {"actor", 3},
-           {"conversant", 1},
-           {"entries",
-            {{{"id", 0}, {"text", "a"}, {"links", {1}}},
-             {{"id", 1},
-              {"text", "b"},
-              {"conditions",
-               "Variable['mark'] == 'kept' and Variable['before'] == true and ('abc'):upper() == 'ABC' and "
-               "string.upper('abc') == 'ABC' and math.floor(2.5) == 2 and string.rep('ab', 2) == 'abab' and "
-               "type(ActorSlot) == 'function' and Later() == 'later'"},
-              {"script", "ActorSlot('Nalweh', 'LP'); Variable['next'] = true"}}}}}}}};
+    nlohmann::json checked = {{"id", 1}, {"text", "b"}};
+    checked["conditions"] =
+        "Variable['mark'] == 'kept' and Variable['before'] == true and ('abc'):upper() == 'ABC' and "
+        "string.upper('abc') == 'ABC' and math.floor(2.5) == 2 and string.rep('ab', 2) == 'abab' and "
+        "type(ActorSlot) == 'function' and Later() == 'later'";
+    checked["script"] = "ActorSlot('Nalweh', 'LP'); Variable['next'] = true";
+    const nlohmann::json intact = Database(91, "Intact", {{{"id", 0}, {"text", "a"}, {"links", {1}}}, checked});
     Runtime().AddDatabase(Host::DialogueDatabase::Parse(intact.dump(), "Intact"));
   }
   Host::LuaState& Lua() const { return Runtime().Lua(); }
@@ -148,17 +140,17 @@ class HostileScript : public Testing::DialogueEngineFixture, public ::testing::W
     return {};
   }
 
-  // A conversation of three lines; the middle one carries the code as its script or conditions.
+  // One conversation of Nalweh's lines.
+  static nlohmann::json Database(int id, const char* title, nlohmann::json entries) {
+    return {{"conversations",
+             {{{"id", id}, {"title", title}, {"actor", 3}, {"conversant", 1}, {"entries", std::move(entries)}}}}};
+  }
+  // Three lines; the middle one carries the code as its script or conditions.
   static std::shared_ptr<Host::DialogueDatabase> HostileDatabase(const Hostile& c) {
-    nlohmann::json middle = {{"id", 1}, {"actor", 3}, {"text", "b"}, {"links", {2}}};
+    nlohmann::json middle = {{"id", 1}, {"text", "b"}, {"links", {2}}};
     middle[c.as == As::Script ? "script" : "conditions"] = c.code;
-    const nlohmann::json database = {
-        {"conversations",
-         {{{"id", 90},
-           {"title", "Hostile"},
-           {"actor", 3},
-           {"conversant", 1},
-           {"entries", {{{"id", 0}, {"text", "a"}, {"links", {1}}}, middle, {{"id", 2}, {"text", "c"}}}}}}}};
+    const nlohmann::json database =
+        Database(90, "Hostile", {{{"id", 0}, {"text", "a"}, {"links", {1}}}, middle, {{"id", 2}, {"text", "c"}}});
     return Host::DialogueDatabase::Parse(database.dump(), "Hostile");
   }
 };
