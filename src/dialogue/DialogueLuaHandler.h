@@ -37,8 +37,8 @@ class DialogueLuaHandler : public std::enable_shared_from_this<DialogueLuaHandle
 
   void SetPuppetManager(DialoguePuppetManager* puppetManager);
   void SetPropManager(DialoguePropManager* propManager);
-  DialoguePuppetManager* PuppetManager() const { return _puppetManager.Get(); }
-  DialoguePropManager* PropManager() const { return _propManager.Get(); }
+  DialoguePuppetManager* PuppetManager() const;
+  DialoguePropManager* PropManager() const;
 
   // Into the current runtime's interpreter; registering again replaces the earlier bindings.
   void RegisterLuaFunctions();

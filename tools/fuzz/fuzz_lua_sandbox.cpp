@@ -1,15 +1,14 @@
 // libFuzzer harness: generated Lua text run against the dialogue's sandbox, with the 25 staging
 // functions registered, as a condition and as a script; a dialogue database given as input has each
 // entry's conditions and script run through the runtime's cache. Whatever the text does, no call may
-// crash, run past the bound or escape: afterwards the empty folder the harness works in must still be
-// empty and no child process may exist. The dictionary (fuzz_lua_sandbox.dict beside this file, added
+// crash, run past the bound or escape: afterwards the folder it runs in must hold what it held at the
+// start (a script's file would land there) and no child process may exist. The dictionary (fuzz_lua_sandbox.dict beside this file, added
 // to the command line here) holds Lua's tokens and the library's names.
 // Seeds: assets/Dialogue tests/fixtures/Dialogue tools/fuzz/lua_sandbox
 #include <dirent.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -34,25 +33,34 @@ using Clock = std::chrono::steady_clock;
 // The sandbox's deadline, and what a call may overrun it by here (sanitizers slow each instruction).
 constexpr auto Bound = Host::LuaState::DefaultTimeLimit + std::chrono::milliseconds(1800);
 
-std::string& WorkFolder() {
-  static std::string folder;
-  return folder;
-}
-
-bool IsFolderEmpty(const std::string& path) {
-  DIR* dir = opendir(path.c_str());
-  if (!dir) return false;
-  bool empty = true;
-  while (const dirent* item = readdir(dir))
-    if (std::strcmp(item->d_name, ".") != 0 && std::strcmp(item->d_name, "..") != 0) empty = false;
+// The names in the folder the fuzzer runs in, sorted.
+std::vector<std::string> FolderNames() {
+  std::vector<std::string> names;
+  DIR* dir = opendir(".");
+  if (!dir) return names;
+  while (const dirent* item = readdir(dir)) names.emplace_back(item->d_name);
   closedir(dir);
-  return empty;
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
-bool HasChildProcess() {
-  int status = 0;
-  const pid_t pid = waitpid(-1, &status, WNOHANG);
-  return pid != -1 || errno != ECHILD;
+const std::vector<std::string>& NamesAtStart() {
+  static const std::vector<std::string> names = FolderNames();
+  return names;
+}
+
+// The harness's child processes. The sanitizers' symbolizer may be one, started between inputs, so
+// what counts is a child that appears while an input runs.
+std::string Children() {
+  const std::string path = "/proc/self/task/" + std::to_string(getpid()) + "/children";
+  std::string children;
+  if (FILE* file = std::fopen(path.c_str(), "r")) {
+    char buffer[512];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) children.append(buffer, read);
+    std::fclose(file);
+  }
+  return children;
 }
 
 template <class Call>
@@ -68,14 +76,22 @@ void Timed(Call&& call) {
 
 }  // namespace
 
-// Adds the dictionary to the command line (libFuzzer reads its flags after this) and moves into an
-// empty folder of its own, so a file the sandbox let a script create would show.
+// Adds the dictionary to the command line (libFuzzer reads its flags after this) and notes what the
+// folder it runs in holds.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   bool hasDictionary = false;
   for (int i = 1; i < *argc; ++i)
     if (std::strncmp((*argv)[i], "-dict=", 6) == 0) hasDictionary = true;
   if (!hasDictionary) {
+    // __FILE__ is as the compiler was given it: relative to the folder it ran in, which is the
+    // executable's own folder in this build.
     std::string source = __FILE__;
+    if (source.front() != '/') {
+      char self[4096] = {};
+      const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+      const std::string exe(self, length > 0 ? static_cast<std::size_t>(length) : 0);
+      source = exe.substr(0, exe.rfind('/') + 1) + source;
+    }
     static std::string flag = "-dict=" + source.substr(0, source.rfind('/') + 1) + "fuzz_lua_sandbox.dict";
     static std::vector<char*> arguments(*argv, *argv + *argc);
     arguments.push_back(flag.data());
@@ -83,17 +99,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     *argc = static_cast<int>(arguments.size()) - 1;
     *argv = arguments.data();
   }
-  char folder[] = "/tmp/fuzz_lua_sandbox.XXXXXX";
-  if (!mkdtemp(folder)) return 0;
-  WorkFolder() = folder;
+  NamesAtStart();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::Prepare();
+  const std::string childrenBefore = Children();
   static const auto actors = Host::DialogueDatabase::Load("Dialogue/Chapter 1");
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (!WorkFolder().empty() && chdir(WorkFolder().c_str()) != 0) return 0;
   auto runtime = std::make_unique<Host::DialogueManager>();
   if (actors) runtime->AddDatabase(actors);
   auto staging = std::make_shared<Velmora::Dialogue::DialogueLuaHandler>();
@@ -122,11 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   staging->UnregisterLuaFunctions();
   Timed([&] { runtime.reset(); });  // closing the state runs nothing of the script's either
-  if (!WorkFolder().empty() && !IsFolderEmpty(WorkFolder())) {
+  if (FolderNames() != NamesAtStart()) {
     std::fprintf(stderr, "a script created a file\n");
     __builtin_trap();
   }
-  if (HasChildProcess()) {
+  if (Children() != childrenBefore) {
     std::fprintf(stderr, "a script started a process\n");
     __builtin_trap();
   }
