@@ -74,14 +74,18 @@ double Elements(double count) { return std::max(0.0, count) / LuaBudget::Element
 double Pattern(lua_State* L, Use use, int initIndex) {
   const std::string_view subject = Text(L, 1), pattern = Text(L, 2);
   const std::size_t init = initIndex ? Start(L, initIndex, subject.size()) : 0;
+  // Reading the pattern is work too, whatever the text: a long one in a loop would spin here.
+  LuaBudget::Of(L).Charge(L, static_cast<double>(pattern.size()) / LuaBudget::ScannedBytesPerUnit);
   if (use == Use::Find && (lua_toboolean(L, 4) || !LuaPatternCost::HasSpecials(pattern)))
     return LuaPatternCost::PlainSteps(subject.size() - init, pattern.size()) / LuaBudget::BytesPerUnit;
   const double pessimistic = LuaPatternCost::Steps(subject, pattern, init, use, false) / LuaBudget::PatternStepsPerUnit;
   if (pessimistic <= CheapPattern) return pessimistic;
-  LuaBudget::Of(L).Charge(
-      L, static_cast<double>(LuaPatternCost::RepeatedItems(pattern)) * static_cast<double>(subject.size() - init) /
-             LuaBudget::BytesPerUnit);
-  return LuaPatternCost::Steps(subject, pattern, init, use, true) / LuaBudget::PatternStepsPerUnit;
+  // Measuring the runs is a pass over the text per repeated item: paid first, like the match.
+  LuaBudget& budget = LuaBudget::Of(L);
+  budget.Charge(L, static_cast<double>(LuaPatternCost::RepeatedItems(pattern)) * static_cast<double>(subject.size() - init) /
+                       LuaBudget::ScannedBytesPerUnit);
+  const double cap = budget.Remaining() * LuaBudget::PatternStepsPerUnit;
+  return LuaPatternCost::Steps(subject, pattern, init, use, true, cap) / LuaBudget::PatternStepsPerUnit;
 }
 
 double FindCost(lua_State* L) { return Pattern(L, Use::Find, 3); }

@@ -30,6 +30,7 @@ class LuaBudget {
   static constexpr double PatternStepsPerUnit = 2;  // tries of the pattern matcher
   static constexpr double ElementsPerUnit = 0.5;    // table elements shifted, moved or compared
   static constexpr double SourceBytesPerUnit = 4;   // Lua text compiled
+  static constexpr double ScannedBytesPerUnit = 4;  // text read a character at a time against a class
   // Memory kept for the game's own calls (compiling content, setting variables, registering
   // functions) beyond what scripts may use, so a script that fills its share cannot fail them.
   static constexpr std::size_t HostReserve = 4u << 20;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
+#include <map>
 
 namespace Host {
 
@@ -89,7 +91,8 @@ double LongestRun(std::string_view subject, std::size_t init, std::string_view p
 
 }  // namespace
 
-double LuaPatternCost::Steps(std::string_view subject, std::string_view pattern, std::size_t init, Use use, bool exact) {
+double LuaPatternCost::Steps(std::string_view subject, std::string_view pattern, std::size_t init, Use use, bool exact,
+                             double cap) {
   const std::string_view p = pattern;
   const double n = subject.size() > init ? static_cast<double>(subject.size() - init) : 0;
   std::size_t i = 0;
@@ -101,6 +104,7 @@ double LuaPatternCost::Steps(std::string_view subject, std::string_view pattern,
   }
   double tries = 1;  // the product of the repeated items' lengths
   double walks = 0;  // balances and back references, each a pass over the text per try
+  std::map<std::string_view, double> runs;  // a class repeated twice is measured once
   while (i < p.size()) {
     const char c = p[i];
     if (c == '(' || c == ')') {
@@ -131,7 +135,16 @@ double LuaPatternCost::Steps(std::string_view subject, std::string_view pattern,
     if (end == None) break;
     const char next = end < p.size() ? p[end] : '\0';
     if (next == '*' || next == '+' || next == '-') {
-      tries *= (exact ? LongestRun(subject, init, p, i, end) : n) + 1;
+      double run = n;
+      if (exact && p[i] != '.') {
+        const std::string_view item = p.substr(i, end - i);
+        auto found = runs.find(item);
+        if (found == runs.end()) found = runs.emplace(item, LongestRun(subject, init, p, i, end)).first;
+        run = found->second;
+      }
+      tries *= run + 1;
+      // Past the cap the answer is known: measuring the rest would be work for nothing.
+      if (tries * static_cast<double>(p.size()) > cap) return std::numeric_limits<double>::infinity();
       i = end + 1;
     } else if (next == '?') {
       tries *= 2;

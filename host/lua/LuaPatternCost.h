@@ -19,13 +19,15 @@ class LuaPatternCost {
 
   // Steps of string.find/match/gmatch/gsub on `subject` from byte `init` (0-based). With `exact`
   // false the runs of repeated items are taken as the whole text (no scan of the subject); with
-  // true they are measured, which costs one pass over the text per repeated item.
-  static double Steps(std::string_view subject, std::string_view pattern, std::size_t init, Use use, bool exact);
+  // true they are measured, one pass over the text per distinct class ("." needs none). Once the
+  // bound passes `cap` the rest is not measured and the answer is infinity.
+  static double Steps(std::string_view subject, std::string_view pattern, std::size_t init, Use use, bool exact,
+                      double cap = 1e300);
   // Steps of a plain search (string.find with plain, or a pattern without special characters).
   static double PlainSteps(std::size_t subjectLength, std::size_t patternLength);
   // Whether the pattern has characters with a meaning (the matcher searches plainly otherwise).
   static bool HasSpecials(std::string_view pattern);
-  // How many items of the pattern repeat (the passes an exact estimate makes over the text).
+  // At least the passes an exact estimate makes over the text (one per repeated item).
   static std::size_t RepeatedItems(std::string_view pattern);
 };
 
