@@ -2,8 +2,9 @@
 // functions registered, as a condition and as a script; a dialogue database given as input has each
 // entry's conditions and script run through the runtime's cache. Whatever the text does, no call may
 // crash, run past the bound or escape: afterwards the folder it runs in must hold what it held at the
-// start (a script's file would land there) and no child process may exist. The dictionary (fuzz_lua_sandbox.dict beside this file, added
-// to the command line here) holds Lua's tokens and the library's names.
+// start (a script's file would land there) and no child process may exist. The dictionary
+// (fuzz_lua_sandbox.dict beside this file, added to the command line here) holds Lua's tokens and the
+// library's names.
 // Seeds: assets/Dialogue tests/fixtures/Dialogue tools/fuzz/lua_sandbox
 #include <dirent.h>
 #include <unistd.h>
