@@ -44,8 +44,13 @@ void PauseCutsceneStartConversation::Describe(Host::ComponentSchema<PauseCutscen
 void PauseCutsceneStartConversation::OnEnter() {
   Host::CutscenePlayer* root = Player();
   if (!root || !root->IsPlaying()) return;
-  root->Pause();
   auto* dialogue = Host::DialogueManager::Current();
+  // Mended: the start below ends a conversation that is still running, and any conversation's end
+  // resumes the timeline, so the cutscene played on under this clip's conversation. The running one
+  // (and any its end listeners start) ends here, before the pause: the next end the timeline hears
+  // is that of the conversation this clip starts.
+  for (int i = 0; dialogue && dialogue->IsConversationActive() && i < 8; ++i) dialogue->StopConversation();
+  root->Pause();
   // Mended: a title the runtime does not know (or no runtime) used to leave the timeline paused for
   // ever, since no conversation would ever end; it is reported and the timeline goes on.
   if (!dialogue || !dialogue->StartConversation(conversation, TransformOf(Actor()), TransformOf(conversant.Get()), dialogueEntry)) {
