@@ -3,6 +3,7 @@
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
 #include "host/math/MathJson.h"
+#include "host/resources/JsonErrorText.h"
 #include "host/resources/Resources.h"
 
 namespace Host {
@@ -47,7 +48,7 @@ std::shared_ptr<Material> Material::Load(std::string_view path) {
       if (json->contains("colors"))
         for (const auto& [k, v] : json->at("colors").items()) material->SetColor(k, v.get<Color>());
     } catch (const std::exception& e) {
-      Log::ErrorFormat("Material '{0}' could not be read: {1}", path, e.what());
+      Log::ErrorFormat("Material '{0}' could not be read: {1}", path, JsonErrorText(e.what()));
       ok = false;
     }
   }

@@ -6,6 +6,7 @@
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
 #include "host/math/MathJson.h"
+#include "host/resources/JsonErrorText.h"
 #include "host/resources/Resources.h"
 
 namespace Host {
@@ -63,7 +64,14 @@ std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const std::string& 
       Log::ErrorFormat("{0}: pixelsPerUnit must be above 0; using 100.", source);
       collection->pixelsPerUnit = 100;
     }
-    for (const auto& f : json.value("frames", nlohmann::json::array())) {
+    // The lists are walked in place (value() would copy them), so an error names its place in the
+    // file: "at /frames/3/width: type must be number".
+    static const nlohmann::json none = nlohmann::json::array();
+    const auto listOf = [](const nlohmann::json& in, const char* key) -> const nlohmann::json& {
+      const auto found = in.find(key);
+      return found == in.end() ? none : *found;
+    };
+    for (const auto& f : listOf(json, "frames")) {
       SpriteFrame frame;
       frame.name = f.at("name").get<std::string>();
       frame.width = f.value("width", frame.width);
@@ -80,14 +88,14 @@ std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const std::string& 
       }
       collection->frames.push_back(std::move(frame));
     }
-    for (const auto& c : json.value("clips", nlohmann::json::array())) {
+    for (const auto& c : listOf(json, "clips")) {
       SpriteClip clip;
       clip.name = c.at("name").get<std::string>();
       clip.fps = c.value("fps", clip.fps);
       const std::string wrap = c.value("wrap", std::string("Loop"));
       clip.wrap = wrap == "Once" ? ClipWrap::Once : wrap == "PingPong" ? ClipWrap::PingPong : ClipWrap::Loop;
       bool ok = clip.fps > 0;
-      for (const auto& f : c.value("frames", nlohmann::json::array())) {
+      for (const auto& f : listOf(c, "frames")) {
         const int id = collection->GetSpriteIdByName(f.get<std::string>());
         if (id < 0) {
           Log::ErrorFormat("{0}: clip '{1}' names the unknown frame '{2}'; the clip is left out.", source, clip.name,
@@ -100,7 +108,7 @@ std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const std::string& 
       if (ok && !clip.frames.empty()) collection->clips.push_back(std::move(clip));
     }
   } catch (const std::exception& e) {
-    Log::ErrorFormat("{0}: sprite collection could not be read: {1}", source, e.what());
+    Log::ErrorFormat("{0}: sprite collection could not be read: {1}", source, JsonErrorText(e.what()));
     return nullptr;
   }
   return collection;

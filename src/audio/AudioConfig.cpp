@@ -9,21 +9,27 @@
 namespace Velmora::Audio {
 
 namespace {
+// Faults of our own are thrown as the library's, with the value they are about, so the error names
+// its place in the file like a wrong type does ("at /songsToLoad/1: no song at 'Songs/Nowhere'").
+[[noreturn]] void Refuse(const std::string& why, const nlohmann::json& at) {
+  throw nlohmann::json::other_error::create(501, why, &at);
+}
+
 Song ReadSong(const nlohmann::json& j) {
   if (!j.is_string()) return j.get<Song>();
   const std::string path = j.get<std::string>();
   auto song = Host::Resources::Load<Song>(path);  // logs a missing or broken file
-  if (!song) throw std::invalid_argument("no song at '" + path + "'");
+  if (!song) Refuse("no song at '" + path + "'", j);
   return *song;
 }
 
 Variation ReadVariation(const nlohmann::json& j, const std::optional<Song>& song) {
   if (!j.is_string()) return j.get<Variation>();
   const std::string name = j.get<std::string>();
-  if (!song) throw std::invalid_argument("variation '" + name + "' is named but there is no initialSong");
+  if (!song) Refuse("variation '" + name + "' is named but there is no initialSong", j);
   for (const auto& v : song->songVariations)
     if (v.variationName == name) return v;
-  throw std::invalid_argument("song '" + song->songName + "' has no variation '" + name + "'");
+  Refuse("song '" + song->songName + "' has no variation '" + name + "'", j);
 }
 }  // namespace
 

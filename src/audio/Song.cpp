@@ -9,9 +9,15 @@
 namespace Velmora::Audio {
 
 namespace {
+// Thrown as the library's own errors, with the value they are about, so they name their place in the
+// file ("at /songVariations/0: a variation needs "variationName"").
+[[noreturn]] void Refuse(const std::string& why, const nlohmann::json& at) {
+  throw nlohmann::json::other_error::create(501, why, &at);
+}
+
 std::string RequireText(const nlohmann::json& j, const char* key, const char* what) {
-  if (!j.is_object()) throw std::invalid_argument(std::string(what) + " is not an object");
-  if (!j.contains(key) || !j[key].is_string()) throw std::invalid_argument(std::string(what) + " needs \"" + key + "\"");
+  if (!j.is_object()) Refuse(std::string(what) + " is not an object", j);
+  if (!j.contains(key) || !j[key].is_string()) Refuse(std::string(what) + " needs \"" + key + "\"", j);
   return j[key].get<std::string>();
 }
 }  // namespace
@@ -23,11 +29,11 @@ void from_json(const nlohmann::json& j, VariationPlaylist& out) {
   const auto& v = j["voiceController"];
   if (v.is_string()) {
     if (!EnumFromText(v.get<std::string>(), out.voiceController))
-      throw std::invalid_argument("unknown voiceController '" + v.get<std::string>() + "'");
+      Refuse("unknown voiceController '" + v.get<std::string>() + "'", v);
   } else if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 4) {
     out.voiceController = static_cast<VoiceSyncGroup>(v.get<int>());
   } else {
-    throw std::invalid_argument("voiceController is a name or a number from 0 to 4");
+    Refuse("voiceController is a name or a number from 0 to 4", v);
   }
 }
 
