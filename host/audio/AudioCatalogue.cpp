@@ -7,7 +7,7 @@
 #include "host/audio/AudioLog.h"
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
-#include "host/resources/JsonErrorText.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 
 namespace Host {

@@ -6,7 +6,7 @@
 
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
-#include "host/resources/JsonErrorText.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 
 namespace Host {
@@ -19,20 +19,15 @@ struct Tables {
   std::vector<std::string> sortingLayers{"Default"};
 };
 
-// Every value is read through a reference into the document, so an error names its place there
-// ("at /tags/2: type must be string"). Nothing is taken unless the whole file reads.
+// Every value is read at its place, so an error names it ("tags[2]: type must be string"). Nothing
+// is taken unless the whole file reads.
 void ReadProject(const nlohmann::json& project, Tables& tables) {
   Tables read = tables;
   try {
-    if (const auto tags = project.find("tags"); tags != project.end()) {
-      if (!tags->is_array()) throw std::invalid_argument("'tags' must be a list");
-      for (const auto& t : *tags) {
-        const auto tag = t.get<std::string>();
-        if (std::find(read.tags.begin(), read.tags.end(), tag) == read.tags.end()) read.tags.push_back(tag);
-      }
-    }
+    for (const auto& tag : ReadListAt(project, "tags", [](const nlohmann::json& t) { return t.get<std::string>(); }))
+      if (std::find(read.tags.begin(), read.tags.end(), tag) == read.tags.end()) read.tags.push_back(tag);
     if (const auto layers = project.find("layers"); layers != project.end()) {
-      if (!layers->is_object()) throw std::invalid_argument("'layers' must be an object of layer numbers");
+      if (!layers->is_object()) throw std::invalid_argument("layers: must be an object of layer numbers");
       for (const auto& [index, name] : layers->items()) {
         std::size_t used = 0;
         int i = -1;
@@ -42,12 +37,13 @@ void ReadProject(const nlohmann::json& project, Tables& tables) {
         }
         if (index.empty() || used != index.size())
           throw std::invalid_argument("layers: '" + index + "' is not a layer number");
-        const auto layerName = name.get<std::string>();
+        const auto layerName = ReadAt("layers." + index, [&] { return name.get<std::string>(); });
         if (i >= 0 && i < 32) read.layers[static_cast<std::size_t>(i)] = layerName;
       }
     }
-    if (const auto sorting = project.find("sortingLayers"); sorting != project.end())
-      read.sortingLayers = sorting->get<std::vector<std::string>>();
+    if (project.contains("sortingLayers"))
+      read.sortingLayers =
+          ReadListAt(project, "sortingLayers", [](const nlohmann::json& l) { return l.get<std::string>(); });
   } catch (const std::exception& e) {
     Log::ErrorFormat("Project.json: {0}", JsonErrorText(e.what()));
     return;

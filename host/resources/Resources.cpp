@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "host/loop/World.h"
-#include "host/resources/JsonErrorText.h"
+#include "host/resources/JsonErrors.h"
 
 namespace Host {
 

@@ -21,7 +21,7 @@
 
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
-#include "host/resources/JsonErrorText.h"
+#include "host/resources/JsonErrors.h"
 #include "host/routines/AsyncOperation.h"
 
 namespace Host {

@@ -2,7 +2,7 @@
 
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
-#include "host/resources/JsonErrorText.h"
+#include "host/resources/JsonErrors.h"
 
 namespace Host {
 

@@ -5,19 +5,14 @@
 #include <stdexcept>
 
 #include "host/core/Log.h"
+#include "host/resources/JsonErrors.h"
 
 namespace Velmora::Audio {
 
 namespace {
-// Thrown as the library's own errors, with the value they are about, so they name their place in the
-// file ("at /songVariations/0: a variation needs "variationName"").
-[[noreturn]] void Refuse(const std::string& why, const nlohmann::json& at) {
-  throw nlohmann::json::other_error::create(501, why, &at);
-}
-
 std::string RequireText(const nlohmann::json& j, const char* key, const char* what) {
-  if (!j.is_object()) Refuse(std::string(what) + " is not an object", j);
-  if (!j.contains(key) || !j[key].is_string()) Refuse(std::string(what) + " needs \"" + key + "\"", j);
+  if (!j.is_object()) throw std::invalid_argument(std::string(what) + " is not an object");
+  if (!j.contains(key) || !j[key].is_string()) throw std::invalid_argument(std::string(what) + " needs \"" + key + "\"");
   return j[key].get<std::string>();
 }
 }  // namespace
@@ -29,24 +24,26 @@ void from_json(const nlohmann::json& j, VariationPlaylist& out) {
   const auto& v = j["voiceController"];
   if (v.is_string()) {
     if (!EnumFromText(v.get<std::string>(), out.voiceController))
-      Refuse("unknown voiceController '" + v.get<std::string>() + "'", v);
+      throw std::invalid_argument("unknown voiceController '" + v.get<std::string>() + "'");
   } else if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 4) {
     out.voiceController = static_cast<VoiceSyncGroup>(v.get<int>());
   } else {
-    Refuse("voiceController is a name or a number from 0 to 4", v);
+    throw std::invalid_argument("voiceController is a name or a number from 0 to 4");
   }
 }
 
 void from_json(const nlohmann::json& j, Variation& out) {
   out.variationName = RequireText(j, "variationName", "a variation");
   out.variationPlaylists.clear();
-  if (j.contains("variationPlaylists")) out.variationPlaylists = j["variationPlaylists"].get<std::vector<VariationPlaylist>>();
+  // Each one read at its place, so an error names it ("variationPlaylists[1]: ...").
+  out.variationPlaylists =
+      Host::ReadListAt(j, "variationPlaylists", [](const nlohmann::json& p) { return p.get<VariationPlaylist>(); });
 }
 
 void from_json(const nlohmann::json& j, Song& out) {
   out.songName = RequireText(j, "songName", "a song");
   out.songVariations.clear();
-  if (j.contains("songVariations")) out.songVariations = j["songVariations"].get<std::vector<Variation>>();
+  out.songVariations = Host::ReadListAt(j, "songVariations", [](const nlohmann::json& v) { return v.get<Variation>(); });
 }
 
 const Variation* Song::FindVariation(std::string_view variationName) const {

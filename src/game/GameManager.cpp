@@ -11,7 +11,7 @@
 #include "host/core/Statics.h"
 #include "host/loop/Time.h"
 #include "host/render/VideoPlayer.h"
-#include "host/resources/JsonErrorText.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 #include "host/tween/LoopType.h"
 #include "host/tween/Tweens.h"

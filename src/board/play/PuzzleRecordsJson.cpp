@@ -25,10 +25,6 @@ void Read(const nlohmann::json& j, const char* key, T& out) {
     // Keep the innermost library text once: "[json.exception.type_error.302] type must be ...".
     if (const auto bracket = what.find("] "); bracket != std::string::npos && what.starts_with("[json."))
       what = what.substr(bracket + 2);
-    // and without the library's "(/place) ": the keys gathered here say where, and the outermost
-    // error adds the place of the record they sit in.
-    if (const auto place = what.find(") "); place != std::string::npos && what.starts_with("(/"))
-      what = what.substr(place + 2);
     // Our own nesting (501) continues a path of keys; anything else is the reason after the key.
     const char* joint = e.id == 501 ? "." : ": ";
     throw nlohmann::json::other_error::create(501, std::string(key) + joint + what, &j);

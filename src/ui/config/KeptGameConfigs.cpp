@@ -8,7 +8,7 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
-#include "host/resources/JsonErrorText.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 #include "ui/config/PrequelGameConfig.h"
 

@@ -29,14 +29,14 @@ TEST_F(LoaderErrors, each_loader_names_the_file_and_the_field) {
   };
   const Case cases[] = {
       {"material", [] { Host::Material::Load("Material/WrongFloat"); },
-       "Material 'Material/WrongFloat' could not be read: at /floats/_Alpha: type must be number, but is string"},
+       "Material 'Material/WrongFloat' could not be read: floats._Alpha: type must be number, but is string"},
       {"song", [] { Host::Resources::Load<Audio::Song>("Songs/WrongPlaylists"); },
-       "Resource 'Songs/WrongPlaylists' could not be read: at /songVariations/0/variationPlaylists: type must be array, "
-       "but is string"},
+       "Resource 'Songs/WrongPlaylists' could not be read: songVariations[0]: variationPlaylists: must be a list"},
       {"sprite collection", [] { Host::SpriteCollection::Load("WrongFrame"); },
-       "Sprites/WrongFrame: sprite collection could not be read: at /frames/1/width: type must be number, but is string"},
-      {"audio configuration naming a missing song", [] { Host::Resources::Load<Audio::AudioConfig>("Audio/Configs/MissingSong"); },
-       "Resource 'Audio/Configs/MissingSong' could not be read: at /songsToLoad/1: no song at 'Songs/Nowhere'"},
+       "Sprites/WrongFrame: sprite collection could not be read: frames[1]: width: type must be number, but is string"},
+      {"audio configuration naming a missing song",
+       [] { Host::Resources::Load<Audio::AudioConfig>("Audio/Configs/MissingSong"); },
+       "Resource 'Audio/Configs/MissingSong' could not be read: songsToLoad[1]: no song at 'Songs/Nowhere'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -58,7 +58,7 @@ TEST_F(LoaderErrors, project_file_with_a_wrong_value_names_the_field_and_keeps_t
   Host::Log::ClearCaptured();
   EXPECT_FALSE(Host::ProjectSettings::IsTag("Extra")) << "nothing of a file that does not read whole is taken";
   EXPECT_TRUE(Host::ProjectSettings::IsTag("MainCamera"));
-  EXPECT_TRUE(Host::Log::Contains("Project.json: at /tags/2: type must be string, but is number"));
+  EXPECT_TRUE(Host::Log::Contains("Project.json: tags[2]: type must be string, but is number"));
 }
 
 }  // namespace
