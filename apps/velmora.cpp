@@ -33,14 +33,20 @@ int main(int argc, char** argv) {
   // Nothing reads the log back in a normal run; keeping every line would only grow memory.
   Host::Log::SetCapture(false);
   // One running game per data folder, so two copies can never overwrite each other's saves. The lock
-  // error has already been logged in plain words; this copy just leaves.
+  // error has already been logged in plain words; this copy just leaves. A folder nothing can write
+  // to needs no lock: the game plays there without saving, and the save pipeline says so once.
   const std::string dataFolder = Host::DataFolder::Resolve();
   Host::InstanceLock instanceLock;
-  if (!instanceLock.TryAcquire(dataFolder)) return 1;
+  const bool locked = instanceLock.TryAcquire(dataFolder);
+  if (!locked && !instanceLock.IsFolderReadOnly()) return 1;
   Host::DataFolder::Use(dataFolder);
-  // A kill in the middle of a save leaves its temporary file behind; with the lock held none is ours.
-  Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder);
-  Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder + "/" + Velmora::TaggedModel::Folder);
+  if (locked) {
+    // A kill in the middle of a save leaves its temporary file behind; with the lock held none is ours.
+    Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder);
+    Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder + "/" + Velmora::TaggedModel::Folder);
+  } else {
+    Host::DataFolder::MarkReadOnly(instanceLock.error());
+  }
   // Analytics events stay on this machine, as JSON lines in the data folder.
   Host::Analytics::Install(std::make_shared<Host::LocalFileAnalytics>(dataFolder));
 

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -25,6 +26,16 @@ constexpr const char* Footer =
     "Example: velmora --board \"Moving Day\" --touches tests/fixtures/Input/MovingDay.json --headless\n"
     "         velmora --autoplay --headless --time-scale 8";
 
+// Mended: a range check passes NaN (every comparison with it is false), and a NaN or infinite clock or
+// stall limit made a run that never moved or never ended. Checked before the range, so both read alike.
+const CLI::Validator Finite(
+    [](std::string& text) -> std::string {
+      double value = 0;
+      if (CLI::detail::lexical_cast(text, value) && !std::isfinite(value)) return text + " is not a finite number";
+      return {};
+    },
+    "");
+
 struct Parser {
   CLI::App app{"Velmora: a story-driven isometric puzzle game.", "velmora"};
   std::string windowSize;
@@ -40,6 +51,7 @@ struct Parser {
     app.add_option("--time-scale", line.timeScale,
                    "Run every clock of the game N times faster (game time, real time, music), headless or in the window")
         ->type_name("N")
+        ->check(Finite)
         ->check(CLI::Range(0.001f, 100.0f));
     app.add_flag("--autoplay", line.autoplay,
                  "Play the story from the main menu to the end credits like a patient player; exit 0 at the end, "
@@ -47,6 +59,7 @@ struct Parser {
     app.add_option("--autoplay-stall-seconds", line.autoplayStallSeconds,
                    "Real seconds without story progress after which the autoplay gives up (default 120)")
         ->type_name("S")
+        ->check(Finite)
         ->check(CLI::PositiveNumber);
     app.add_option("--autoplay-loops", line.autoplayLoops,
                    "Play the story N times in one run, a New Game after each end (default 1)")

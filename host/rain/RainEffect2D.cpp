@@ -56,11 +56,7 @@ void RainEffect2D::Start() {
   line->sortingOrder = sortingOrder;
   line->Draw3D();
   line_ = Handle<VectorLine>(line);
-  drops_.resize(static_cast<std::size_t>(std::max(0, maxStreaks)));
-  for (Drop& drop : drops_) {
-    drop.offset = {Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f)};
-    drop.speed = Random::Range(0.8f, 1.2f);
-  }
+  GrowDrops(static_cast<std::size_t>(std::max(0, maxStreaks)));
   for (int i = 0; i < 4; ++i)
     if (!soundGroups[i].empty()) loops_[i] = SoundGroups::Play(soundGroups[i], 0, true);
   StepRain(0);
@@ -92,6 +88,9 @@ void RainEffect2D::StepRain(float dt) {
   }
   const float slant = wind ? windSlant : 0.0f;
   const int visible = VisibleStreaks();
+  // Mended: the drops were sized once at Start while every step walks the current maxStreaks, so a
+  // later rise read past the end. New drops join where a fresh start would put them.
+  GrowDrops(static_cast<std::size_t>(visible));
   line->points3.resize(static_cast<std::size_t>(visible) * 2);
   const float height = 2 * halfHeight + streakLength;
   for (int i = 0; i < visible; ++i) {
@@ -105,6 +104,16 @@ void RainEffect2D::StepRain(float dt) {
     const float y = centre.y + halfHeight - drop.offset.y * height;
     line->points3[static_cast<std::size_t>(2 * i)] = {x, y, 0};
     line->points3[static_cast<std::size_t>(2 * i + 1)] = {x - slant * streakLength, y - streakLength, 0};
+  }
+}
+
+void RainEffect2D::GrowDrops(std::size_t count) {
+  if (drops_.size() >= count) return;
+  const std::size_t from = drops_.size();
+  drops_.resize(count);
+  for (std::size_t i = from; i < count; ++i) {
+    drops_[i].offset = {Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f)};
+    drops_[i].speed = Random::Range(0.8f, 1.2f);
   }
 }
 

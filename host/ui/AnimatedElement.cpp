@@ -10,21 +10,6 @@
 
 namespace Host {
 
-namespace {
-const char* const animationNames[] = {"None", "Fade", "Slide", "Scale"};
-}
-
-bool EnumFromText(std::string_view text, UIAnimation& out) {
-  for (int i = 0; i < 4; ++i)
-    if (text == animationNames[i]) {
-      out = static_cast<UIAnimation>(i);
-      return true;
-    }
-  return false;
-}
-
-const char* ToText(UIAnimation animation) { return animationNames[static_cast<int>(animation)]; }
-
 void AnimatedElement::Awake() {
   // An element authored active starts shown. One authored inactive wakes inside its first Show, which
   // has set the state already: overriding it here left the element at the alpha Show applied (0),

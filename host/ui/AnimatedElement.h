@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "host/core/EnumNames.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
 
@@ -17,8 +18,12 @@ template <class T>
 class ComponentSchema;
 
 enum class UIAnimation { None, Fade, Slide, Scale };
-bool EnumFromText(std::string_view text, UIAnimation& out);
-const char* ToText(UIAnimation animation);
+inline constexpr EnumNames<UIAnimation, 4> UIAnimationNames{{{
+    {UIAnimation::None, "None"}, {UIAnimation::Fade, "Fade"}, {UIAnimation::Slide, "Slide"},
+    {UIAnimation::Scale, "Scale"}}}};
+constexpr const auto& EnumNamesOf(UIAnimation) { return UIAnimationNames; }
+inline bool EnumFromText(std::string_view text, UIAnimation& out) { return UIAnimationNames.FromText(text, out); }
+inline const char* ToText(UIAnimation animation) { return UIAnimationNames.NameOf(animation); }
 
 class AnimatedElement : public Component {
  public:

@@ -14,21 +14,6 @@
 
 namespace Host {
 
-namespace {
-constexpr const char* ModeNames[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
-}  // namespace
-
-const char* ToText(RenderMode mode) { return ModeNames[static_cast<int>(mode)]; }
-
-bool EnumFromText(std::string_view text, RenderMode& out) {
-  for (int i = 0; i < 3; ++i)
-    if (text == ModeNames[i]) {
-      out = static_cast<RenderMode>(i);
-      return true;
-    }
-  return false;
-}
-
 Vector2 Canvas::ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 const Camera* Canvas::ConversionCamera() const {

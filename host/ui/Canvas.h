@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/EnumNames.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
@@ -30,8 +31,12 @@ template <class T>
 class ComponentSchema;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
-const char* ToText(RenderMode mode);
-bool EnumFromText(std::string_view text, RenderMode& out);
+inline constexpr EnumNames<RenderMode, 3> RenderModeNames{{{
+    {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"}, {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+    {RenderMode::WorldSpace, "WorldSpace"}}}};
+constexpr const auto& EnumNamesOf(RenderMode) { return RenderModeNames; }
+inline const char* ToText(RenderMode mode) { return RenderModeNames.NameOf(mode); }
+inline bool EnumFromText(std::string_view text, RenderMode& out) { return RenderModeNames.FromText(text, out); }
 
 class Canvas : public Component {
  public:

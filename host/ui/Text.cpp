@@ -12,21 +12,6 @@
 namespace Host {
 
 namespace {
-constexpr const char* StyleNames[] = {"Normal", "Bold", "Italic", "BoldAndItalic"};
-constexpr const char* AnchorNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                       "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-constexpr const char* WrapNames[] = {"Wrap", "Overflow"};
-
-template <class E, std::size_t N>
-bool FromNames(std::string_view text, E& out, const char* const (&names)[N]) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (text == names[i]) {
-      out = static_cast<E>(i);
-      return true;
-    }
-  return false;
-}
-
 std::size_t CountCharacters(std::string_view s) {
   std::size_t n = 0;
   for (unsigned char c : s)
@@ -46,10 +31,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 }  // namespace
-
-bool EnumFromText(std::string_view text, FontStyle& out) { return FromNames(text, out, StyleNames); }
-bool EnumFromText(std::string_view text, TextAnchor& out) { return FromNames(text, out, AnchorNames); }
-bool EnumFromText(std::string_view text, HorizontalWrapMode& out) { return FromNames(text, out, WrapNames); }
 
 std::string Text::DisplayedText() const { return richText ? RichText::Strip(text) : text; }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/EnumNames.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/TextLayout.h"
 
@@ -19,11 +20,25 @@ template <class T>
 class ComponentSchema;
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+inline constexpr EnumNames<FontStyle, 4> FontStyleNames{{{
+    {FontStyle::Normal, "Normal"}, {FontStyle::Bold, "Bold"}, {FontStyle::Italic, "Italic"},
+    {FontStyle::BoldAndItalic, "BoldAndItalic"}}}};
+constexpr const auto& EnumNamesOf(FontStyle) { return FontStyleNames; }
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+inline constexpr EnumNames<TextAnchor, 9> TextAnchorNames{{{
+    {TextAnchor::UpperLeft, "UpperLeft"}, {TextAnchor::UpperCenter, "UpperCenter"},
+    {TextAnchor::UpperRight, "UpperRight"}, {TextAnchor::MiddleLeft, "MiddleLeft"},
+    {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+    {TextAnchor::LowerLeft, "LowerLeft"}, {TextAnchor::LowerCenter, "LowerCenter"},
+    {TextAnchor::LowerRight, "LowerRight"}}}};
+constexpr const auto& EnumNamesOf(TextAnchor) { return TextAnchorNames; }
 enum class HorizontalWrapMode { Wrap, Overflow };
-bool EnumFromText(std::string_view text, FontStyle& out);
-bool EnumFromText(std::string_view text, TextAnchor& out);
-bool EnumFromText(std::string_view text, HorizontalWrapMode& out);
+inline constexpr EnumNames<HorizontalWrapMode, 2> HorizontalWrapModeNames{{{
+    {HorizontalWrapMode::Wrap, "Wrap"}, {HorizontalWrapMode::Overflow, "Overflow"}}}};
+constexpr const auto& EnumNamesOf(HorizontalWrapMode) { return HorizontalWrapModeNames; }
+inline bool EnumFromText(std::string_view text, FontStyle& out) { return FontStyleNames.FromText(text, out); }
+inline bool EnumFromText(std::string_view text, TextAnchor& out) { return TextAnchorNames.FromText(text, out); }
+inline bool EnumFromText(std::string_view text, HorizontalWrapMode& out) { return HorizontalWrapModeNames.FromText(text, out); }
 
 class Text : public Graphic {
  public:

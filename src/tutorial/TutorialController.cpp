@@ -14,6 +14,7 @@
 #include "hints/ColumnHintTarget.h"
 #include "hints/EnvironmentHintIndicator.h"
 #include "host/core/Log.h"
+#include "host/dialogue/DialogueDatabase.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/dialogue/DialogueUI.h"
 #include "host/objects/GameObject.h"
@@ -276,7 +277,7 @@ void TutorialController::OnStartTutorialController(PuzzleLoadMode loadMode, Flow
       PerformDelayedAction(WorkingZoomDuration(), [this] { BeginTutorialPart1(); });
     } else if (flowState == FlowState::PuzzleWorking) {
       const TutorialState* state = CurrentTutorialState();
-      StartConversationAt(conversationName_, state ? state->dialogueEntryId : -1);
+      ResumeConversationAt(conversationName_, state ? state->dialogueEntryId : -1);
       // Mended: a game closed between the last piece's save and the win's resumed with every piece
       // right and nothing left to place, its line waiting for a win that never came. Judged at once,
       // as part 2 judges its mounds.
@@ -287,7 +288,7 @@ void TutorialController::OnStartTutorialController(PuzzleLoadMode loadMode, Flow
       PerformDelayedAction(WorkingZoomDuration(), [this] { BeginTutorialPart2(); });
     } else if (flowState == FlowState::PuzzleWorking) {
       const TutorialState* state = CurrentTutorialState();
-      StartConversationAt(part2ConversationName_, state ? state->dialogueEntryId : -1);
+      ResumeConversationAt(part2ConversationName_, state ? state->dialogueEntryId : -1);
       mounds_->CheckAllAntIconsCorrect();
     }
   } else {
@@ -310,6 +311,23 @@ Host::Routine TutorialController::DelayedAction(float seconds, std::function<voi
 
 void TutorialController::BeginTutorialPart1() { StartConversationAt(conversationName_, initialDialogueEntryId_); }
 void TutorialController::BeginTutorialPart2() { StartConversationAt(part2ConversationName_, part2InitialDialogueEntryId_); }
+
+void TutorialController::ResumeConversationAt(const std::string& title, int savedEntryId) {
+  // Mended: a saved entry the conversation does not hold started nothing, and the tutorial waited
+  // for a line that never came.
+  const auto* dialogue = Host::DialogueManager::Current();
+  if (dialogue && savedEntryId >= 0) {
+    const Host::Conversation* conversation = dialogue->masterDatabase().FindConversation(title);
+    if (conversation && !conversation->FindEntry(savedEntryId)) {
+      Host::Log::ErrorFormat(
+          "The save resumes conversation \"{0}\" at entry {1}, which it does not have; the conversation starts again "
+          "from its beginning.",
+          title, savedEntryId);
+      savedEntryId = -1;
+    }
+  }
+  StartConversationAt(title, savedEntryId);
+}
 
 void TutorialController::StartConversationAt(const std::string& title, int entryId) {
   auto* dialogue = Host::DialogueManager::Current();

@@ -136,6 +136,9 @@ class TutorialController : public Host::Component,
   void BeginTutorialPart1();
   void BeginTutorialPart2();
   void StartConversationAt(const std::string& title, int entryId);
+  // The part's conversation from the entry the save names; from its start when the conversation
+  // has no such entry (a save from another build of the dialogue, or a damaged one).
+  void ResumeConversationAt(const std::string& title, int savedEntryId);
   void PerformDelayedAction(float seconds, std::function<void()> action);
   Host::Routine DelayedAction(float seconds, std::function<void()> action);
   void ReportNotInEitherPart() const;

@@ -10,8 +10,6 @@ namespace Velmora::CutsceneClips {
 
 namespace {
 
-constexpr const char* LuaVarTypeNames[] = {"String", "Bool", "Float"};
-
 // A transform lives inside its object, so its handle shares the object's ownership.
 Host::Handle<Host::Transform> TransformOf(Host::GameObject* object) {
   if (!object) return {};
@@ -19,20 +17,6 @@ Host::Handle<Host::Transform> TransformOf(Host::GameObject* object) {
 }
 
 }  // namespace
-
-const char* ToText(LuaVarType type) {
-  const auto index = static_cast<int>(type);
-  return index >= 0 && index < 3 ? LuaVarTypeNames[index] : "Unknown";
-}
-
-bool EnumFromText(std::string_view text, LuaVarType& out) {
-  for (int i = 0; i < 3; ++i)
-    if (text == LuaVarTypeNames[i]) {
-      out = static_cast<LuaVarType>(i);
-      return true;
-    }
-  return false;
-}
 
 void PauseCutsceneStartConversation::Describe(Host::ComponentSchema<PauseCutsceneStartConversation>& s) {
   DescribeClip(s);
