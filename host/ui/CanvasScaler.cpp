@@ -7,19 +7,6 @@
 
 namespace Host {
 
-namespace {
-constexpr const char* ModeNames[] = {"ConstantPixelSize", "ScaleWithScreenSize"};
-}  // namespace
-
-bool EnumFromText(std::string_view text, ScaleMode& out) {
-  for (int i = 0; i < 2; ++i)
-    if (text == ModeNames[i]) {
-      out = static_cast<ScaleMode>(i);
-      return true;
-    }
-  return false;
-}
-
 float CanvasScaler::ScaleFactor(Vector2 screenSize) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   if (screenSize.x <= 0 || screenSize.y <= 0) return 1;

@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "host/core/EnumNames.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
 
@@ -19,7 +20,10 @@ template <class T>
 class ComponentSchema;
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-bool EnumFromText(std::string_view text, ScaleMode& out);
+inline constexpr EnumNames<ScaleMode, 2> ScaleModeNames{{{
+    {ScaleMode::ConstantPixelSize, "ConstantPixelSize"}, {ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}}}};
+constexpr const auto& EnumNamesOf(ScaleMode) { return ScaleModeNames; }
+inline bool EnumFromText(std::string_view text, ScaleMode& out) { return ScaleModeNames.FromText(text, out); }
 
 class CanvasScaler : public Component {
  public:
