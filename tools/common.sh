@@ -1,6 +1,7 @@
 # Shared by ./play and ./check: quiet configure and build steps. Sourced, not run.
 
-# All cores unless VELMORA_JOBS says otherwise (handy on a shared machine).
+# All cores unless VELMORA_JOBS says otherwise (handy on a shared machine): the parallel compile jobs of
+# ./play and ./check, and the parallel tests of ./check.
 velmora_jobs() {
   echo "${VELMORA_JOBS:-$(nproc)}"
 }
@@ -36,6 +37,39 @@ velmora_build() {
     args+=(-- -s)
   fi
   if ! cmake "${args[@]}"; then
+    echo "Building $dir failed." >&2
+    return 1
+  fi
+}
+
+# velmora_build_progress BUILD_DIR [targets...]
+# As velmora_build, for a build configured with CMAKE_RULE_MESSAGES=ON: the build's progress stays on
+# one line (rewritten in place on a terminal, every tenth elsewhere) and diagnostics pass through whole.
+velmora_build_progress() {
+  local dir="$1"
+  shift
+  local args=(--build "$dir" -j "$(velmora_jobs)")
+  local target
+  for target in "$@"; do
+    args+=(--target "$target")
+  done
+  if grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$dir/CMakeCache.txt"; then
+    args+=(-- -s)
+  fi
+  local tty=0
+  [[ -t 1 ]] && tty=1
+  # Make prints "[ 45%] Building ..." and Ninja "[12/345] Building ...": both become one percentage.
+  if ! cmake "${args[@]}" 2>&1 | awk -v tty="$tty" -v dir="$dir" '
+      function show(percent) {
+        if (tty) { printf "\rBuilding %s: %3d%%", dir, percent; open = 1 }
+        else if (percent >= mark) { printf "Building %s: %d%%\n", dir, percent; mark = (int(percent / 10) + 1) * 10 }
+        fflush()
+      }
+      /^\[ *[0-9]+%\]/ { match($0, /[0-9]+/); show(substr($0, RSTART, RLENGTH) + 0); next }
+      /^\[[0-9]+\/[0-9]+\]/ { split(substr($0, 2), n, /[\/\]]/); if (n[2] > 0) show(int(100 * n[1] / n[2])); next }
+      { if (open) { printf "\n"; open = 0 } print; fflush() }
+      END { if (open) printf "\n" }
+    '; then
     echo "Building $dir failed." >&2
     return 1
   fi

@@ -2,15 +2,22 @@
 // taps, opacity, jumps and the mended faults.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
+#include "board/drawing/BoardArt.h"
 #include "board/grid/GridKeys.h"
+#include "board/shapes/PolyominoFactory.h"
 #include "hints/HintIndicator.h"
 #include "hints/HintsKeys.h"
 #include "host/ui/AnimatedButton.h"
 #include "host/ui/AnimatedElement.h"
 #include "host/ui/Image.h"
 #include "host/ui/ListScroller.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/UIButton.h"
+#include "hud/PieceFootprint.h"
 #include "hud/PuzzlePieceShelf.h"
 #include "hud/PuzzlePieceShelfCellView.h"
 #include "src/hud/HudFixture.h"
@@ -116,6 +123,70 @@ TEST_F(Shelf, PlacedPiecesShowAtHalfOpacityAfterABoardChange) {
       Piece(0), Velmora::Logic::Iso::IISoGridAction::Place);
   EXPECT_FLOAT_EQ(cell->image.Get()->color.a, 0.5f);
   EXPECT_FLOAT_EQ(cell->text.Get()->color.a, 0.5f);
+}
+
+// Every cell once showed the same brown square: each picture is the piece's own footprint (north up) in
+// the colour the board draws that piece in, dimmed with the cell, and a recycled cell shows only its new piece.
+TEST_F(Shelf, ThumbnailsDrawEachPiecesOwnFootprintInItsOwnColour) {
+  using Velmora::Logic::Iso::PolyominoType;
+  using Velmora::Logic::Iso::PolyShape;
+  struct Case {
+    int piece;
+    PolyominoType type;
+    PolyShape shape;
+    std::vector<int> squaresPerRow;  // bottom (south) row first
+  };
+  const Case cases[] = {{0, PolyominoType::Monomino, PolyShape::O, {1}},
+                        {1, PolyominoType::Tetromino, PolyShape::T, {3, 1}},
+                        {2, PolyominoType::Domino, PolyShape::I, {1, 1}},
+                        {3, PolyominoType::Tetromino, PolyShape::L, {1, 1, 2}}};
+  for (const Case& c : cases) {
+    Piece(c.piece)->polyominoType = c.type;
+    Piece(c.piece)->shape = c.shape;
+    // As an authored piece has it from its wake on.
+    Piece(c.piece)->SetPolyomino(Velmora::Logic::Iso::PolyominoFactory::MakePolyomino(c.type, c.shape));
+  }
+  Engine(GameState::Init);
+  Show({});
+  const auto cellOf = [&](int piece) -> PuzzlePieceShelfCellView* {
+    for (PuzzlePieceShelfCellView* cell : shelf->ShownCells())
+      if (cell->Piece() == Piece(piece)) return cell;
+    return nullptr;
+  };
+  std::vector<Host::Color> colours;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Piece(c.piece)->Name());
+    PuzzlePieceShelfCellView* cell = cellOf(c.piece);
+    ASSERT_NE(cell, nullptr);
+    const auto squares = PieceFootprint::Squares(*cell->image.Get());
+    std::map<int, int> perRow;  // anchored y, rounded, to the squares in that row
+    for (Host::Image* square : squares) {
+      ++perRow[static_cast<int>(std::lround(square->rectTransform()->anchoredPosition().y))];
+      EXPECT_EQ(square->color, Velmora::Logic::Iso::BoardArt::ColorOf(*Piece(c.piece)));
+      EXPECT_FALSE(square->raycastTarget) << "a tap on the picture still reaches the cell's button";
+      const auto corners = square->rectTransform()->GetWorldCorners();
+      const auto frame = cell->image.Get()->rectTransform()->GetWorldCorners();
+      EXPECT_GE(corners[0].x, frame[0].x);
+      EXPECT_LE(corners[2].x, frame[2].x);
+      EXPECT_GE(corners[0].y, frame[0].y);
+      EXPECT_LE(corners[2].y, frame[2].y);
+    }
+    std::vector<int> rows;
+    for (const auto& [y, n] : perRow) rows.push_back(n);
+    EXPECT_EQ(rows, c.squaresPerRow);
+    colours.push_back(squares.empty() ? Host::Color() : squares.front()->color);
+  }
+  EXPECT_NE(colours[0], colours[1]) << "neighbouring pieces differ in colour";
+  EXPECT_NE(colours[1], colours[2]);
+
+  Piece(1)->SetIsPlaced(true);
+  Bus::Broadcast<Velmora::Logic::Iso::IIsoGrid, IsoPolyomino*, Velmora::Logic::Iso::IISoGridAction>(
+      Piece(1), Velmora::Logic::Iso::IISoGridAction::Place);
+  for (Host::Image* square : PieceFootprint::Squares(*cellOf(1)->image.Get())) EXPECT_FLOAT_EQ(square->color.a, 0.5f);
+
+  Show({Piece(0)});
+  ASSERT_EQ(shelf->ShownCells().size(), 1u);
+  EXPECT_EQ(PieceFootprint::Squares(*shelf->ShownCells().front()->image.Get()).size(), 1u);
 }
 
 TEST_F(Shelf, CellButtonsFollowTheInteractionSwitch) {

@@ -5,6 +5,7 @@
 #include "host/audio/AudioLog.h"
 #include "host/audio/MusicDucking.h"
 #include "host/loop/Time.h"
+#include "host/resources/Resources.h"
 #include "host/scenes/SceneLoader.h"
 #include "host/ui/AnimatedButton.h"
 #include "host/ui/Image.h"
@@ -117,6 +118,44 @@ TEST_F(WinScreenTest, TwoNewItemsUnlockInOrderAndRevealOneAfterTheOther) {
   EXPECT_FLOAT_EQ(Picture(0)->color.a, 1);
   // The win screen changes the record in memory only.
   EXPECT_EQ(service->saves, 0);
+}
+
+// The template once named three marbles "Grey Parrot": each revealed marble must read its own item's name.
+TEST_F(WinScreenTest, RevealedMarblesNameTheirOwnItemsNotOneAnimalThreeTimes) {
+  struct Case {
+    const char* puzzle;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {{"Puzzle 2.1", {"Pangolin", "Sea Turtle", "Helmeted Hornbill"}},
+                        {"Puzzle 3.1", {"Grey Parrot", "Radiated Tortoise"}}};
+  auto shipped = Host::Resources::Load<Velmora::UI::PrequelGameConfig>("Config/PrequelGameConfig");
+  ASSERT_NE(shipped, nullptr);
+  config.gameFlowConfigs.awarenessItems = shipped->gameFlowConfigs.awarenessItems;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.puzzle);
+    auto element = Host::Resources::Load<PuzzleStoryElement>(std::string("Story/Puzzles/") + c.puzzle);
+    ASSERT_NE(element, nullptr);
+    puzzle.winScreenConfig.tolvennFactsUnlocked = element->winScreenConfig.tolvennFactsUnlocked;
+    Unlocked().clear();
+    Build();
+    Open();
+    ASSERT_GT(SecondsUntilClosable(), 0);
+    std::vector<std::string> shown;
+    for (const auto& marble : controller->marbleController->marbles)
+      if (marble->marble->gameObject()->activeSelf()) shown.push_back(marble->label->text);
+    EXPECT_EQ(shown, c.names);
+    world->Destroy(screen);
+    Frame();
+  }
+}
+
+TEST_F(WinScreenTest, MarblesWithoutAnItemHaveNoName) {
+  Build();
+  Open();
+  const auto& marbles = controller->marbleController->marbles;
+  ASSERT_GT(marbles.size(), config.gameFlowConfigs.awarenessItems.size());
+  for (std::size_t i = 0; i < marbles.size(); ++i)
+    EXPECT_EQ(marbles[i]->label->text, i < 3 ? config.gameFlowConfigs.awarenessItems[i].displayName : "") << "marble " << i;
 }
 
 TEST_F(WinScreenTest, OpeningBroadcastsBeforeAnySoundOrPicture) {
