@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "board/play/PuzzleCameraController.h"
 #include "dialogue/PuzzleActor.h"
 #include "framework/InstancesTracker.h"
 #include "game/GameBoot.h"
 #include "host/analytics/Analytics.h"
 #include "host/analytics/CaptureAnalytics.h"
+#include "host/camera/Camera.h"
 #include "host/core/Log.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/input/Input.h"
@@ -20,6 +22,7 @@
 #include "host/storage/DataFolder.h"
 #include "host/ui/RectTransform.h"
 #include "hud/PuzzleSpeechBubble.h"
+#include "hud/PuzzleZoomButton.h"
 #include "story/StoryLauncher.h"
 #include "support/QueuedTouchSource.h"
 #include "support/TempFolder.h"
@@ -106,6 +109,36 @@ TEST_F(BubblePlaythrough, CorlinsHintOpensToHisLeftLineByLineAndTheBubbleIsParke
   Frames(2);
   EXPECT_EQ(bubble->TargetPosition(), Host::Vector3(200, 200, 0)) << "parked off screen";
   for (const auto& line : Host::Log::Captured()) EXPECT_NE(line.level, Host::LogLevel::Error) << line.text;
+}
+
+// The bar's Zoom button did nothing: a press zooms the board in to the puzzle camera's close view and a
+// second press back out, through the pointer like any button.
+TEST_F(BubblePlaythrough, TheBarsZoomButtonZoomsTheBoardInAndOutAgain) {
+  ASSERT_TRUE(Story::StoryLauncher::StartStory("Puzzle 2.1"));
+  const Host::DialogueManager* runtime = nullptr;
+  ASSERT_TRUE(world->StepUntil([&] { return (runtime = Host::DialogueManager::Current()) && runtime->IsConversationActive(); },
+                               60 * 30, Testing::FrameStep))
+      << Dump();
+  for (int guard = 0; runtime->IsConversationActive() && runtime->LastConversationStarted() == "Puzzle 2.1 Intro" && guard < 20; ++guard) {
+    Frames(90);
+    Tap(Testing::OnwardTap(*world), 5);
+  }
+  ASSERT_TRUE(world->StepUntil([] { return Host::Log::Contains("Entering Puzzle Working"); }, 60 * 10, Testing::FrameStep))
+      << Dump();
+  Frames(120);
+  auto* camera = world->FindObjectOfType<Logic::Iso::PuzzleCameraController>();
+  ASSERT_NE(camera, nullptr);
+  const Host::Camera* view = camera->gameObject()->GetComponent<Host::Camera>();
+  ASSERT_NE(view, nullptr);
+  Host::GameObject* zoom = nullptr;
+  for (auto* button : world->FindObjectsOfType<UI::PuzzleZoomButton>()) zoom = button->gameObject();
+  ASSERT_NE(zoom, nullptr) << "the configuration shows the Zoom button";
+  Tap(CentreOf(zoom), 5);
+  EXPECT_TRUE(camera->ZoomedIn());
+  EXPECT_FLOAT_EQ(view->orthographicSize, camera->zoomedInSize);
+  Tap(CentreOf(zoom), 5);
+  EXPECT_FALSE(camera->ZoomedIn());
+  EXPECT_FLOAT_EQ(view->orthographicSize, camera->zoomedOutSize);
 }
 
 }  // namespace

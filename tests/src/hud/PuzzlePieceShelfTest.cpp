@@ -2,9 +2,6 @@
 // taps, opacity, jumps and the mended faults.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
-
 #include "board/drawing/BoardArt.h"
 #include "board/grid/GridKeys.h"
 #include "board/shapes/PolyominoFactory.h"
@@ -125,8 +122,9 @@ TEST_F(Shelf, PlacedPiecesShowAtHalfOpacityAfterABoardChange) {
   EXPECT_FLOAT_EQ(cell->text.Get()->color.a, 0.5f);
 }
 
-// Every cell once showed the same brown square: each picture is the piece's own footprint (north up) in
-// the colour the board draws that piece in, dimmed with the cell, and a recycled cell shows only its new piece.
+// Every cell once showed the same brown square: each picture is the piece's own footprint, laid out as
+// the board shows it, in the colour the board draws that piece in, dimmed with the cell, and a recycled
+// cell shows only its new piece.
 TEST_F(Shelf, ThumbnailsDrawEachPiecesOwnFootprintInItsOwnColour) {
   using Velmora::Logic::Iso::PolyominoType;
   using Velmora::Logic::Iso::PolyShape;
@@ -134,12 +132,11 @@ TEST_F(Shelf, ThumbnailsDrawEachPiecesOwnFootprintInItsOwnColour) {
     int piece;
     PolyominoType type;
     PolyShape shape;
-    std::vector<int> squaresPerRow;  // bottom (south) row first
   };
-  const Case cases[] = {{0, PolyominoType::Monomino, PolyShape::O, {1}},
-                        {1, PolyominoType::Tetromino, PolyShape::T, {3, 1}},
-                        {2, PolyominoType::Domino, PolyShape::I, {1, 1}},
-                        {3, PolyominoType::Tetromino, PolyShape::L, {1, 1, 2}}};
+  const Case cases[] = {{0, PolyominoType::Monomino, PolyShape::O},
+                        {1, PolyominoType::Tetromino, PolyShape::T},
+                        {2, PolyominoType::Domino, PolyShape::I},
+                        {3, PolyominoType::Hexomino, PolyShape::I}};
   for (const Case& c : cases) {
     Piece(c.piece)->polyominoType = c.type;
     Piece(c.piece)->shape = c.shape;
@@ -158,23 +155,33 @@ TEST_F(Shelf, ThumbnailsDrawEachPiecesOwnFootprintInItsOwnColour) {
     SCOPED_TRACE(Piece(c.piece)->Name());
     PuzzlePieceShelfCellView* cell = cellOf(c.piece);
     ASSERT_NE(cell, nullptr);
-    const auto squares = PieceFootprint::Squares(*cell->image.Get());
-    std::map<int, int> perRow;  // anchored y, rounded, to the squares in that row
-    for (Host::Image* square : squares) {
-      ++perRow[static_cast<int>(std::lround(square->rectTransform()->anchoredPosition().y))];
-      EXPECT_EQ(square->color, Velmora::Logic::Iso::BoardArt::ColorOf(*Piece(c.piece)));
-      EXPECT_FALSE(square->raycastTarget) << "a tap on the picture still reaches the cell's button";
-      const auto corners = square->rectTransform()->GetWorldCorners();
-      const auto frame = cell->image.Get()->rectTransform()->GetWorldCorners();
+    const auto tiles = PieceFootprint::Tiles(*cell->image.Get());
+    const auto cells = PieceFootprint::Cells(Piece(c.piece));
+    ASSERT_EQ(tiles.size(), cells.size());
+    ASSERT_EQ(tiles.size(), static_cast<std::size_t>(Piece(c.piece)->GetPolyomino()->Count()));
+    const auto frame = cell->image.Get()->rectTransform()->GetWorldCorners();
+    const Host::Vector2 origin = tiles[0]->rectTransform()->anchoredPosition();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      EXPECT_EQ(tiles[i]->color, Velmora::Logic::Iso::BoardArt::ColorOf(*Piece(c.piece)));
+      EXPECT_FALSE(tiles[i]->raycastTarget) << "a tap on the picture still reaches the cell's button";
+      const auto corners = tiles[i]->rectTransform()->GetWorldCorners();
       EXPECT_GE(corners[0].x, frame[0].x);
       EXPECT_LE(corners[2].x, frame[2].x);
       EXPECT_GE(corners[0].y, frame[0].y);
       EXPECT_LE(corners[2].y, frame[2].y);
+      // As on the board: a step east (grid x) goes right and up, a step north (grid y) left and up, as far.
+      const Host::Vector2 step = tiles[i]->rectTransform()->anchoredPosition() - origin;
+      const int east = cells[i].x - cells[0].x, north = cells[i].y - cells[0].y;
+      EXPECT_NEAR(step.x * 0.345f * static_cast<float>(east + north), step.y * 0.7f * static_cast<float>(east - north), 0.01f)
+          << "tile " << i;
+      if (east - north != 0) {
+        EXPECT_EQ(step.x > 0, east - north > 0) << "tile " << i;
+      }
+      if (east + north != 0) {
+        EXPECT_EQ(step.y > 0, east + north > 0) << "tile " << i;
+      }
     }
-    std::vector<int> rows;
-    for (const auto& [y, n] : perRow) rows.push_back(n);
-    EXPECT_EQ(rows, c.squaresPerRow);
-    colours.push_back(squares.empty() ? Host::Color() : squares.front()->color);
+    colours.push_back(tiles.front()->color);
   }
   EXPECT_NE(colours[0], colours[1]) << "neighbouring pieces differ in colour";
   EXPECT_NE(colours[1], colours[2]);
@@ -182,11 +189,11 @@ TEST_F(Shelf, ThumbnailsDrawEachPiecesOwnFootprintInItsOwnColour) {
   Piece(1)->SetIsPlaced(true);
   Bus::Broadcast<Velmora::Logic::Iso::IIsoGrid, IsoPolyomino*, Velmora::Logic::Iso::IISoGridAction>(
       Piece(1), Velmora::Logic::Iso::IISoGridAction::Place);
-  for (Host::Image* square : PieceFootprint::Squares(*cellOf(1)->image.Get())) EXPECT_FLOAT_EQ(square->color.a, 0.5f);
+  for (Host::Image* tile : PieceFootprint::Tiles(*cellOf(1)->image.Get())) EXPECT_FLOAT_EQ(tile->color.a, 0.5f);
 
   Show({Piece(0)});
   ASSERT_EQ(shelf->ShownCells().size(), 1u);
-  EXPECT_EQ(PieceFootprint::Squares(*shelf->ShownCells().front()->image.Get()).size(), 1u);
+  EXPECT_EQ(PieceFootprint::Tiles(*shelf->ShownCells().front()->image.Get()).size(), 1u);
 }
 
 TEST_F(Shelf, CellButtonsFollowTheInteractionSwitch) {
