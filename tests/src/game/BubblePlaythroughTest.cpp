@@ -14,6 +14,7 @@
 #include "host/analytics/CaptureAnalytics.h"
 #include "host/camera/Camera.h"
 #include "host/core/Log.h"
+#include "host/dialogue/ConversationState.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/input/Input.h"
 #include "host/objects/GameObject.h"
@@ -139,6 +140,35 @@ TEST_F(BubblePlaythrough, TheBarsZoomButtonZoomsTheBoardInAndOutAgain) {
   Tap(CentreOf(zoom), 5);
   EXPECT_FALSE(camera->ZoomedIn());
   EXPECT_FLOAT_EQ(view->orthographicSize, camera->zoomedOutSize);
+}
+
+// In the tutorial the Zoom button (and every HUD control) did nothing: its working line stays on the
+// panel while the board is played, and the panel's tap-anywhere catcher took every press. The line
+// switches the catcher off, so the press reaches the bar.
+TEST_F(BubblePlaythrough, TheTutorialsZoomButtonWorksWhileItsWorkingLineIsShown) {
+  ASSERT_TRUE(Story::StoryLauncher::StartStory("Tutorial 1.1"));
+  const Host::DialogueManager* runtime = nullptr;
+  const auto entry = [&] {
+    const Host::ConversationState* state = runtime ? runtime->CurrentConversationState() : nullptr;
+    return state && state->subtitle.dialogueEntry ? state->subtitle.dialogueEntry->id : -1;
+  };
+  ASSERT_TRUE(world->StepUntil([&] { return (runtime = Host::DialogueManager::Current()) && entry() == 1; }, 60 * 30,
+                               Testing::FrameStep))
+      << Dump();
+  for (int guard = 0; entry() != 4 && guard < 10; ++guard) {
+    Frames(90);
+    Tap(Testing::OnwardTap(*world), 5);
+  }
+  ASSERT_EQ(entry(), 4) << "the line the board is played under";
+  Frames(120);
+  auto* camera = world->FindObjectOfType<Logic::Iso::PuzzleCameraController>();
+  ASSERT_NE(camera, nullptr);
+  Host::GameObject* zoom = nullptr;
+  for (auto* button : world->FindObjectsOfType<UI::PuzzleZoomButton>()) zoom = button->gameObject();
+  ASSERT_NE(zoom, nullptr);
+  Tap(CentreOf(zoom), 5);
+  EXPECT_TRUE(camera->ZoomedIn()) << "the press reached the Zoom button";
+  EXPECT_EQ(entry(), 4) << "and did not move the conversation on";
 }
 
 }  // namespace
