@@ -25,7 +25,12 @@ velmora_configure() {
 }
 
 # velmora_build BUILD_DIR [targets...]
+# A build configured with CMAKE_RULE_MESSAGES=ON (./play's) keeps its progress on one line, rewritten in
+# place on a terminal and every tenth elsewhere; diagnostics pass through whole either way.
 velmora_build() {
+  # The filter below must not hide the build's own failure, whatever the caller's options.
+  local -
+  set -o pipefail
   local dir="$1"
   shift
   local args=(--build "$dir" -j "$(velmora_jobs)")
@@ -36,30 +41,12 @@ velmora_build() {
   if grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$dir/CMakeCache.txt"; then
     args+=(-- -s)
   fi
-  if ! cmake "${args[@]}"; then
-    echo "Building $dir failed." >&2
-    return 1
-  fi
-}
-
-# velmora_build_progress BUILD_DIR [targets...]
-# As velmora_build, for a build configured with CMAKE_RULE_MESSAGES=ON: the build's progress stays on
-# one line (rewritten in place on a terminal, every tenth elsewhere) and diagnostics pass through whole.
-velmora_build_progress() {
-  local dir="$1"
-  shift
-  local args=(--build "$dir" -j "$(velmora_jobs)")
-  local target
-  for target in "$@"; do
-    args+=(--target "$target")
-  done
-  if grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$dir/CMakeCache.txt"; then
-    args+=(-- -s)
-  fi
-  local tty=0
-  [[ -t 1 ]] && tty=1
-  # Make prints "[ 45%] Building ..." and Ninja "[12/345] Building ...": both become one percentage.
-  if ! cmake "${args[@]}" 2>&1 | awk -v tty="$tty" -v dir="$dir" '
+  local status=0
+  if grep -q '^CMAKE_RULE_MESSAGES:[A-Z]*=ON$' "$dir/CMakeCache.txt"; then
+    local tty=0
+    [[ -t 1 ]] && tty=1
+    # Make prints "[ 45%] Building ..." and Ninja "[12/345] Building ...": both become one percentage.
+    cmake "${args[@]}" 2>&1 | awk -v tty="$tty" -v dir="$dir" '
       function show(percent) {
         if (tty) { printf "\rBuilding %s: %3d%%", dir, percent; open = 1 }
         else if (percent >= mark) { printf "Building %s: %d%%\n", dir, percent; mark = (int(percent / 10) + 1) * 10 }
@@ -69,7 +56,11 @@ velmora_build_progress() {
       /^\[[0-9]+\/[0-9]+\]/ { split(substr($0, 2), n, /[\/\]]/); if (n[2] > 0) show(int(100 * n[1] / n[2])); next }
       { if (open) { printf "\n"; open = 0 } print; fflush() }
       END { if (open) printf "\n" }
-    '; then
+    ' || status=$?
+  else
+    cmake "${args[@]}" || status=$?
+  fi
+  if ((status != 0)); then
     echo "Building $dir failed." >&2
     return 1
   fi

@@ -65,21 +65,26 @@ class BubblePlaythrough : public Testing::WorldFixture {
     return all;
   }
 
+  // The story from Puzzle 2.1, its introduction played on the standard panel: a tap anywhere for each
+  // line, the first answer to Corlin's question.
+  void PlayTheIntroductionOfPuzzle21(const Host::DialogueManager*& runtime) {
+    ASSERT_TRUE(Story::StoryLauncher::StartStory("Puzzle 2.1"));
+    ASSERT_TRUE(world->StepUntil([&] { return (runtime = Host::DialogueManager::Current()) && runtime->IsConversationActive(); },
+                                 60 * 30, Testing::FrameStep))
+        << Dump();
+    for (int guard = 0; runtime->IsConversationActive() && runtime->LastConversationStarted() == "Puzzle 2.1 Intro" && guard < 20; ++guard) {
+      Frames(90);
+      Tap(Testing::OnwardTap(*world), 5);
+    }
+  }
+
   Testing::TempFolder folder;
   std::shared_ptr<Testing::QueuedTouchSource> touches;
 };
 
 TEST_F(BubblePlaythrough, CorlinsHintOpensToHisLeftLineByLineAndTheBubbleIsParkedAtTheEnd) {
-  ASSERT_TRUE(Story::StoryLauncher::StartStory("Puzzle 2.1"));
   const Host::DialogueManager* runtime = nullptr;
-  ASSERT_TRUE(world->StepUntil([&] { return (runtime = Host::DialogueManager::Current()) && runtime->IsConversationActive(); },
-                               60 * 30, Testing::FrameStep))
-      << Dump();
-  // The introduction on the standard panel: a tap anywhere for each line, the first answer to Corlin's question.
-  for (int guard = 0; runtime->IsConversationActive() && runtime->LastConversationStarted() == "Puzzle 2.1 Intro" && guard < 20; ++guard) {
-    Frames(90);
-    Tap(Testing::OnwardTap(*world), 5);
-  }
+  ASSERT_NO_FATAL_FAILURE(PlayTheIntroductionOfPuzzle21(runtime));
   auto* bubble = world->FindObjectOfType<PuzzleSpeechBubble>();
   ASSERT_NE(bubble, nullptr);
   ASSERT_TRUE(world->StepUntil([&] { return bubble->TargetPosition() != PuzzleSpeechBubble::ParkedPosition; }, 60 * 10,
@@ -115,15 +120,8 @@ TEST_F(BubblePlaythrough, CorlinsHintOpensToHisLeftLineByLineAndTheBubbleIsParke
 // The bar's Zoom button did nothing: a press zooms the board in to the puzzle camera's close view and a
 // second press back out, through the pointer like any button.
 TEST_F(BubblePlaythrough, TheBarsZoomButtonZoomsTheBoardInAndOutAgain) {
-  ASSERT_TRUE(Story::StoryLauncher::StartStory("Puzzle 2.1"));
   const Host::DialogueManager* runtime = nullptr;
-  ASSERT_TRUE(world->StepUntil([&] { return (runtime = Host::DialogueManager::Current()) && runtime->IsConversationActive(); },
-                               60 * 30, Testing::FrameStep))
-      << Dump();
-  for (int guard = 0; runtime->IsConversationActive() && runtime->LastConversationStarted() == "Puzzle 2.1 Intro" && guard < 20; ++guard) {
-    Frames(90);
-    Tap(Testing::OnwardTap(*world), 5);
-  }
+  ASSERT_NO_FATAL_FAILURE(PlayTheIntroductionOfPuzzle21(runtime));
   ASSERT_TRUE(world->StepUntil([] { return Host::Log::Contains("Entering Puzzle Working"); }, 60 * 10, Testing::FrameStep))
       << Dump();
   Frames(120);
