@@ -8,6 +8,7 @@
 
 #include "board/play/PuzzleCameraController.h"
 #include "dialogue/PuzzleActor.h"
+#include "dialogue/StandardDialogueUI.h"
 #include "framework/InstancesTracker.h"
 #include "game/GameBoot.h"
 #include "host/analytics/Analytics.h"
@@ -22,6 +23,7 @@
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/storage/DataFolder.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/UIButton.h"
 #include "hud/PuzzleSpeechBubble.h"
 #include "hud/PuzzleZoomButton.h"
 #include "story/StoryLauncher.h"
@@ -141,8 +143,7 @@ TEST_F(BubblePlaythrough, TheBarsZoomButtonZoomsTheBoardInAndOutAgain) {
 }
 
 // In the tutorial the Zoom button (and every HUD control) did nothing: its working line stays on the
-// panel while the board is played, and the panel's tap-anywhere catcher took every press. The line
-// switches the catcher off, so the press reaches the bar.
+// panel while the board is played, and the panel's tap-anywhere catcher took every press.
 TEST_F(BubblePlaythrough, TheTutorialsZoomButtonWorksWhileItsWorkingLineIsShown) {
   ASSERT_TRUE(Story::StoryLauncher::StartStory("Tutorial 1.1"));
   const Host::DialogueManager* runtime = nullptr;
@@ -153,9 +154,13 @@ TEST_F(BubblePlaythrough, TheTutorialsZoomButtonWorksWhileItsWorkingLineIsShown)
   ASSERT_TRUE(world->StepUntil([&] { return (runtime = Host::DialogueManager::Current()) && entry() == 1; }, 60 * 30,
                                Testing::FrameStep))
       << Dump();
+  // Line 3 puts the shelf out, and the panel then stands aside without its tap-anywhere cover: the
+  // player taps the panel's own continue button.
   for (int guard = 0; entry() != 4 && guard < 10; ++guard) {
     Frames(90);
-    Tap(Testing::OnwardTap(*world), 5);
+    const auto* panel = world->FindObjectOfType<Dialogue::StandardDialogueUI>();
+    const Host::UIButton* next = panel ? panel->npcContinueButton.Get() : nullptr;
+    Tap(next && next->isActiveAndEnabled() && !panel->IsTapAnywhereShown() ? CentreOf(next->gameObject()) : Testing::OnwardTap(*world), 5);
   }
   ASSERT_EQ(entry(), 4) << "the line the board is played under";
   Frames(120);
