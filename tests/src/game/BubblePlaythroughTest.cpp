@@ -18,7 +18,9 @@
 #include "host/dialogue/ConversationState.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/input/Input.h"
+#include "host/input/Screen.h"
 #include "host/objects/GameObject.h"
+#include "host/physics/BoxCollider2D.h"
 #include "host/resources/Resources.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/storage/DataFolder.h"
@@ -98,6 +100,24 @@ TEST_F(BubblePlaythrough, CorlinsHintOpensToHisLeftLineByLineAndTheBubbleIsParke
   for (auto* actor : InstancesTracker<Dialogue::PuzzleActor>::Instances())
     if (actor->actorName == "Corlin") corlin = actor;
   ASSERT_NE(corlin, nullptr);
+  // Corlin stood half past the right edge of a 1280x800 window: the box that covers his body lies
+  // wholly inside the view, at this size and at 16:9.
+  const int width = Host::Screen::width(), height = Host::Screen::height();
+  for (const Host::Vector2 size : {Host::Vector2{1280, 800}, Host::Vector2{1280, 720}}) {
+    Host::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Frames(2);
+    const auto* body = corlin->GetComponent<Host::BoxCollider2D>();
+    ASSERT_NE(body, nullptr);
+    for (const float x : {-0.5f, 0.5f})
+      for (const float y : {-0.5f, 0.5f}) {
+        const Host::Vector3 corner = Host::Camera::main()->WorldToScreenPoint(corlin->transform().TransformPoint(
+            {body->offset.x + x * body->size.x, body->offset.y + y * body->size.y, 0}));
+        EXPECT_TRUE(corner.x >= 0 && corner.x <= size.x && corner.y >= 0 && corner.y <= size.y)
+            << size.x << "x" << size.y << ": a corner of Corlin at " << corner.x << ", " << corner.y;
+      }
+  }
+  Host::Screen::SetSize(width, height);
+  Frames(2);
   int lines = 0;
   while (runtime->IsConversationActive() && lines < 10) {
     Frames(30);
