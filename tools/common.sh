@@ -57,6 +57,8 @@ velmora_build() {
       { if (open) { printf "\n"; open = 0 } print; fflush() }
       END { if (open) printf "\n" }
     ' || status=$?
+    # A build that had little to redo stops short of 100%: say that it has finished.
+    ((status != 0)) || echo "Building $dir: done."
   else
     cmake "${args[@]}" || status=$?
   fi
