@@ -24,7 +24,7 @@ class PieceFootprint {
   static constexpr const char* TileSprite = "footprintTile";
   // Canvas units: the widest a tile is drawn (a single cell is not a block filling the frame) and
   // the frame's free border. Each tile is drawn a little smaller than its place, so cells read apart.
-  static constexpr float MaxTileWidth = 24;
+  static constexpr float MaxTileWidth = 40;
   static constexpr float Margin = 5;
   static constexpr float TileFill = 0.86f;
 
