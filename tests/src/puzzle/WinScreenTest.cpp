@@ -146,8 +146,10 @@ TEST_F(WinScreenTest, RevealedMarblesNameTheirOwnItemsNotOneAnimalThreeTimes) {
     Open();
     ASSERT_GT(SecondsUntilClosable(), 0);
     std::vector<std::string> shown;
-    for (const auto& marble : controller->marbleController->marbles)
+    for (const auto& marble : controller->marbleController->marbles) {
+      ASSERT_NE(marble->label.Get(), nullptr) << "every marble has a name under it";
       if (marble->marble->gameObject()->activeSelf()) shown.push_back(marble->label->text);
+    }
     EXPECT_EQ(shown, c.names);
     world->Destroy(screen);
     Frame();
