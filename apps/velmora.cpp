@@ -55,9 +55,13 @@ int main(int argc, char** argv) {
   Host::World world;
   world.SetClockSpeed(options.timeScale);
   bool headless = options.headless;
+  // Said here, once the options are known to start a game: --help, --version and a refused option end
+  // before this and never mention the display.
   if (!headless && !Host::WindowOptions::DisplayPresent()) {
-    Host::Log::Info("No display found; running headless.");
+    std::cout << "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set); running headless." << std::endl;
     headless = true;
+    // As if --headless was given: a board or story run prints its log.
+    options.board.headless = true;
   }
   // Headless runs draw only for a screenshot, into an offscreen window.
   const bool drawing = !headless || !options.window.screenshotPath.empty();

@@ -4,8 +4,10 @@
 
 #include "dialogue/DialogueEngine.h"
 #include "dialogue/DialogueKeys.h"
+#include "dialogue/PuzzleActor.h"
 #include "framework/DirectionFromText.h"
 #include "framework/GrandCentralDispatch.h"
+#include "framework/InstancesTracker.h"
 #include "host/camera/Camera.h"
 #include "host/core/Log.h"
 #include "host/dialogue/DialogueManager.h"
@@ -303,7 +305,25 @@ void DialoguePuppetManager::OnActorSpeaking(Host::CharacterInfo speaker) {
   }
   if (_expectPuppets)
     Host::Log::ErrorFormat("An actor is speaking for which there is no active puppet in the puppet slots: {0}", speaker.nameInDatabase);
-  if (actor->name == "Narration") SetNameplateDirection(Direction::NONE);
+  if (actor->name == "Narration") {
+    SetNameplateDirection(Direction::NONE);
+    return;
+  }
+  // Mended: a speaker who stands in the scene as a puzzle actor rather than on the stage (Corlin in
+  // his hold) kept the nameplate of the line before, so his name sat under Nalweh's puppet on the
+  // left; it turns to the side of the screen he stands on.
+  if (const std::optional<Direction> side = PuzzleActorSide(actor->name)) SetNameplateDirection(*side);
+}
+
+std::optional<Direction> DialoguePuppetManager::PuzzleActorSide(const std::string& actorName) {
+  const Host::Camera* camera = Host::Camera::main();
+  if (!camera || Host::Screen::width() <= 0) return std::nullopt;
+  for (PuzzleActor* puzzleActor : InstancesTracker<PuzzleActor>::Instances()) {
+    if (!puzzleActor || puzzleActor->actorName != actorName || !puzzleActor->gameObject()->activeInHierarchy()) continue;
+    const float x = camera->WorldToScreenPoint(puzzleActor->transform().position()).x;
+    return x > 0.5f * static_cast<float>(Host::Screen::width()) ? Direction::RIGHT : Direction::LEFT;
+  }
+  return std::nullopt;
 }
 
 void DialoguePuppetManager::OnDialogueEnded(std::string) {

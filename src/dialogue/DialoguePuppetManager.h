@@ -121,6 +121,8 @@ class DialoguePuppetManager : public Host::Component {
   void ApplyLayout();
   // ToFront (front) and ToBack: the actor's slot and its partner trade layer orders 4 and 0.
   void PlaceInFront(const Host::DialogueActor& actor, bool front, std::string_view notOnStage);
+  // The screen half (LEFT, RIGHT) where the active puzzle actor of that name stands; none without one.
+  static std::optional<Direction> PuzzleActorSide(const std::string& actorName);
 
   ActorPuppetMap map_;
   std::map<std::string, Host::Handle<Puppet>> activePuppets;

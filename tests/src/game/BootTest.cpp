@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "developer/DebugOptions.h"
 #include "developer/DevController.h"
 #include "developer/DevStorylineController.h"
 #include "developer/DeveloperEngine.h"
@@ -13,9 +14,11 @@
 #include "host/analytics/Analytics.h"
 #include "host/analytics/CaptureAnalytics.h"
 #include "host/core/Log.h"
+#include "input/DragThresholdCalculator.h"
 #include "menus/MainMenuDemoController.h"
 #include "menus/MainMenuEngine.h"
 #include "host/imgui/ImmediateGui.h"
+#include "host/input/EventSystem.h"
 #include "host/input/Input.h"
 #include "host/input/Screen.h"
 #include "host/loop/Time.h"
@@ -69,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BootAtClockSpeed, testing::Values(1.0f, 8.0f, 3
                          [](const testing::TestParamInfo<float>& info) {
                            return "x" + std::to_string(static_cast<int>(info.param));
                          });
+
+// The debug options read "Drag Threshold in Inches -1.00" in every scene: the game had no event system
+// carrying the drag-threshold component until a dialogue made a bare one.
+TEST_F(Boot, DragThresholdLivesOnTheGamesEventSystemFromTheStart) {
+  ASSERT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+  const auto* drag = Input::DragThresholdCalculator::Inst();
+  ASSERT_NE(drag, nullptr);
+  EXPECT_GT(Developer::DebugOptions::Instance().DragThreshold(), 0);
+  const Host::EventSystem* events = Host::EventSystem::current();
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->gameObject(), drag->gameObject()) << "the threshold is applied to the event system the interface reads";
+  EXPECT_EQ(events->pixelDragThreshold,
+            std::max(Input::DragThresholdCalculator::ConvertInchesToScreenPixels(drag->DragThresholdInInches()),
+                     drag->MinDragThresholdInPixels()));
+}
 
 // --demo: the demonstration menu opens instead of the main menu, and its tutorial button starts the
 // tutorial on a throw-away save.
