@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto folderOfRecord = std::filesystem::path(*path).parent_path();
   (void)Velmora::InstallInfo::Create(Velmora::GameServiceId::DEV, {Velmora::SlotId{0}});
   if (FilesIn(folderOfRecord) < 1) __builtin_trap();
-  if (std::filesystem::exists(*path) && FilesIn(folderOfRecord) == 1) {
-    // Only one file left where the player's was: it must still be the player's.
+  if (size > 0 && std::filesystem::exists(*path) && FilesIn(folderOfRecord) == 1) {
+    // Only one file left where the player's was: it must still be the player's (an empty one holds
+    // nothing to keep, so the new record may take its place).
     std::error_code error;
     if (std::filesystem::file_size(*path, error) != size) __builtin_trap();
   }
