@@ -1,6 +1,7 @@
 #include "host/nativeservices/NativeGameServices.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "host/core/Log.h"
 #include "host/nativeservices/NativeEvents.h"
@@ -13,6 +14,17 @@ namespace Host {
 namespace {
 NativeJsonFile AchievementsFile(const std::string& serverFolder, const std::string& userId) {
   return NativeJsonFile(serverFolder + "/achievements", NativeFileName::Encode(userId));
+}
+
+// A text of one description; a field of another kind is named in the log and read as empty.
+// Mended: json::value threw on it inside the posted answer, so the request was never answered.
+std::string DescriptionText(const nlohmann::json& entry, const char* field, const std::string& file) {
+  const auto found = entry.find(field);
+  if (found == entry.end()) return {};
+  if (found->is_string()) return found->get<std::string>();
+  Log::ErrorFormat("Native services: {0}: \"{1}\" of achievement '{2}' is not text; it is left empty.", file, field,
+                   entry["identifier"].get<std::string>());
+  return {};
 }
 }  // namespace
 
@@ -85,9 +97,10 @@ void NativeGameServices::LoadAchievementDescriptions(DescriptionsCompletion comp
                          settings_.achievementsAsset);
         continue;
       }
-      descriptions.push_back({entry["identifier"].get<std::string>(), entry.value("title", std::string{}),
-                              entry.value("achievedDescription", std::string{}),
-                              entry.value("unachievedDescription", std::string{})});
+      const std::string& file = settings_.achievementsAsset;
+      descriptions.push_back({entry["identifier"].get<std::string>(), DescriptionText(entry, "title", file),
+                              DescriptionText(entry, "achievedDescription", file),
+                              DescriptionText(entry, "unachievedDescription", file)});
     }
     completion(descriptions, {});
   });

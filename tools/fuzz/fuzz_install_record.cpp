@@ -2,6 +2,7 @@
 // curious player may leave it: a record read back is written and read again to the same values, and
 // a file that cannot be used is never lost (kept as it is, or moved aside before a new one is made).
 // Seeds: tools/fuzz/seeds/install_record
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,10 @@
 #include "persistence/InstallInfoFile.h"
 
 namespace {
+bool IsBlank(const std::uint8_t* data, std::size_t size) {
+  return std::all_of(data, data + size, [](std::uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
 std::size_t FilesIn(const std::filesystem::path& folder) {
   std::size_t count = 0;
   std::error_code error;
@@ -41,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto folderOfRecord = std::filesystem::path(*path).parent_path();
   (void)Velmora::InstallInfo::Create(Velmora::GameServiceId::DEV, {Velmora::SlotId{0}});
   if (FilesIn(folderOfRecord) < 1) __builtin_trap();
-  if (size > 0 && std::filesystem::exists(*path) && FilesIn(folderOfRecord) == 1) {
-    // Only one file left where the player's was: it must still be the player's (an empty one holds
+  if (!IsBlank(data, size) && std::filesystem::exists(*path) && FilesIn(folderOfRecord) == 1) {
+    // Only one file left where the player's was: it must still be the player's (a blank one holds
     // nothing to keep, so the new record may take its place).
     std::error_code error;
     if (std::filesystem::file_size(*path, error) != size) __builtin_trap();

@@ -218,6 +218,31 @@ TEST_F(NativeServicesTest, AuthoredAchievementDescriptionsLoad) {
   EXPECT_EQ(Log::CountAtLeast(LogLevel::Error), 0u);
 }
 
+// A description whose text is a number or a list used to throw inside the posted answer: the request
+// was never answered, and whoever asked waited for ever.
+TEST_F(NativeServicesTest, DescriptionWithANumberForATextIsStillAnswered) {
+  auto s = Settings();
+  s.achievementsAsset = "Platform/NumberForAText";
+  Configure(s);
+  int answers = 0;
+  std::optional<std::vector<NativeAchievementDescription>> loaded;
+  NativeServices::GameServices().LoadAchievementDescriptions([&](const auto& d, const std::string&) {
+    ++answers;
+    loaded = d;
+  });
+  Frame();
+  Frame();
+  ASSERT_EQ(answers, 1) << "the request must be answered once";
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(loaded->size(), 2u) << "a wrong text keeps its achievement";
+  EXPECT_EQ((*loaded)[0].achievedDescription, "Solved the first puzzle.");
+  EXPECT_EQ((*loaded)[0].unachievedDescription, "");
+  EXPECT_EQ((*loaded)[1].title, "");
+  EXPECT_TRUE(Log::Contains(
+      "Platform/NumberForAText: \"unachievedDescription\" of achievement 'velmora.first_steps' is not text"));
+  EXPECT_TRUE(Log::Contains("Platform/NumberForAText: \"title\" of achievement 'velmora.no_hints' is not text"));
+}
+
 TEST_F(NativeServicesTest, CloudStoreKeepsAServerCopyAndAReplicaAndHearsOtherDevices) {
   Configure();
   auto& cloud = NativeServices::CloudStore();
