@@ -238,9 +238,10 @@ TEST_F(NativeServicesTest, DescriptionWithANumberForATextIsStillAnswered) {
   EXPECT_EQ((*loaded)[0].achievedDescription, "Solved the first puzzle.");
   EXPECT_EQ((*loaded)[0].unachievedDescription, "");
   EXPECT_EQ((*loaded)[1].title, "");
-  EXPECT_TRUE(Log::Contains(
-      "Platform/NumberForAText: \"unachievedDescription\" of achievement 'velmora.first_steps' is not text"));
-  EXPECT_TRUE(Log::Contains("Platform/NumberForAText: \"title\" of achievement 'velmora.no_hints' is not text"));
+  EXPECT_TRUE(Log::Contains("Native services: Platform/NumberForAText: \"unachievedDescription\" of achievement "
+                            "'velmora.first_steps' is not text; it is left empty."));
+  EXPECT_TRUE(Log::Contains("Native services: Platform/NumberForAText: \"title\" of achievement 'velmora.no_hints' "
+                            "is not text; it is left empty."));
 }
 
 TEST_F(NativeServicesTest, CloudStoreKeepsAServerCopyAndAReplicaAndHearsOtherDevices) {
