@@ -508,7 +508,7 @@ std::string Autoplay::DescribeTutorialBoard() const {
   const auto* puzzle = engine ? engine->CurrentPuzzle() : nullptr;
   std::string text = fmt::format("element {0}; board {1}; pieces", puzzle ? puzzle->nameId : std::string("none"),
                                  puzzle && puzzle->puzzleData ? puzzle->puzzleData->puzzleName : std::string("none"));
-  // Every piece on show, the first part's landmarks and the boards' fixed pieces included.
+  // Every piece in the world, the boards' fixed ones included: a resumed part must show what it showed.
   std::vector<std::string> pieces;
   for (const auto* piece : Host::World::Current().FindObjectsOfType<Logic::Iso::IsoPolyomino>())
     pieces.push_back(!piece->IsPlaced() ? piece->Name() + "@shelf"

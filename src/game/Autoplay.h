@@ -16,8 +16,8 @@
 //   "Autoplay: the end (end credits)" / "Autoplay: the end (storyline finished)"
 //   "Autoplay: stalled ..."                          no story progress for the stall time (an error)
 // With `markSeconds` (the tutorial kill trial), the tutorial's second part is marked one mound at a
-// time, `markSeconds` of wall time apart, through the mound's callout, in a fixed order (every third mound wrongly first, put right at
-// the end), and logged:
+// time, `markSeconds` of wall time apart, through the mound's callout, in a fixed order (every third
+// mound wrongly first, put right at the end), and logged:
 //   "Autoplay: tutorial board before marking (N to go): BOARD"
 //                                once per run, before its first mark (after a Continue: the board as
 //                                the game resumed it); N: the marks still to make
