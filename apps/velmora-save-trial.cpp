@@ -2,9 +2,11 @@
 // saving over and over until it is killed ("write"), or starting up once and telling what the last
 // run left behind ("check"). Each run starts as the game does: instance lock, then stale temporaries.
 //
-//   velmora-save-trial write DIR [ENTRIES]   prints "ready" once started, then "saved N" after each
-//                                            save the service confirmed
-//   velmora-save-trial check DIR             prints "loaded=N consistent=0|1 removed=K corrupt=C orphans=M"
+//   velmora-save-trial write DIR [ENTRIES [in-place]]
+//                                 prints "ready" once started, then "saved N" after each save the
+//                                 service confirmed; "in-place" (the trial's control run) writes every
+//                                 file in place without a sync, so the trial must then see losses
+//   velmora-save-trial check DIR  prints "loaded=N consistent=0|1 removed=K corrupt=C orphans=M"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 
 #include "host/core/Log.h"
 #include "host/loop/World.h"
+#include "host/storage/AtomicFile.h"
 #include "host/storage/DataFolder.h"
 #include "host/storage/FileSafety.h"
 #include "host/storage/InstanceLock.h"
@@ -53,12 +56,19 @@ int main(int argc, char** argv) {
   Host::Log::SetCapture(false);
   Host::Log::SetMinimumEchoLevel(Host::LogLevel::Error);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: velmora-save-trial write|check DATA_FOLDER [ENTRIES]\n");
+    std::fprintf(stderr, "usage: velmora-save-trial write|check DATA_FOLDER [ENTRIES [in-place]]\n");
     return 2;
   }
   const std::string_view mode = argv[1];
   const std::string dataFolder = argv[2];
   const int entries = argc > 3 ? std::atoi(argv[3]) : 3000;
+  if (argc > 4) {
+    if (std::string_view(argv[4]) != "in-place" || mode != "write") {
+      std::fprintf(stderr, "only a write run takes \"in-place\"\n");
+      return 2;
+    }
+    Host::AtomicFile::SetUnsafeInPlaceWritesForCrashTrials(true);
+  }
   const std::string savesFolder = dataFolder + "/" + TaggedModel::Folder;
 
   Host::InstanceLock lock;

@@ -10,6 +10,7 @@
 #include "host/analytics/LocalFileAnalytics.h"
 #include "host/core/Log.h"
 #include "host/loop/World.h"
+#include "host/storage/AtomicFile.h"
 #include "host/storage/DataFolder.h"
 #include "host/storage/FileSafety.h"
 #include "host/storage/InstanceLock.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
 
   // Nothing reads the log back in a normal run; keeping every line would only grow memory.
   Host::Log::SetCapture(false);
+  if (options.crashTrialInPlaceSaves) Host::AtomicFile::SetUnsafeInPlaceWritesForCrashTrials(true);
   // One running game per data folder, so two copies can never overwrite each other's saves. The lock
   // error has already been logged in plain words; this copy just leaves. A folder nothing can write
   // to needs no lock: the game plays there without saving, and the save pipeline says so once.
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
     return Launcher::Run(world, board,
                          {board.story, [&] { return Velmora::Story::StoryLauncher::StartStory(board.story); },
                           [] { return Velmora::Story::StoryLauncher::StoryRunning(); }, false});
-  const Velmora::Autoplay::Options autoplayOptions{options.autoplayStallSeconds, options.autoplayLoops, false};
+  const Velmora::Autoplay::Options autoplayOptions{options.autoplayStallSeconds, options.autoplayLoops, false,
+                                                   options.autoplayMarkSeconds};
   // --autoplay: the story from the main menu to the end credits.
   if (options.autoplay && !drawing) return Velmora::Autoplay::RunHeadless(world, autoplayOptions);
   if (!Velmora::GameBoot::RunUntilFirstEngineStarted(world, 30.0f)) return 1;

@@ -68,6 +68,16 @@ struct Parser {
                    "Play the story N times in one run, a New Game after each end (default 1)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
+    app.add_option("--autoplay-mark-seconds", line.autoplayMarkSeconds,
+                   "In the tutorial's second part, mark one mound every S seconds of wall time (some wrongly "
+                   "first, put right later) instead of all at once, as the tutorial kill trial needs")
+        ->type_name("S")
+        ->check(CLI::Range(0.01f, 60.0f));
+    // No group: not listed in --help. A player has no use for it, and it can only weaken the saves.
+    app.add_flag("--crash-trial-in-place-saves", line.crashTrialInPlaceSaves,
+                 "Test-only: write every save in place without a sync, so a kill can lose it (the autoplay "
+                 "crash trial's control run)")
+        ->group("");
     app.add_option("--board", line.board.board, "Play the stand-alone board puzzle of this name")->type_name("NAME");
     auto* touches = app.add_option("--touches", line.board.touches,
                                    "Play this touch script on the board and exit: 0 when the board ends solved, "
@@ -143,6 +153,10 @@ std::optional<int> GameCommandLine::Parse(int argc, const char* const* argv, std
     return fail("--touches requires --board or --story");
   if (autoplay && (!board.board.empty() || !board.story.empty()))
     return fail("--autoplay plays the story from the main menu; it takes no --board or --story");
+  if (autoplayMarkSeconds > 0 && !autoplay) return fail("--autoplay-mark-seconds requires --autoplay");
+  // Only the crash trial's headless autoplay may weaken the saves; no window run of a player can.
+  if (crashTrialInPlaceSaves && !(autoplay && headless))
+    return fail("--crash-trial-in-place-saves is for the autoplay crash trial only; it requires --autoplay --headless");
   board.headless = headless;
   return std::nullopt;
 }

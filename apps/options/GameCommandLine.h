@@ -31,6 +31,10 @@ class GameCommandLine {
   bool autoplay = false;   // the story played from the main menu to the end credits
   float autoplayStallSeconds = 120;  // real seconds without story progress that end an autoplay
   int autoplayLoops = 1;   // plays of the story in one run (a soak)
+  // The tutorial's second part marked one mound every this many seconds of wall time; 0: all at once.
+  float autoplayMarkSeconds = 0;
+  // Test-only, for the autoplay crash trial's control run; hidden from --help (see Parse).
+  bool crashTrialInPlaceSaves = false;
   Logic::Iso::Puzzle::StandalonePuzzleLauncher::Options board;
   Host::WindowOptions window;
 

@@ -1,12 +1,12 @@
 #include "host/nativeservices/NativeGameServices.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "host/core/Log.h"
 #include "host/nativeservices/NativeEvents.h"
 #include "host/nativeservices/NativeFileName.h"
 #include "host/nativeservices/NativeJsonFile.h"
-#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 
 namespace Host {
@@ -14,6 +14,17 @@ namespace Host {
 namespace {
 NativeJsonFile AchievementsFile(const std::string& serverFolder, const std::string& userId) {
   return NativeJsonFile(serverFolder + "/achievements", NativeFileName::Encode(userId));
+}
+
+// A text of one description; a field of another kind is named in the log and read as empty.
+// Mended: json::value threw on it inside the posted answer, so the request was never answered.
+std::string DescriptionText(const nlohmann::json& entry, const char* field, const std::string& file) {
+  const auto found = entry.find(field);
+  if (found == entry.end()) return {};
+  if (found->is_string()) return found->get<std::string>();
+  Log::ErrorFormat("Native services: {0}: \"{1}\" of achievement '{2}' is not text; it is left empty.", file, field,
+                   entry["identifier"].get<std::string>());
+  return {};
 }
 }  // namespace
 
@@ -88,18 +99,10 @@ void NativeGameServices::LoadAchievementDescriptions(DescriptionsCompletion comp
                          settings_.achievementsAsset);
         continue;
       }
-      // A text that is not one skips its description (named by its place) instead of throwing out of
-      // the event that delivers the list.
-      try {
-        const auto text = [&entry](const char* key) {
-          return ReadAt(key, [&] { return entry.value(key, std::string{}); });
-        };
-        descriptions.push_back({entry["identifier"].get<std::string>(), text("title"), text("achievedDescription"),
-                                text("unachievedDescription")});
-      } catch (const std::exception& e) {
-        Log::ErrorFormat("Native services: {0}: achievements[{1}]: {2}; it is skipped.", settings_.achievementsAsset, i,
-                         e.what());
-      }
+      const std::string& file = settings_.achievementsAsset;
+      descriptions.push_back({entry["identifier"].get<std::string>(), DescriptionText(entry, "title", file),
+                              DescriptionText(entry, "achievedDescription", file),
+                              DescriptionText(entry, "unachievedDescription", file)});
     }
     completion(descriptions, {});
   });

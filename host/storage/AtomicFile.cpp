@@ -22,6 +22,12 @@ AtomicFile::FailureHook& Hook() {
   return hook;
 }
 
+bool& InPlaceWrites() {
+  static bool inPlace = false;
+  static StaticReset reset([] { inPlace = false; });
+  return inPlace;
+}
+
 bool Injected(AtomicStep step, const std::string& path) {
   const auto& hook = Hook();
   return hook && hook(step, path);
@@ -52,6 +58,22 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return true;
 }
+
+// The careless writer the crash trials' control runs compare against: the old content is gone the
+// moment the file is opened, and the new one arrives a piece at a time.
+StorageResult WriteInPlace(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) return StorageResult::Fail(Reason(AtomicStep::WriteTemp, path, std::strerror(errno)));
+  constexpr std::size_t Piece = 4096;
+  for (std::size_t at = 0; at < bytes.size(); at += Piece) {
+    if (!WriteAll(fd, bytes.substr(at, Piece))) {
+      ::close(fd);
+      return StorageResult::Fail(Reason(AtomicStep::WriteTemp, path, std::strerror(errno)));
+    }
+  }
+  ::close(fd);
+  return {};
+}
 }  // namespace
 
 const char* ToText(AtomicStep step) {
@@ -67,6 +89,7 @@ const char* ToText(AtomicStep step) {
 }
 
 StorageResult AtomicFile::Write(const std::string& path, std::string_view bytes) {
+  if (InPlaceWrites()) return WriteInPlace(path, bytes);
   std::string temp = path + ".tmp-XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
@@ -153,5 +176,12 @@ StorageResult AtomicFile::Move(const std::string& from, const std::string& to) {
 }
 
 void AtomicFile::SetFailureHook(FailureHook hook) { Hook() = std::move(hook); }
+
+void AtomicFile::SetUnsafeInPlaceWritesForCrashTrials(bool inPlace) {
+  InPlaceWrites() = inPlace;
+  if (inPlace) Log::Warning("Saves are written in place without a sync (a crash trial's control run): a crash can lose them.");
+}
+
+bool AtomicFile::UsesUnsafeInPlaceWrites() { return InPlaceWrites(); }
 
 }  // namespace Host

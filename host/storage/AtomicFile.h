@@ -44,6 +44,13 @@ class AtomicFile {
   // other statics.
   using FailureHook = std::function<bool(AtomicStep step, const std::string& path)>;
   static void SetFailureHook(FailureHook hook);
+
+  // For the crash trials' control runs only, switched on by options that only the trial programs
+  // pass: every Write then truncates the file and rewrites it in place in 4 KB pieces without a sync,
+  // as a plain output stream would, so a kill in the middle tears it and the trial shows it can see
+  // a loss. Reset with the other statics.
+  static void SetUnsafeInPlaceWritesForCrashTrials(bool inPlace);
+  static bool UsesUnsafeInPlaceWrites();
 };
 
 }  // namespace Host

@@ -3,9 +3,12 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <algorithm>
 #include <iostream>
 
 #include "board/BoardKeys.h"
+#include "board/grid/IsoPolyomino.h"
+#include "board/play/PuzzleAsset.h"
 #include "cutscene/CutsceneKeys.h"
 #include "cutscene/EndGameImagesController.h"
 #include "dialogue/SpeechBubblesDialogueUI.h"
@@ -34,6 +37,11 @@
 #include "puzzle/winscreen/WinScreenController.h"
 #include "services/SlotId.h"
 #include "story/StorylineManager.h"
+#include "tutorial/AntIconCalloutController.h"
+#include "tutorial/AntIconSet.h"
+#include "tutorial/TutorialAntIcon.h"
+#include "tutorial/TutorialController.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 namespace Velmora {
 
@@ -241,7 +249,10 @@ void Autoplay::OnEndCredits() {
   EndLoop("end credits");
 }
 
-void Autoplay::OnGameSaveWritten(SlotId) { Host::Log::InfoFormat("Autoplay: save confirmed, progress {0}", ProgressText()); }
+void Autoplay::OnGameSaveWritten(SlotId) {
+  ++savesConfirmed_;
+  Host::Log::InfoFormat("Autoplay: save confirmed, progress {0}", ProgressText());
+}
 
 void Autoplay::OnLogLine(const Host::LogLine& line) {
   if (line.level != Host::LogLevel::Error) return;
@@ -412,6 +423,8 @@ bool Autoplay::ActOnPuzzle() {
     if (sawDialogueBeforeWorking_) return true;
     if (const auto* camera = engine->CameraSettings()) look += camera->puzzleWorkingZoomDuration;
   }
+  if (options_.markSeconds > 0 && !Patient(workingSince_, look)) return true;
+  if (options_.markSeconds > 0 && MarkMounds()) return true;
   if (!Patient(workingSince_, solveTries_ == 0 ? look : SolveRetrySeconds)) return true;
   if (solveTries_ >= SolveTries) return true;
   ++solveTries_;
@@ -419,6 +432,104 @@ bool Autoplay::ActOnPuzzle() {
   Host::Log::InfoFormat("Autoplay: solving {0}", name);
   engine->AutoSolve();
   return true;
+}
+
+// ---- The tutorial's mounds, one at a time ----
+
+namespace {
+
+using Tutorial::TutorialAntIcon;
+
+std::vector<TutorialAntIcon*> MoundsByCell(const Tutorial::TutorialController& tutorial) {
+  std::vector<TutorialAntIcon*> mounds;
+  if (const auto* set = tutorial.ActiveAntIconSet())
+    for (TutorialAntIcon* icon : set->AntIcons())
+      if (icon) mounds.push_back(icon);
+  std::sort(mounds.begin(), mounds.end(), [](const TutorialAntIcon* a, const TutorialAntIcon* b) {
+    const auto p = a->GridCellPos(), q = b->GridCellPos();
+    return p.x != q.x ? p.x < q.x : p.y < q.y;
+  });
+  return mounds;
+}
+
+std::string CellText(const TutorialAntIcon& icon) {
+  return fmt::format("({0}, {1})", icon.GridCellPos().x, icon.GridCellPos().y);
+}
+
+}  // namespace
+
+bool Autoplay::MarkMounds() {
+  auto* tutorial = Host::World::Current().FindObjectOfType<Tutorial::TutorialController>();
+  if (!tutorial || !tutorial->InPart2()) return false;
+  const auto mounds = MoundsByCell(*tutorial);
+  if (mounds.empty()) return false;
+  // Wall time, not game time: a headless run steps frames as fast as it can, and the kill trial must be
+  // able to land between two marks.
+  const auto wall = std::chrono::steady_clock::now();
+  if (marked_ && wall - lastMark_ < std::chrono::duration<double>(options_.markSeconds)) return true;
+  // Neutral mounds first, every third of them wrongly; then the wrong ones put right.
+  const auto toGo = [&mounds] {
+    int marks = 0;
+    for (std::size_t i = 0; i < mounds.size(); ++i)
+      marks += mounds[i]->FlagState() == AntIconFlag::Neutral ? (i % 3 == 0 ? 2 : 1) : !mounds[i]->CorrectlyFlagged();
+    return marks;
+  };
+  TutorialAntIcon* next = nullptr;
+  AntIconFlag flag = AntIconFlag::Neutral;
+  for (std::size_t i = 0; i < mounds.size() && !next; ++i)
+    if (mounds[i]->FlagState() == AntIconFlag::Neutral) {
+      next = mounds[i];
+      const bool wrongly = i % 3 == 0;
+      flag = mounds[i]->isTasty != wrongly ? AntIconFlag::Tasty : AntIconFlag::Nasty;
+    }
+  for (TutorialAntIcon* mound : mounds)
+    if (!next && !mound->CorrectlyFlagged()) {
+      next = mound;
+      flag = mound->isTasty ? AntIconFlag::Tasty : AntIconFlag::Nasty;
+    }
+  if (!next) return true;  // all marked right: the conversation moves on by itself
+  if (!tutorialBoardReported_) {
+    tutorialBoardReported_ = true;
+    Host::Log::InfoFormat("Autoplay: tutorial board before marking ({0} to go): {1}", toGo(), DescribeTutorialBoard());
+  }
+  auto* callout = Host::World::Current().FindObjectOfType<Tutorial::AntIconCalloutController>();
+  Host::AnimatedButton* button =
+      !callout ? nullptr : flag == AntIconFlag::Tasty ? callout->tastyButton.Get() : callout->nastyButton.Get();
+  if (!Bus::IsCommandRegistered<Tutorial::ISelectAntIcon, TutorialAntIcon*>()) return true;
+  lastMark_ = wall;
+  marked_ = true;
+  MarkProgress();
+  Host::Log::InfoFormat("Autoplay: marking {0} {1}", CellText(*next), ToText(flag));
+  const int savesBefore = savesConfirmed_;
+  // As a tap on the mound and one on the callout's button do.
+  Host::Handle<TutorialAntIcon> mound(next);
+  Bus::Command<Tutorial::ISelectAntIcon, TutorialAntIcon*>(next);
+  if (Clickable(button)) button->Button()->Press();
+  if (!mound) return true;
+  const char* outcome = next->FlagState() != flag ? "did not take" : savesConfirmed_ > savesBefore ? "saved" : "not saved";
+  Host::Log::InfoFormat("Autoplay: marked {0} {1}, {2}, {3} to go; {4}", CellText(*next), ToText(flag), outcome,
+                        toGo(), DescribeTutorialBoard());
+  return true;
+}
+
+std::string Autoplay::DescribeTutorialBoard() const {
+  const auto engine = std::dynamic_pointer_cast<Puzzle::PuzzleEngine>(engine_.lock());
+  const auto* puzzle = engine ? engine->CurrentPuzzle() : nullptr;
+  std::string text = fmt::format("element {0}; board {1}; pieces", puzzle ? puzzle->nameId : std::string("none"),
+                                 puzzle && puzzle->puzzleData ? puzzle->puzzleData->puzzleName : std::string("none"));
+  // Every piece in the world, the boards' fixed ones included: a resumed part must show what it showed.
+  std::vector<std::string> pieces;
+  for (const auto* piece : Host::World::Current().FindObjectsOfType<Logic::Iso::IsoPolyomino>())
+    pieces.push_back(!piece->IsPlaced() ? piece->Name() + "@shelf"
+                                        : fmt::format("{0}@({1}, {2}) {3}", piece->Name(), piece->RootPos().x,
+                                                      piece->RootPos().y, ToText(piece->currentDirection)));
+  std::sort(pieces.begin(), pieces.end());
+  for (const auto& piece : pieces) text += " " + piece;
+  text += "; mounds";
+  if (const auto* tutorial = Host::World::Current().FindObjectOfType<Tutorial::TutorialController>())
+    for (const TutorialAntIcon* mound : MoundsByCell(*tutorial))
+      text += fmt::format(" {0}={1}", CellText(*mound), ToText(mound->FlagState()));
+  return text;
 }
 
 }  // namespace Velmora

@@ -15,6 +15,18 @@
 //   "Autoplay: loop N ended, resident memory K kB, game time T s"   the end of each play of the story
 //   "Autoplay: the end (end credits)" / "Autoplay: the end (storyline finished)"
 //   "Autoplay: stalled ..."                          no story progress for the stall time (an error)
+// With `markSeconds` (the tutorial kill trial), the tutorial's second part is marked one mound at a
+// time, `markSeconds` of wall time apart, through the mound's callout, in a fixed order (every third
+// mound wrongly first, put right at the end), and logged:
+//   "Autoplay: tutorial board before marking (N to go): BOARD"
+//                                once per run, before its first mark (after a Continue: the board as
+//                                the game resumed it); N: the marks still to make
+//   "Autoplay: marking (X, Y) FLAG"                   just before a mark
+//   "Autoplay: marked (X, Y) FLAG, saved, N to go; BOARD"
+//                                after it ("not saved" when no save followed it, "did not take" when
+//                                the mark did not change)
+// BOARD: "element ID; board NAME; pieces NAME@(X, Y) DIRECTION ...; mounds (X, Y)=FLAG ...": every
+// active piece of the world (NAME@shelf when not placed) sorted, the active set's mounds by cell.
 // Progress T.P.F.M: playthroughs, story position (chapter << 8 | element), the puzzle's flow state and
 // its counted moves; a later save never compares lower.
 //
@@ -53,6 +65,8 @@ class Autoplay : public Host::Component {
     int loops = 1;             // plays of the story; each after the first starts a New Game
     // Every log line to stdout as it comes (the headless run).
     bool printLog = false;
+    // The tutorial's second part marked one mound every this many seconds of wall time; 0: solved at once.
+    float markSeconds = 0;
   };
 
   // What a run came to; it outlives the component (a quitting world destroys it).
@@ -85,6 +99,9 @@ class Autoplay : public Host::Component {
   void ActOnMainMenu();
   bool ActOnDialogue();
   bool ActOnPuzzle();
+  // True when the tutorial's second part is being marked mound by mound (one mark when it is time).
+  bool MarkMounds();
+  std::string DescribeTutorialBoard() const;
   bool PressWinScreenClose();
   bool TapSlideshow();
   void MarkProgress();
@@ -117,6 +134,10 @@ class Autoplay : public Host::Component {
   int solveTries_ = 0;
   bool workingReady_ = false, sawDialogueBeforeWorking_ = false;
   bool listening_ = false;
+  std::chrono::steady_clock::time_point lastMark_;
+  bool marked_ = false;
+  bool tutorialBoardReported_ = false;
+  int savesConfirmed_ = 0;
 };
 
 }  // namespace Velmora

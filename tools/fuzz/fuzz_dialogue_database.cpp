@@ -1,7 +1,7 @@
 // libFuzzer harness: any text given to the dialogue database loader either is refused or loads a
 // database whose every kept link, id and field can be followed. Text that is not JSON is fed too: the
 // loader's refusal of it is part of what is tested.
-// Seeds: tests/fixtures/Dialogue
+// Seeds: assets/Dialogue tests/fixtures/Dialogue
 #include <cstddef>
 #include <cstdint>
 #include <set>

@@ -1,5 +1,7 @@
-// Scenes and templates from JSON: a build either succeeds whole or leaves nothing, and never throws.
+// Scenes and templates from JSON, read by every component reader of the host and the game (the
+// cutscene clips among them): a build either succeeds whole or leaves nothing, and never throws.
 // Seeds: assets/Scenes assets/Templates tests/fixtures/Scenes tests/fixtures/Templates
+// Links: game
 #include <cstdlib>
 
 #include "FuzzSupport.h"

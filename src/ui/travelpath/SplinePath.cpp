@@ -1,6 +1,7 @@
 #include "ui/travelpath/SplinePath.h"
 
 #include <nlohmann/json.hpp>
+#include <cmath>
 #include <stdexcept>
 
 #include "framework/ConfigJson.h"
@@ -27,6 +28,22 @@ std::optional<SplineTangent> ReadTangent(const nlohmann::json& j, const char* na
   ConfigJson::Read(*it, "magnitude", tangent.magnitude);
   ConfigJson::Read(*it, "angle", tangent.angle);
   return tangent;
+}
+
+bool Finite(const Host::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A number past a float's range reads as infinity, and the line's points would then all be lost in
+// it; refuse the path instead, naming the anchor.
+void RequireFinitePoints(const SplinePath& path) {
+  for (std::size_t i = 0; i < path.anchorPoints.size(); ++i) {
+    const SplineAnchor& a = path.anchorPoints[i];
+    if (!Finite(a.position) || !Finite(a.ControlIn()) || !Finite(a.ControlOut()))
+      throw std::invalid_argument("field 'anchorPoints' entry " + std::to_string(i) +
+                                  ": a position or tangent is too large");
+  }
+  // Near the largest float the rounding of those sums can still overflow.
+  for (const auto& point : path.Points())
+    if (!Finite(point)) throw std::invalid_argument("field 'anchorPoints': a point of the line is too large");
 }
 
 nlohmann::json TangentJson(const std::optional<SplineTangent>& tangent) {
@@ -102,6 +119,7 @@ void from_json(const nlohmann::json& j, SplinePath& path) {
     ConfigJson::Read(a, "isUniform", anchor.isUniform);
     path.anchorPoints.push_back(anchor);
   }
+  RequireFinitePoints(path);
 }
 
 void to_json(nlohmann::json& j, const SplinePath& path) {

@@ -218,8 +218,8 @@ TEST_F(NativeServicesTest, AuthoredAchievementDescriptionsLoad) {
   EXPECT_EQ(Log::CountAtLeast(LogLevel::Error), 0u);
 }
 
-// A title that is no text threw out of the event delivering the list; the one description is skipped.
-TEST_F(NativeServicesTest, AchievementDescriptionWithAWrongTitleIsSkippedNamingItsPlace) {
+// A title that is no text threw out of the event delivering the list; the achievement is kept with no title.
+TEST_F(NativeServicesTest, AchievementDescriptionWithAWrongTitleKeepsItsAchievementNamingItsPlace) {
   auto settings = Settings();
   settings.achievementsAsset = "Platform/WrongTitle";
   Configure(settings);
@@ -227,11 +227,39 @@ TEST_F(NativeServicesTest, AchievementDescriptionWithAWrongTitleIsSkippedNamingI
   NativeServices::GameServices().LoadAchievementDescriptions([&](const auto& d, const std::string&) { loaded = d; });
   Frame();
   ASSERT_TRUE(loaded);
-  ASSERT_EQ(loaded->size(), 1u);
-  EXPECT_EQ(loaded->front().identifier, "first");
-  EXPECT_EQ(Log::Count("Native services: Platform/WrongTitle: achievements[1]: title: type must be string, but is "
-                       "number; it is skipped."),
+  ASSERT_EQ(loaded->size(), 2u);
+  EXPECT_EQ(loaded->front().title, "First");
+  EXPECT_EQ((*loaded)[1].identifier, "second");
+  EXPECT_EQ((*loaded)[1].title, "");
+  EXPECT_EQ(Log::Count("Native services: Platform/WrongTitle: \"title\" of achievement 'second' is not text; it is "
+                       "left empty."),
             1u);
+}
+
+// A description whose text is a number or a list used to throw inside the posted answer: the request
+// was never answered, and whoever asked waited for ever.
+TEST_F(NativeServicesTest, DescriptionWithANumberForATextIsStillAnswered) {
+  auto s = Settings();
+  s.achievementsAsset = "Platform/NumberForAText";
+  Configure(s);
+  int answers = 0;
+  std::optional<std::vector<NativeAchievementDescription>> loaded;
+  NativeServices::GameServices().LoadAchievementDescriptions([&](const auto& d, const std::string&) {
+    ++answers;
+    loaded = d;
+  });
+  Frame();
+  Frame();
+  ASSERT_EQ(answers, 1) << "the request must be answered once";
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(loaded->size(), 2u) << "a wrong text keeps its achievement";
+  EXPECT_EQ((*loaded)[0].achievedDescription, "Solved the first puzzle.");
+  EXPECT_EQ((*loaded)[0].unachievedDescription, "");
+  EXPECT_EQ((*loaded)[1].title, "");
+  EXPECT_TRUE(Log::Contains("Native services: Platform/NumberForAText: \"unachievedDescription\" of achievement "
+                            "'velmora.first_steps' is not text; it is left empty."));
+  EXPECT_TRUE(Log::Contains("Native services: Platform/NumberForAText: \"title\" of achievement 'velmora.no_hints' "
+                            "is not text; it is left empty."));
 }
 
 TEST_F(NativeServicesTest, CloudStoreKeepsAServerCopyAndAReplicaAndHearsOtherDevices) {

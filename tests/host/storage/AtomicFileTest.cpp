@@ -1,8 +1,10 @@
 // Atomic replace, last-good copies and quarantine: the old content survives every failed write.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/TempFolder.h"
 #include "host/core/Log.h"
+#include "host/core/Statics.h"
 #include "host/storage/AtomicFile.h"
 #include "host/storage/FileSafety.h"
 #include "host/storage/UtcClock.h"
@@ -53,6 +55,32 @@ TEST(AtomicFile, WriteIntoAMissingFolderFailsWithoutThrowing) {
   const auto result = AtomicFile::Write(folder / "missing/slot.txt", "x");
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.error.empty());
+}
+
+// The crash trials' control writer must replace a file in place (the same file, not a renamed
+// temporary) so a kill can tear it, and must never outlive a reset of the statics.
+TEST(AtomicFile, InPlaceTrialWriterRewritesTheSameFileAndIsOffAgainAfterAReset) {
+  Testing::TempFolder folder;
+  const std::string path = folder / "slot.txt";
+  const auto inode = [&] {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+  };
+  ASSERT_TRUE(AtomicFile::Write(path, "atomic"));
+  EXPECT_FALSE(AtomicFile::UsesUnsafeInPlaceWrites()) << "the in-place writer must be off unless asked for";
+  const ino_t before = inode();
+
+  AtomicFile::SetUnsafeInPlaceWritesForCrashTrials(true);
+  const std::string large(3 * 4096 + 17, 'x');  // several pieces of the in-place writer
+  ASSERT_TRUE(AtomicFile::Write(path, large));
+  EXPECT_EQ(Testing::TempFolder::ReadFile(path), large);
+  EXPECT_EQ(inode(), before) << "the control writer replaced the file instead of rewriting it in place";
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"slot.txt"});
+
+  Host::Statics::ResetAll();
+  EXPECT_FALSE(AtomicFile::UsesUnsafeInPlaceWrites());
+  ASSERT_TRUE(AtomicFile::Write(path, "atomic again"));
+  EXPECT_NE(inode(), before) << "after a reset a write must be the atomic replace again";
 }
 
 TEST(FileSafety, QuarantineMovesTheFileAsideUnderAUtcStampedName) {

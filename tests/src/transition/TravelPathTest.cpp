@@ -54,6 +54,30 @@ TEST(TravelPathLine, ThirtySegmentsAndThreeAnchorsMakeSixtyTwoPoints) {
   EXPECT_THROW(nlohmann::json::parse(R"({"lineType": "Dotted"})").get<SplinePath>(), std::invalid_argument);
 }
 
+// A number past a float's range used to load as infinity and put every point of the line there.
+TEST(TravelPathLine, NumbersTooLargeForAPointAreRefusedNamingTheAnchor) {
+  const struct {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {R"({"anchorPoints": [{"position": [0, 0, 0]}, {"position": [1, 2, 0], "tangentIn": {"magnitude": 2e92}}]})",
+       "field 'anchorPoints' entry 1: a position or tangent is too large"},
+      {R"({"anchorPoints": [{"position": [1e39, 0, 0]}, {"position": [1, 2, 0]}]})",
+       "field 'anchorPoints' entry 0: a position or tangent is too large"},
+      // Each number fits a float, but the handle's point does not.
+      {R"({"anchorPoints": [{"position": [3e38, 0, 0], "tangentOut": {"magnitude": 3e38}}, {"position": [1, 2, 0]}]})",
+       "field 'anchorPoints' entry 0: a position or tangent is too large"},
+  };
+  for (const auto& c : cases) {
+    try {
+      (void)nlohmann::json::parse(c.json).get<SplinePath>();
+      ADD_FAILURE() << "accepted: " << c.json;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), c.error) << c.json;
+    }
+  }
+}
+
 class TravelScreen : public Testing::WorldFixture {
  protected:
   ~TravelScreen() override { Bus::DeregisterRequest<LoadingSceneData, const LoadingSceneData*>(); }
