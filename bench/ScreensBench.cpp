@@ -9,10 +9,12 @@
 // FRAMES frames of each kind (logic, draw, window) with callgrind's collection switched on around
 // them only, and dumps callgrind's counts after each kind under the kind's name, for
 // tools/callgrind-screens. `--probe list 0` prints the screens. With SCREENS_BENCH_SHOT=FOLDER the
-// probe saves the last window frame as FOLDER/SCREEN.png, to compare pictures across commits.
+// probe saves the last window frame as FOLDER/SCREEN.png, to compare pictures across commits; with
+// SCREENS_BENCH_DUMP=1 it prints the screen's draw list first.
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -228,6 +230,25 @@ class ScreenFrames {
     return true;
   }
   void WindowFrame() { Host::Window::RunFrame(player_.world(), ScreenPlayer::FrameStep); }
+  // Each command of the frame with what drew it, its vertices, the pixels its box covers and its
+  // lowest alpha: where a window frame's time goes.
+  void PrintDrawList() {
+    const Host::DrawList list = Host::SceneDrawList::BuildLabelled(player_.world(), ScreenPlayer::Width, ScreenPlayer::Height);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Host::DrawCommand& c = list[i];
+      Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+      float alpha = c.color.a;
+      for (const Host::DrawVertex& v : c.vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+        alpha = std::min(alpha, v.color.a);
+      }
+      const float area = c.vertices.empty() ? 0.f : (hi.x - lo.x) * (hi.y - lo.y);
+      std::printf("%4zu %-5s %-48s %6zu vertices %9.0f px alpha %.2f%s\n", i, c.kind == Host::DrawCommand::Kind::Text ? "text" : "tris",
+                  c.source.c_str(), c.vertices.size(), area, alpha, c.clipped ? " clipped" : "");
+    }
+  }
+  }
 
  private:
   ScreenPlayer player_;
@@ -295,6 +316,7 @@ int Probe(std::string_view name, int frames) {
     std::fprintf(stderr, "probe %s: %s\n", screen->name, reached.error().c_str());
     return 1;
   }
+  if (std::getenv("SCREENS_BENCH_DUMP")) reached.PrintDrawList();
   Measure(screen->name, "logic", frames, [&] { reached.Logic(); });
   reached.WarmUpDrawList();
   Measure(screen->name, "draw", frames, [&] { reached.LogicAndDrawList(); });

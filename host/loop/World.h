@@ -263,6 +263,7 @@ class World {
   bool objectsDestroyed_ = false;
   int walking_ = 0;
   int draining_ = 0;
+  int bulkRootsOf_ = 0;  // the scene whose roots are all being destroyed: they leave its list in one sweep
   std::uint64_t changeStamp_ = 0;
   std::uint64_t serial_ = 0;
   Event<> hooks_[3];

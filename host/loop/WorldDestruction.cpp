@@ -88,9 +88,14 @@ void World::DestroyNow(GameObject& object) {
       }
     }
   }
-  if (Transform* parent = object.transform_.parent_) parent->RemoveChild(&object.transform_);
-  object.transform_.parent_ = nullptr;
-  for (auto& s : scenes_) std::erase(s->roots, &object);
+  if (Transform* parent = object.transform_.parent_) {
+    parent->RemoveChild(&object.transform_);
+    object.transform_.parent_ = nullptr;
+  } else if (object.sceneHandle_ != bulkRootsOf_) {
+    // A root is listed by its own scene only. Roots of a scene going as a whole stay listed until
+    // its sweep: leaving one at a time would shift the rest each time.
+    if (SceneData* scene = FindSceneData(object.sceneHandle_)) std::erase(scene->roots, &object);
+  }
 }
 
 void World::DrainDestroyQueue() {
