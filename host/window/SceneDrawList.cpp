@@ -408,6 +408,8 @@ void ImmediateGuiCommands(int screenHeight, Sink& sink, std::vector<Vector2>& or
 }  // namespace
 
 const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHeight) {
+  // Building the list moves nothing: each transform's world values are checked once for the frame.
+  const Transform::ReadOnlyPass pass;
   View view;
   view.width = screenWidth;
   view.height = screenHeight;
