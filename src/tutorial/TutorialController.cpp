@@ -1,31 +1,24 @@
+// The tutorial scene's level script: life cycle, set-up and start of both parts, the hand-over from
+// part 1 to part 2, and the answers to the puzzle flow and the hint mode.
 #include "tutorial/TutorialController.h"
 
 #include <cmath>
 
-#include "analytics/DurationTrackers.h"
-#include "board/BoardKeys.h"
-#include "board/grid/FloorGrid.h"
-#include "board/grid/GridKeys.h"
-#include "board/grid/IsoPolyomino.h"
 #include "board/play/IIsoPuzzle.h"
 #include "board/play/PlayConfig.h"
-#include "board/play/PlayKeys.h"
-#include "board/play/PlayerAction.h"
-#include "dialogue/DialogueKeys.h"
+#include "board/grid/FloorGrid.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/GameConfig.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/InstancesTracker.h"
 #include "hints/ColumnHintTarget.h"
 #include "hints/EnvironmentHintIndicator.h"
-#include "hints/HintsKeys.h"
 #include "host/core/Log.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/dialogue/DialogueUI.h"
 #include "host/objects/GameObject.h"
 #include "host/resources/Resources.h"
 #include "host/sprites/Sprite.h"
-#include "persistence/PersistentStateManager.h"
 #include "persistence/StoryPuzzleState.h"
 #include "persistence/TutorialState.h"
 #include "puzzle/BoardSelection.h"
@@ -39,11 +32,14 @@
 #include "tutorial/TutorialActor.h"
 #include "tutorial/TutorialAntIcon.h"
 #include "tutorial/TutorialHintHooks.h"
-#include "ui/tutorial/TutorialKeys.h"
-#include "tutorial/Util.h"
+#include "tutorial/TutorialMounds.h"
+#include "tutorial/TutorialPart1Judge.h"
+#include "tutorial/TutorialRelay.h"
+#include "tutorial/TutorialStaging.h"
 #include "ui/config/PrequelGameConfig.h"
 #include "ui/hud/ClueKeys.h"
 #include "ui/hud/HudKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 
 namespace Velmora::Tutorial {
 
@@ -63,6 +59,14 @@ void TutorialController::Describe(Host::ComponentSchema<TutorialController>& s) 
   s.Field("puzzle1_2AlternateAntIconPuzzleSetId", &TutorialController::puzzle1_2AlternateAntIconPuzzleSetId);
 }
 
+TutorialController::TutorialController()
+    : part1_(std::make_unique<TutorialPart1Judge>(*this)),
+      mounds_(std::make_unique<TutorialMounds>(*this)),
+      relay_(std::make_unique<TutorialRelay>(*this)),
+      staging_(std::make_unique<TutorialStaging>(*this)) {}
+
+TutorialController::~TutorialController() = default;
+
 // --- Life cycle.
 
 void TutorialController::Awake() {
@@ -74,12 +78,12 @@ void TutorialController::Awake() {
   Bus::RegisterRequest<Puzzle::ICustomPuzzleController>(
       Host::Delegate<Puzzle::ICustomPuzzleController*()>([this]() -> Puzzle::ICustomPuzzleController* { return this; }));
   registered_ = true;
-  RegisterCustomActions();
+  staging_->RegisterCustomActions();
 }
 
 void TutorialController::OnDestroy() {
-  CancelHintButtonTimers();
-  CancelActorHelpTimers();
+  staging_->CancelHintButtonTimers();
+  staging_->CancelActorHelpTimers();
   StopAllCoroutines();
   if (registered_) {
     registered_ = false;
@@ -91,34 +95,17 @@ void TutorialController::OnDestroy() {
     if (Bus::IsRequestRegistered<Puzzle::ICustomPuzzleController>() && Bus::Request<Puzzle::ICustomPuzzleController>() == this)
       Bus::DeregisterRequest<Puzzle::ICustomPuzzleController>();
   }
-  DeregisterCustomActions();
+  staging_->DeregisterCustomActions();
   DeregisterSetUpListeners();
-  if (_part2DurationTracker && !DurationTrackers::IsNull()) DurationTrackers::Instance()->ReleaseTracker(_part2DurationTracker);
-  _part2DurationTracker.reset();
+  mounds_->ReleaseTracker();
 }
 
 void TutorialController::RegisterSetUpListeners() {
   if (setUpRegistered_) return;
   setUpRegistered_ = true;
-  using namespace Logic::Iso;
-  Bus::RegisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>({this, &TutorialController::OnGridAction});
-  Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IPieceDragged, IsoPolyomino*>({this, &TutorialController::OnPieceDragged});
-  Bus::RegisterBroadcastListener<Velmora::Logic::Iso::Puzzle::ISetStableFailed, IsoPolyomino*>({this, &TutorialController::OnSetStableFailed});
-  Bus::RegisterBroadcastListener<IActiveObjectManager, IsoPolyomino*>({this, &TutorialController::OnActiveObjectChanged});
-  Bus::RegisterBroadcastListener<UI::IActiveClueChanged, int>({this, &TutorialController::OnActiveClueChanged});
-  Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IPieceDragEnded, IsoPolyomino*>({this, &TutorialController::OnPieceDragEnded});
-  Bus::RegisterBroadcastListener<IFlaggedAntIcon, TutorialAntIcon*>({this, &TutorialController::OnFlaggedAntIcon});
-  Bus::RegisterBroadcastListener<Dialogue::IDialogueEnded, std::string>({this, &TutorialController::OnDialogueEnded});
-  Bus::RegisterBroadcastListener<Velmora::Puzzle::Hints::IHintModeEnabled, bool>({this, &TutorialController::OnHintModeEnabled});
-  Bus::RegisterBroadcastListener<Velmora::Puzzle::Hints::IHintIndicatorClicked, Velmora::Puzzle::Hints::HintIndicator*>(
-      {this, &TutorialController::OnHintIndicatorClicked});
-  Bus::RegisterBroadcastListener<UI::IButterflyPointsChanged, int>({this, &TutorialController::OnButterflyPointsSpent});
-  Bus::RegisterCommand<IEnableActorTap, std::string, bool>({this, &TutorialController::OnEnableActorTap});
-  Bus::RegisterCommand<IHighlightRows, std::optional<std::vector<int>>, float>({this, &TutorialController::OnHighlightRows});
-  Bus::RegisterCommand<IHighlightColumns, std::optional<std::vector<int>>, float>({this, &TutorialController::OnHighlightColumns});
-  Bus::RegisterCommand<ICancelHighlightRows>({this, &TutorialController::OnCancelHighlight});
-  Bus::RegisterCommand<ICancelHighlightColumns>({this, &TutorialController::OnCancelHighlight});
-  Bus::RegisterCommand<ISetResumeFromSaveNode, int>({this, &TutorialController::OnSetResumeFromSaveNode});
+  relay_->Register();
+  mounds_->Register();
+  staging_->RegisterCommands();
   // Mended: bound to this controller through a handle, and removed again when it goes, so a
   // conversation that outlives the scene reads nil instead of calling a destroyed controller.
   if (auto* dialogue = Host::DialogueManager::Current())
@@ -132,25 +119,9 @@ void TutorialController::RegisterSetUpListeners() {
 void TutorialController::DeregisterSetUpListeners() {
   if (!setUpRegistered_) return;
   setUpRegistered_ = false;
-  using namespace Logic::Iso;
-  Bus::DeregisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>({this, &TutorialController::OnGridAction});
-  Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::IPieceDragged, IsoPolyomino*>({this, &TutorialController::OnPieceDragged});
-  Bus::DeregisterBroadcastListener<Velmora::Logic::Iso::Puzzle::ISetStableFailed, IsoPolyomino*>({this, &TutorialController::OnSetStableFailed});
-  Bus::DeregisterBroadcastListener<IActiveObjectManager, IsoPolyomino*>({this, &TutorialController::OnActiveObjectChanged});
-  Bus::DeregisterBroadcastListener<UI::IActiveClueChanged, int>({this, &TutorialController::OnActiveClueChanged});
-  Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::IPieceDragEnded, IsoPolyomino*>({this, &TutorialController::OnPieceDragEnded});
-  Bus::DeregisterBroadcastListener<IFlaggedAntIcon, TutorialAntIcon*>({this, &TutorialController::OnFlaggedAntIcon});
-  Bus::DeregisterBroadcastListener<Dialogue::IDialogueEnded, std::string>({this, &TutorialController::OnDialogueEnded});
-  Bus::DeregisterBroadcastListener<Velmora::Puzzle::Hints::IHintModeEnabled, bool>({this, &TutorialController::OnHintModeEnabled});
-  Bus::DeregisterBroadcastListener<Velmora::Puzzle::Hints::IHintIndicatorClicked, Velmora::Puzzle::Hints::HintIndicator*>(
-      {this, &TutorialController::OnHintIndicatorClicked});
-  Bus::DeregisterBroadcastListener<UI::IButterflyPointsChanged, int>({this, &TutorialController::OnButterflyPointsSpent});
-  Bus::DeregisterCommand<IEnableActorTap, std::string, bool>();
-  Bus::DeregisterCommand<IHighlightRows, std::optional<std::vector<int>>, float>();
-  Bus::DeregisterCommand<IHighlightColumns, std::optional<std::vector<int>>, float>();
-  Bus::DeregisterCommand<ICancelHighlightRows>();
-  Bus::DeregisterCommand<ICancelHighlightColumns>();
-  Bus::DeregisterCommand<ISetResumeFromSaveNode, int>();
+  relay_->Deregister();
+  mounds_->Deregister();
+  staging_->DeregisterCommands();
   if (auto* dialogue = Host::DialogueManager::Current()) dialogue->Lua().UnregisterFunction("PieceIsCorrect");
 }
 
@@ -159,10 +130,12 @@ void TutorialController::DeregisterSetUpListeners() {
 AntIconSet* TutorialController::ActiveAntIconSet() const { return _activeAntIconSet.Get(); }
 TutorialActor* TutorialController::NalwehActor() const { return nalwehActor.Get(); }
 TutorialActor* TutorialController::TorvesaActor() const { return torvesaActor.Get(); }
+EmbeddedTutorialController* TutorialController::Embedded() const { return _embeddedTutorialController.Get(); }
+bool TutorialController::HintsUsedInPart1() const { return part1_->HintsUsed(); }
 
 const Puzzle::PuzzleStoryElement* TutorialController::Part(int part) const {
   // Loaded on first use: the same object the storyline holds, from the resource cache.
-  auto& element = part == 1 ? part1_ : part2_;
+  auto& element = part == 1 ? part1Element_ : part2Element_;
   const std::string& path = part == 1 ? puzzlePart1 : puzzlePart2;
   if (!element && !path.empty()) element = Host::Resources::Load<Puzzle::PuzzleStoryElement>(path);
   return element.get();
@@ -260,10 +233,7 @@ void TutorialController::OnInitializeTutorialController(PuzzleLoadMode loadMode,
   InitializeCommonState();
   if (InPart1()) {
     if (loadMode == PuzzleLoadMode::FromSave)
-      if (TutorialState* state = CurrentTutorialState()) {
-        _hintsUsedInPart1 = state->hintsUsedInPart1;
-        _madeMistakeInPart1 = state->madeMistakeInPart1;
-      }
+      if (TutorialState* state = CurrentTutorialState()) part1_->RestoreFromSave(*state);
   } else if (InPart2()) {
     if (loadMode == PuzzleLoadMode::Normal) {
       InitializePart2Normally();
@@ -280,55 +250,22 @@ void TutorialController::OnInitializeTutorialController(PuzzleLoadMode loadMode,
 void TutorialController::InitializePart2Normally() {
   if (TutorialState* state = CurrentTutorialState()) {
     state->dialogueEntryId = -1;
-    state->hintsUsedInPart1 = _hintsUsedInPart1;
+    state->hintsUsedInPart1 = part1_->HintsUsed();
     // Mended: part 2 begins on a fresh record, which lost a mistake of part 1 (the mistake-free
     // achievement then rewarded it); it is carried over like the hints.
-    state->madeMistakeInPart1 = state->madeMistakeInPart1 || _madeMistakeInPart1;
-    ConstructAntIconStates(*state);
+    state->madeMistakeInPart1 = state->madeMistakeInPart1 || part1_->MadeMistake();
+    mounds_->ConstructAntIconStates(*state);
   }
-  if (_part2DurationTracker && !DurationTrackers::IsNull()) DurationTrackers::Instance()->ReleaseTracker(_part2DurationTracker);
-  _part2DurationTracker = DurationTrackers::Instance()->AcquireTracker(0);
+  mounds_->StartTracking(0, true);
 }
 
 void TutorialController::InitializePart2PuzzleWorking(TutorialState& state) {
-  FadeFirstPieces(0.65f, 1);
-  if (!state.antIconStates.empty()) InitializeAntIcons(state);
-  else ConstructAntIconStates(state);
+  staging_->FadeFirstPieces(0.65f, 1);
+  if (!state.antIconStates.empty()) mounds_->InitializeAntIcons(state);
+  else mounds_->ConstructAntIconStates(state);
   float start = 0;
   if (StoryPuzzleState* record = CurrentStoryPuzzleState(); record && record->stats) start = record->stats->durationInSec;
-  _part2DurationTracker = DurationTrackers::Instance()->AcquireTracker(start);
-}
-
-void TutorialController::ConstructAntIconStates(TutorialState& state) {
-  state.antIconStates.clear();
-  if (AntIconSet* set = ActiveAntIconSet())
-    for (TutorialAntIcon* icon : set->AntIcons())
-      if (icon)
-        state.antIconStates.push_back(
-            {Logic::Iso::Puzzle::CellLocation::ToCellLocation(icon->GridCellPos()), icon->FlagState()});
-}
-
-void TutorialController::InitializeAntIcons(TutorialState& state) {
-  AntIconSet* set = ActiveAntIconSet();
-  if (!set) return;
-  for (const AntIconState& saved : state.antIconStates) {
-    // Mended: a flag the game never writes (hand-edited or damaged save) is read as Neutral.
-    AntIconFlag flag = saved.flagState;
-    const int value = static_cast<int>(flag);
-    if (value < 0 || value > 2) {
-      Host::Log::ErrorFormat("Saved ant icon at ({0}, {1}) has an unknown flag state {2}; read as Neutral", saved.pos.x,
-                             saved.pos.y, value);
-      flag = AntIconFlag::Neutral;
-    }
-    for (TutorialAntIcon* icon : set->AntIcons())
-      if (icon && icon->GridCellPos() == saved.pos.ToGridPoint2()) {
-        icon->SetFlagStateWithoutBroadcast(flag);
-        break;
-      }
-  }
-  for (int column : state.columnHintIds)
-    for (TutorialAntIcon* icon : set->AntIcons())
-      if (icon && icon->GridCellPos().y == column) icon->SetDisplayCorrectness(true);
+  mounds_->StartTracking(start, false);
 }
 
 void TutorialController::OnStartTutorialController(PuzzleLoadMode loadMode, FlowState flowState) {
@@ -343,7 +280,7 @@ void TutorialController::OnStartTutorialController(PuzzleLoadMode loadMode, Flow
       // Mended: a game closed between the last piece's save and the win's resumed with every piece
       // right and nothing left to place, its line waiting for a win that never came. Judged at once,
       // as part 2 judges its mounds.
-      EndTutorialPart1IfAllCorrectlyPlaced();
+      part1_->EndIfAllCorrectlyPlaced();
     }
   } else if (InPart2()) {
     if (fresh) {
@@ -351,7 +288,7 @@ void TutorialController::OnStartTutorialController(PuzzleLoadMode loadMode, Flow
     } else if (flowState == FlowState::PuzzleWorking) {
       const TutorialState* state = CurrentTutorialState();
       StartConversationAt(part2ConversationName_, state ? state->dialogueEntryId : -1);
-      CheckAllAntIconsCorrect();
+      mounds_->CheckAllAntIconsCorrect();
     }
   } else {
     ReportNotInEitherPart();
@@ -385,23 +322,16 @@ void TutorialController::StartConversationAt(const std::string& title, int entry
   dialogue->StartConversation(title, transformOf(TorvesaActor()), transformOf(NalwehActor()), entryId);
 }
 
-// --- Judgement and the ends of the parts.
+// --- Public operations.
 
-bool TutorialController::PieceIsCorrect(const std::string& nameId) {
-  const PieceSolveCriteria* criteria = ActiveSolution().Find(nameId);
-  if (!criteria) {
-    Host::Log::ErrorFormat("Puzzle piece with ID ({0}) could not be found in solve criteria.", nameId);
-    return false;
-  }
-  if (!Bus::IsRequestRegistered<IsoPolyomino, std::string, IsoPolyomino*>()) return false;
-  IsoPolyomino* piece = Bus::Request<IsoPolyomino, std::string, IsoPolyomino*>(nameId);
-  if (!piece || !piece->IsPlaced()) return false;
-  if (piece->RootPos() != criteria->location.ToGridPoint2()) return false;
-  if (criteria->directions.empty()) return true;
-  for (Direction d : criteria->directions)
-    if (d == piece->currentDirection) return true;
-  return false;
-}
+bool TutorialController::PieceIsCorrect(const std::string& nameId) const { return part1_->PieceIsCorrect(nameId); }
+void TutorialController::MarkPlayerMadeMistake() { part1_->MarkPlayerMadeMistake(); }
+void TutorialController::ClearNotificationCounts() { relay_->ClearNotificationCounts(); }
+void TutorialController::CorrectlyPlacePart1Pieces() { part1_->CorrectlyPlacePieces(); }
+void TutorialController::CorrectlyFlagAntIcons() { mounds_->CorrectlyFlagAntIcons(); }
+void TutorialController::UnlockColumnHint(int columnId) { mounds_->UnlockColumnHint(columnId); }
+
+// --- Answers to the puzzle flow and the hint mode.
 
 bool TutorialController::PieceIsCorrect(IsoPolyomino* piece, bool& handled) {
   handled = true;
@@ -413,127 +343,15 @@ bool TutorialController::PieceIsRelevant(IsoPolyomino*, bool& handled) {
   return true;
 }
 
-void TutorialController::EndTutorialPart1IfAllCorrectlyPlaced() {
-  // Mended: judged in part 1 only, and once per pass: a check while the ending routine runs starts no second one.
-  if (!InPart1() || endPart1Routine_.IsRunning()) return;
-  if (Bus::IsRequestRegistered<Logic::Iso::Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>())
-    for (IsoPolyomino* piece : Bus::Request<Logic::Iso::Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>())
-      if (!piece || !PieceIsCorrect(piece->Name())) return;
-  endPart1Routine_ = StartCoroutine(EndTutorialPart1());
-}
-
-Host::Routine TutorialController::EndTutorialPart1() {
-  Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(false);
-  Bus::Command<Logic::Iso::Puzzle::IEnablePieceDragging, bool>(false);
-  Bus::Command<UI::IHideClues, bool>(true);
-  Bus::Command<UI::IHidePuzzlePieceShelf, bool>(false);
-  Bus::Command<Puzzle::Hints::IShowHintsButton, bool>(false);
-  Bus::Command<UI::IShowInstructionsButton, bool>(false);
-  TryDeselectSelection();
-  CancelActorHelpNow();
-  CancelHintButtonTimers();
-  co_yield Host::Wait::Seconds(1);
-  Util::SequencerMessage("PuzzleWon");
-}
-
-void TutorialController::OnDialogueEnded(std::string title) {
-  // Mended: only the end of part 2's own conversation ends part 2; a pre- or post-puzzle conversation
-  // or a stopped hint conversation ending there does not report the puzzle solved.
-  if (!InPart2() || title != part2ConversationName_) return;
-  StartCoroutine(EndTutorialPart2());
-}
-
-Host::Routine TutorialController::EndTutorialPart2() {
-  co_yield Host::Wait::Seconds(1);
-  Bus::Broadcast<Logic::Iso::Puzzle::IPuzzleSolved>();
-}
-
-void TutorialController::OnFlaggedAntIcon(TutorialAntIcon* icon) {
-  TutorialState* state = CurrentTutorialState();
-  if (icon && state) {
-    for (AntIconState& saved : state->antIconStates) {
-      if (saved.pos.ToGridPoint2() != icon->GridCellPos()) continue;
-      if (saved.flagState != icon->FlagState()) {
-        if (StoryPuzzleState* record = CurrentStoryPuzzleState(); record && record->stats) {
-          record->stats->numPositionMoves += 1;
-          if (_part2DurationTracker) record->stats->durationInSec = _part2DurationTracker->Duration();
-        }
-        saved.flagState = icon->FlagState();
-        SaveActiveSlot();
-      }
-      break;
-    }
-  }
-  CheckAllAntIconsCorrect();
-}
-
-bool TutorialController::AllAntIconsCorrect() const {
-  AntIconSet* set = ActiveAntIconSet();
-  if (!set) return false;
-  for (TutorialAntIcon* icon : set->AntIcons())
-    if (!icon || !icon->CorrectlyFlagged()) return false;
-  return true;
-}
-
-void TutorialController::CheckAllAntIconsCorrect() {
-  if (AllAntIconsCorrect()) Util::SequencerMessage("AllAntIconsCorrect");
-}
-
-void TutorialController::SaveActiveSlot() {
-  if (!PersistentStateManager::IsNull()) PersistentStateManager::Instance()->SaveActiveSlotGameSave();
-}
-
-void TutorialController::OnButterflyPointsSpent(int) {
-  Util::SequencerMessage("ButterflyPointsSpent");
-  if (!InPart1()) return;
-  const StoryPuzzleState* record = CurrentStoryPuzzleState();
-  if (record && record->hintsState) {
-    const HintsState& hints = *record->hintsState;
-    // One verified piece alone does not count as using hints.
-    if (hints.completionHintPurchased || hints.numCluesPurchased >= 1 || !hints.textHintPieceIds.empty() ||
-        hints.verifiedIds.size() >= 2)
-      _hintsUsedInPart1 = true;
-  }
-  if (TutorialState* state = CurrentTutorialState()) state->hintsUsedInPart1 = _hintsUsedInPart1;
-}
-
-void TutorialController::MarkPlayerMadeMistake() {
-  Host::Log::Info("Player made a mistake");
-  _madeMistakeInPart1 = true;
-  if (TutorialState* state = CurrentTutorialState()) state->madeMistakeInPart1 = true;
-}
-
-void TutorialController::UnlockColumnHint(int columnId) {
-  if (TutorialState* state = CurrentTutorialState()) state->columnHintIds.push_back(columnId);
-  if (AntIconSet* set = ActiveAntIconSet())
-    for (TutorialAntIcon* icon : set->AntIcons())
-      if (icon && icon->GridCellPos().y == columnId) icon->SetDisplayCorrectness(true);
-}
-
-// --- Answers to the puzzle flow and the hint mode.
-
 Puzzle::PuzzleCameraSettings* TutorialController::CameraSettings() {
   return _embeddedTutorialController ? _embeddedTutorialController->cameraSettings.Get() : nullptr;
 }
 
 Puzzle::NonPersistentSolutionStats TutorialController::GetPuzzleSolutionStats(bool& handled) {
   handled = true;
-  Puzzle::NonPersistentSolutionStats stats{};
-  if (InPart1()) {
-    if (Bus::IsRequestRegistered<Logic::Iso::Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>()) {
-      const auto pieces = Bus::Request<Logic::Iso::Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>();
-      for (IsoPolyomino* piece : pieces)
-        if (piece && PieceIsCorrect(piece->Name())) ++stats.numPuzzleItemsCorrect;
-      stats.numPuzzleItemsIncorrect = static_cast<int>(pieces.size()) - stats.numPuzzleItemsCorrect;
-    }
-  } else if (InPart2()) {
-    if (AntIconSet* set = ActiveAntIconSet()) {
-      for (TutorialAntIcon* icon : set->AntIcons())
-        if (icon && icon->CorrectlyFlagged()) ++stats.numPuzzleItemsCorrect;
-      stats.numPuzzleItemsIncorrect = static_cast<int>(set->AntIcons().size()) - stats.numPuzzleItemsCorrect;
-    }
-  }
-  return stats;
+  if (InPart1()) return part1_->SolutionStats();
+  if (InPart2()) return mounds_->SolutionStats();
+  return {};
 }
 
 std::vector<Puzzle::CustomEnvironmentHintTarget*> TutorialController::GetCustomEnvironmentHintTargets() {
@@ -559,53 +377,6 @@ void TutorialController::AutoSolve(bool& handled) {
   handled = true;
   if (InPart1()) CorrectlyPlacePart1Pieces();
   else if (InPart2()) CorrectlyFlagAntIcons();
-}
-
-void TutorialController::CorrectlyPlacePart1Pieces() {
-  if (!Bus::IsRequestRegistered<Logic::Iso::Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>()) return;
-  for (IsoPolyomino* piece : Bus::Request<Logic::Iso::Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>())
-    if (piece && !PieceIsCorrect(piece->Name())) PlacePieceCorrectly(piece);
-}
-
-void TutorialController::CorrectlyFlagAntIcons() {
-  AntIconSet* set = ActiveAntIconSet();
-  if (!set) return;
-  for (TutorialAntIcon* icon : std::vector<TutorialAntIcon*>(set->AntIcons()))
-    if (icon && !icon->CorrectlyFlagged()) icon->SetFlagState(icon->isTasty ? AntIconFlag::Tasty : AntIconFlag::Nasty);
-}
-
-void TutorialController::PlacePieceCorrectly(IsoPolyomino* piece) {
-  const PieceSolveCriteria* criteria = ActiveSolution().Find(piece->Name());
-  if (!criteria) {
-    Host::Log::ErrorFormat("Puzzle piece with ID ({0}) could not be found in solve criteria.", piece->Name());
-    return;
-  }
-  Host::Handle<IsoPolyomino> held(piece);
-  Bus::Command<Logic::Iso::Puzzle::IPerformPlayerAction, PlayerAction, IsoPolyomino*>(
-      piece->IsPlaced() ? PlayerAction::HardSelect : PlayerAction::PlaceAndHardSelect, piece);
-  if (!held) return;
-  // Mended: the walk is bounded. At most four quarter turns reach any facing; at most width + height
-  // one-cell steps reach any cell; a refused step ends the walk where the piece stands.
-  if (!criteria->directions.empty())
-    for (int turn = 0; turn < 4 && held && piece->currentDirection != criteria->directions.front(); ++turn)
-      Bus::Command<Logic::Iso::Puzzle::IPerformPlayerAction, PlayerAction, IsoPolyomino*>(PlayerAction::Rotate, piece);
-  if (!held) return;
-  const Host::GridPoint2 target = criteria->location.ToGridPoint2();
-  if (Logic::Iso::IsoGrid* grid = piece->TargetGrid()) {
-    const Host::Vector2Int size = grid->gridDimensions;
-    for (int step = 0; step < size.x + size.y && held; ++step) {
-      const Host::GridPoint2 root = piece->RootPos();
-      Direction direction;
-      if (root.x < target.x) direction = Direction::RIGHT;
-      else if (target.x < root.x) direction = Direction::LEFT;
-      else if (target.y < root.y) direction = Direction::DOWN;
-      else if (root.y < target.y) direction = Direction::UP;
-      else break;
-      if (!grid->TryMoveItemInDirection(piece, direction)) break;
-    }
-  }
-  if (!held) return;
-  Bus::Command<Logic::Iso::Puzzle::IPerformPlayerAction, PlayerAction, IsoPolyomino*>(PlayerAction::Place, piece);
 }
 
 bool TutorialController::TryDeselectSelection() {

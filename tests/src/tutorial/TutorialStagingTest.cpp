@@ -15,6 +15,7 @@
 #include "tutorial/EmbeddedTutorialController.h"
 #include "tutorial/TutorialDimmingController.h"
 #include "tutorial/TutorialHintHooks.h"
+#include "tutorial/TutorialStaging.h"
 #include "ui/tutorial/TutorialKeys.h"
 
 namespace {
@@ -86,9 +87,9 @@ TEST_F(TutorialStaging, ACancelStopsEveryRunningHighlightAndLiftsTheOutlineAtOnc
   Bus::Command<Tut::IHighlightColumns, std::optional<std::vector<int>>, float>(std::nullopt, 2.0f);
   Bus::Command<Tut::IHighlightRows, std::optional<std::vector<int>>, float>(std::vector<int>{1, 3}, 2.0f);
   Run(10);
-  EXPECT_FALSE(tutorial->ActivelyHighlightedSection().empty());
+  EXPECT_FALSE(tutorial->Staging().ActivelyHighlightedSection().empty());
   Bus::Command<Tut::ICancelHighlightColumns>();
-  EXPECT_TRUE(tutorial->ActivelyHighlightedSection().empty());
+  EXPECT_TRUE(tutorial->Staging().ActivelyHighlightedSection().empty());
   const std::size_t afterCancel = outlines.size();
   EXPECT_EQ(outlines.back().what, "off");
   Run(150);
@@ -99,12 +100,12 @@ TEST_F(TutorialStaging, TheHintButtonIsRemindedOfAfterFiveMinutesThenEveryMinute
   SetUpPart(1);
   Fire("startup-hint-button-anim-timer");
   Fire("startup-hint-button-anim-timer");  // a second start runs beside the first
-  EXPECT_EQ(tutorial->RunningHintButtonTimers(), 2);
+  EXPECT_EQ(tutorial->Staging().RunningHintButtonTimers(), 2);
   Run(60 * 421);
   ASSERT_GE(hintButtonAnimations.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(hintButtonAnimations[i], 300.0f + 60.0f * static_cast<float>(i / 2), 0.1f);
   Fire("cancel-hint-button-anim-timer");
-  EXPECT_EQ(tutorial->RunningHintButtonTimers(), 0) << "mended: the cancel stops both";
+  EXPECT_EQ(tutorial->Staging().RunningHintButtonTimers(), 0) << "mended: the cancel stops both";
   const std::size_t before = hintButtonAnimations.size();
   Run(60 * 61);
   EXPECT_EQ(hintButtonAnimations.size(), before);
@@ -172,7 +173,7 @@ TEST_F(TutorialEmbedded, ActorHelpWaitsItsTimeAndATapPostsTheMessageOfTheShownBu
   EXPECT_TRUE(torvesaBubble->activeSelf());
   EXPECT_FALSE(nalwehBubble->activeSelf());
   Fire("cancel-actor-help");
-  EXPECT_EQ(tutorial->RunningActorHelpTimers(), 0) << "mended: the cancel stops the second timer too";
+  EXPECT_EQ(tutorial->Staging().RunningActorHelpTimers(), 0) << "mended: the cancel stops the second timer too";
   Run(90);
   EXPECT_FALSE(nalwehBubble->activeSelf());
   Fire("trigger-actor-help", {{D::String, false, 0, 0, "First"}, {D::String, false, 0, 0, "Torvesa"}});
@@ -218,6 +219,30 @@ TEST_F(TutorialDimming, ANamedCanvasGoesBelowTheDimAndTheRestAbove) {
   EXPECT_EQ(clues->sortingOrder, 3);
   EXPECT_EQ(shelf->sortingOrder, 4);
   EXPECT_FALSE(dimmer->gameObject()->activeSelf());
+}
+
+// The dialogue and the piece callout lie on layers above the dim's: undimmed they keep their place
+// in the layer table (not pulled down onto the dim's layer), dimmed they go just below it, and they
+// come back to their own layer.
+TEST_F(TutorialDimming, ACanvasOnAHigherLayerKeepsItsPlaceUntilItIsDimmed) {
+  for (Host::Canvas* hud : {dimmer, clues, shelf}) hud->sortingLayerName = "HUD";
+  auto* dialogue = MakeCanvas("Dialogue", dimmer->gameObject(), 0);
+  dialogue->sortingLayerName = "Dialogue";
+  dimming->canvases.push_back({"Dialogue", Host::Handle<Host::Canvas>(dialogue)});
+  Start("Puzzles/Tutorial");
+  Bus::Broadcast<Velmora::Puzzle::PuzzleEngine, GameState>(GameState::Init);
+  Bus::Command<Tut::IDimGameWorld, std::vector<std::string>>({});
+  EXPECT_EQ(dialogue->sortingLayerName, "Dialogue");
+  EXPECT_EQ(dialogue->sortingOrder, 0);
+  EXPECT_EQ(clues->sortingOrder, 11) << "a canvas below the dim comes up";
+  Bus::Command<Tut::IDimGameWorld, std::vector<std::string>>({"Dialogue"});
+  EXPECT_EQ(dialogue->sortingLayerName, "HUD");
+  EXPECT_EQ(dialogue->sortingOrder, 9);
+  Bus::Command<Tut::IUnDimGameWorld>();
+  EXPECT_EQ(dialogue->sortingLayerName, "Dialogue");
+  EXPECT_EQ(dialogue->sortingOrder, 0);
+  EXPECT_EQ(clues->sortingLayerName, "HUD");
+  EXPECT_EQ(clues->sortingOrder, 3);
 }
 
 TEST_F(TutorialDimming, APieceAboveTheDimRemembersItsLayerOnce) {

@@ -1,5 +1,7 @@
-// The tutorial controller's custom actions (fired by name from its conversations) and its six
-// staging commands: section highlights, actor taps, the resume entry, and the two timers.
+// The tutorial's custom actions (fired by name from its conversations) and its six staging
+// commands: section highlights, actor taps, the resume entry, and the two timers.
+#include "tutorial/TutorialStaging.h"
+
 #include <algorithm>
 
 #include "board/BoardKeys.h"
@@ -42,7 +44,7 @@ using Logic::Iso::IsoPolyomino;
 
 namespace {
 
-using Action = void (TutorialController::*)(const TutorialController::Params&);
+using Action = void (TutorialStaging::*)(const TutorialStaging::Params&);
 struct ActionEntry {
   const char* name;
   Action method;
@@ -50,7 +52,7 @@ struct ActionEntry {
 };
 
 const std::vector<ActionEntry>& Actions() {
-  using T = TutorialController;
+  using T = TutorialStaging;
   using D = CustomActionDataType;
   static const std::vector<ActionEntry> actions = {
       {"highlight-ant-icon-tiles", &T::HighlightAntIconTiles, {}},
@@ -95,20 +97,20 @@ Logic::Iso::IsoTile* TileUnder(Logic::Iso::FloorGrid* grid, const TutorialAntIco
 
 }  // namespace
 
-void TutorialController::RegisterCustomActions() {
+void TutorialStaging::RegisterCustomActions() {
   // Mended: published through the registry's scene-singleton access, which makes the registry when
   // the scene has none yet, instead of skipping every action when the controller woke first.
   auto* registrar = Custom::DialogueSystem::CustomSequenceActionRegistrar::Instance();
   if (!registrar) return;
   for (const ActionEntry& a : Actions()) {
-    auto def = Custom::DialogueSystem::CustomActionDef::Create(a.name, Host::Handle<Host::Component>(this), {this, a.method});
+    auto def = Custom::DialogueSystem::CustomActionDef::Create(a.name, Host::Handle<Host::Component>(&owner_), {this, a.method});
     def->parameterTypes = a.types;
     registrar->Register(std::move(def));
   }
   actionsRegistered_ = true;
 }
 
-void TutorialController::DeregisterCustomActions() {
+void TutorialStaging::DeregisterCustomActions() {
   if (!actionsRegistered_) return;
   actionsRegistered_ = false;
   if (Custom::DialogueSystem::CustomSequenceActionRegistrar::IsNull()) {
@@ -118,96 +120,116 @@ void TutorialController::DeregisterCustomActions() {
   for (const ActionEntry& a : Actions()) Custom::DialogueSystem::WithdrawCustomAction(a.name);
 }
 
+void TutorialStaging::RegisterCommands() {
+  if (commandsRegistered_) return;
+  commandsRegistered_ = true;
+  Bus::RegisterCommand<IEnableActorTap, std::string, bool>({this, &TutorialStaging::OnEnableActorTap});
+  Bus::RegisterCommand<IHighlightRows, std::optional<std::vector<int>>, float>({this, &TutorialStaging::OnHighlightRows});
+  Bus::RegisterCommand<IHighlightColumns, std::optional<std::vector<int>>, float>({this, &TutorialStaging::OnHighlightColumns});
+  Bus::RegisterCommand<ICancelHighlightRows>({this, &TutorialStaging::OnCancelHighlight});
+  Bus::RegisterCommand<ICancelHighlightColumns>({this, &TutorialStaging::OnCancelHighlight});
+  Bus::RegisterCommand<ISetResumeFromSaveNode, int>({this, &TutorialStaging::OnSetResumeFromSaveNode});
+}
+
+void TutorialStaging::DeregisterCommands() {
+  if (!commandsRegistered_) return;
+  commandsRegistered_ = false;
+  Bus::DeregisterCommand<IEnableActorTap, std::string, bool>();
+  Bus::DeregisterCommand<IHighlightRows, std::optional<std::vector<int>>, float>();
+  Bus::DeregisterCommand<IHighlightColumns, std::optional<std::vector<int>>, float>();
+  Bus::DeregisterCommand<ICancelHighlightRows>();
+  Bus::DeregisterCommand<ICancelHighlightColumns>();
+  Bus::DeregisterCommand<ISetResumeFromSaveNode, int>();
+}
+
 // --- The actions.
 
-void TutorialController::HighlightAntIconTiles(const Params&) {
+void TutorialStaging::HighlightAntIconTiles(const Params&) {
   std::vector<Logic::Iso::IsoTile*> tiles;
-  if (AntIconSet* set = ActiveAntIconSet())
+  if (AntIconSet* set = owner_.ActiveAntIconSet())
     for (TutorialAntIcon* icon : set->AntIcons())
-      if (Logic::Iso::IsoTile* tile = icon ? TileUnder(FloorGrid(), *icon) : nullptr) tiles.push_back(tile);
+      if (Logic::Iso::IsoTile* tile = icon ? TileUnder(owner_.FloorGrid(), *icon) : nullptr) tiles.push_back(tile);
   Logic::Iso::IsoTileHighlights::Highlight(tiles, Host::Camera::main(), 0);
 }
 
-void TutorialController::UnhighlightAntIconTiles(const Params&) {
+void TutorialStaging::UnhighlightAntIconTiles(const Params&) {
   std::vector<Logic::Iso::IsoTile*> tiles;
-  if (AntIconSet* set = ActiveAntIconSet())
+  if (AntIconSet* set = owner_.ActiveAntIconSet())
     for (TutorialAntIcon* icon : set->AntIcons())
-      if (Logic::Iso::IsoTile* tile = icon ? TileUnder(FloorGrid(), *icon) : nullptr) tiles.push_back(tile);
+      if (Logic::Iso::IsoTile* tile = icon ? TileUnder(owner_.FloorGrid(), *icon) : nullptr) tiles.push_back(tile);
   Logic::Iso::IsoTileHighlights::Unhighlight(tiles);
 }
 
-void TutorialController::ShowHintsButton(const Params& p) {
+void TutorialStaging::ShowHintsButton(const Params& p) {
   Bus::Command<Puzzle::Hints::IShowHintsButton, bool>(p.at(0)->boolValue);
 }
 
-void TutorialController::DisableNonGrasslandHints(const Params&) {
+void TutorialStaging::DisableNonGrasslandHints(const Params&) {
   if (TutorialHintHooks::Bindings().enableHintIndicators) TutorialHintHooks::Bindings().enableHintIndicators(false, "Grassland");
 }
 
-void TutorialController::ReenableHints(const Params&) {
+void TutorialStaging::ReenableHints(const Params&) {
   if (TutorialHintHooks::Bindings().enableHintIndicators) TutorialHintHooks::Bindings().enableHintIndicators(true, "");
 }
 
-void TutorialController::FadeFirstPieces(float alpha, float duration) {
+void TutorialStaging::FadeFirstPieces(float alpha, float duration) {
   if (!Bus::IsRequestRegistered<IsoPolyomino, std::vector<IsoPolyomino*>>()) return;
   for (IsoPolyomino* piece : Bus::Request<IsoPolyomino, std::vector<IsoPolyomino*>>())
     if (auto* puzzlePiece = dynamic_cast<Logic::Iso::PuzzlePiecePolyomino*>(piece); puzzlePiece && puzzlePiece->GraphicController())
       puzzlePiece->FadeAlpha(alpha, duration);
 }
 
-void TutorialController::FadeLandmarks(const Params&) { FadeFirstPieces(0.65f, 1); }
+void TutorialStaging::FadeLandmarks(const Params&) { FadeFirstPieces(0.65f, 1); }
 
-void TutorialController::ShowHintPurchaseCancelButton(const Params& p) {
+void TutorialStaging::ShowHintPurchaseCancelButton(const Params& p) {
   Bus::Command<Puzzle::Hints::IShowHintPurchaseCancelButton, bool>(p.at(0)->boolValue);
 }
 
-void TutorialController::TriggerActorHelp(const Params& p) {
-  if (_embeddedTutorialController)
-    _embeddedTutorialController->TriggerActorHelp(NalwehActor(), TorvesaActor(), p.at(0)->stringValue, p.at(1)->stringValue);
+void TutorialStaging::TriggerActorHelp(const Params& p) {
+  if (EmbeddedTutorialController* embedded = owner_.Embedded()) embedded->TriggerActorHelp(owner_.NalwehActor(), owner_.TorvesaActor(), p.at(0)->stringValue, p.at(1)->stringValue);
 }
 
-void TutorialController::CancelActorHelp(const Params&) { CancelActorHelpNow(); }
+void TutorialStaging::CancelActorHelp(const Params&) { CancelActorHelpNow(); }
 
-void TutorialController::CancelActorHelpNow() {
+void TutorialStaging::CancelActorHelpNow() {
   CancelActorHelpTimers();
-  if (_embeddedTutorialController) _embeddedTutorialController->CancelActorHelp(NalwehActor(), TorvesaActor());
+  if (EmbeddedTutorialController* embedded = owner_.Embedded()) embedded->CancelActorHelp(owner_.NalwehActor(), owner_.TorvesaActor());
 }
 
-void TutorialController::StartActorHelpTimer(const Params& p) {
-  actorHelpTimers_.push_back(StartCoroutine(ActorHelpTimer(p.at(0)->floatValue, p.at(1)->stringValue, p.at(2)->stringValue)));
+void TutorialStaging::StartActorHelpTimer(const Params& p) {
+  actorHelpTimers_.push_back(owner_.StartCoroutine(ActorHelpTimer(p.at(0)->floatValue, p.at(1)->stringValue, p.at(2)->stringValue)));
 }
 
-Host::Routine TutorialController::ActorHelpTimer(float duration, std::string messageOnTap, std::string actorName) {
+Host::Routine TutorialStaging::ActorHelpTimer(float duration, std::string messageOnTap, std::string actorName) {
   co_yield Host::Wait::Seconds(duration);
-  if (_embeddedTutorialController)
-    _embeddedTutorialController->TriggerActorHelp(NalwehActor(), TorvesaActor(), messageOnTap, actorName);
+  if (EmbeddedTutorialController* embedded = owner_.Embedded()) embedded->TriggerActorHelp(owner_.NalwehActor(), owner_.TorvesaActor(), messageOnTap, actorName);
 }
 
-void TutorialController::RevealCompass(const Params&) {
-  if (_embeddedTutorialController) _embeddedTutorialController->AnimateCompassReveal();
+void TutorialStaging::RevealCompass(const Params&) {
+  if (EmbeddedTutorialController* embedded = owner_.Embedded()) embedded->AnimateCompassReveal();
 }
 
-void TutorialController::InstantlyRevealCompass(const Params&) {
-  if (_embeddedTutorialController) _embeddedTutorialController->InstantlyRevealCompass();
+void TutorialStaging::InstantlyRevealCompass(const Params&) {
+  if (EmbeddedTutorialController* embedded = owner_.Embedded()) embedded->InstantlyRevealCompass();
 }
 
-void TutorialController::HideCompass(const Params& p) {
-  if (_embeddedTutorialController) _embeddedTutorialController->AnimateCompassHide(p.at(0)->stringValue == "SpritesOnly");
+void TutorialStaging::HideCompass(const Params& p) {
+  if (EmbeddedTutorialController* embedded = owner_.Embedded()) embedded->AnimateCompassHide(p.at(0)->stringValue == "SpritesOnly");
 }
 
-void TutorialController::ShowInstructionsButton(const Params& p) {
+void TutorialStaging::ShowInstructionsButton(const Params& p) {
   Bus::Command<UI::IShowInstructionsButton, bool>(p.at(0)->boolValue);
 }
 
-void TutorialController::HideHintMenu(const Params&) {
+void TutorialStaging::HideHintMenu(const Params&) {
   if (TutorialHintHooks::Bindings().toggleHintMode) TutorialHintHooks::Bindings().toggleHintMode();
 }
 
-void TutorialController::StartupHintButtonAnimTimer(const Params&) { hintButtonTimers_.push_back(StartCoroutine(HintButtonTimer())); }
+void TutorialStaging::StartupHintButtonAnimTimer(const Params&) { hintButtonTimers_.push_back(owner_.StartCoroutine(HintButtonTimer())); }
 
-void TutorialController::CancelHintButtonAnimTimer(const Params&) { CancelHintButtonTimers(); }
+void TutorialStaging::CancelHintButtonAnimTimer(const Params&) { CancelHintButtonTimers(); }
 
-Host::Routine TutorialController::HintButtonTimer() {
+Host::Routine TutorialStaging::HintButtonTimer() {
   co_yield Host::Wait::Seconds(InitialDuration);
   while (true) {
     if (TutorialHintHooks::Bindings().animateHintButton) TutorialHintHooks::Bindings().animateHintButton();
@@ -215,38 +237,38 @@ Host::Routine TutorialController::HintButtonTimer() {
   }
 }
 
-void TutorialController::CancelHintButtonTimers() {
-  for (const Host::RoutineHandle& timer : hintButtonTimers_) StopCoroutine(timer);
+void TutorialStaging::CancelHintButtonTimers() {
+  for (const Host::RoutineHandle& timer : hintButtonTimers_) owner_.StopCoroutine(timer);
   hintButtonTimers_.clear();
 }
 
-void TutorialController::CancelActorHelpTimers() {
-  for (const Host::RoutineHandle& timer : actorHelpTimers_) StopCoroutine(timer);
+void TutorialStaging::CancelActorHelpTimers() {
+  for (const Host::RoutineHandle& timer : actorHelpTimers_) owner_.StopCoroutine(timer);
   actorHelpTimers_.clear();
 }
 
-int TutorialController::RunningHintButtonTimers() const {
+int TutorialStaging::RunningHintButtonTimers() const {
   return static_cast<int>(std::count_if(hintButtonTimers_.begin(), hintButtonTimers_.end(), [](const auto& h) { return h.IsRunning(); }));
 }
 
-int TutorialController::RunningActorHelpTimers() const {
+int TutorialStaging::RunningActorHelpTimers() const {
   return static_cast<int>(std::count_if(actorHelpTimers_.begin(), actorHelpTimers_.end(), [](const auto& h) { return h.IsRunning(); }));
 }
 
-void TutorialController::FadeInAntIcons(const Params&) {
-  if (AntIconSet* set = ActiveAntIconSet())
+void TutorialStaging::FadeInAntIcons(const Params&) {
+  if (AntIconSet* set = owner_.ActiveAntIconSet())
     for (TutorialAntIcon* icon : set->AntIcons())
       if (Host::Sprite* sprite = icon ? icon->CachedSprite() : nullptr) Host::Tweens::Fade(*sprite, 1, 1);
 }
 
-void TutorialController::HighlightAntIcons(const Params&) {
-  EmbeddedTutorialController* embedded = _embeddedTutorialController.Get();
+void TutorialStaging::HighlightAntIcons(const Params&) {
+  EmbeddedTutorialController* embedded = owner_.Embedded();
   if (embedded && embedded->environmentDimmer) embedded->environmentDimmer->SetActive(true);
-  AntIconSet* set = ActiveAntIconSet();
+  AntIconSet* set = owner_.ActiveAntIconSet();
   if (!set) return;
   for (TutorialAntIcon* icon : set->AntIcons()) {
     if (!icon) continue;
-    if (Logic::Iso::IsoTile* tile = TileUnder(FloorGrid(), *icon))
+    if (Logic::Iso::IsoTile* tile = TileUnder(owner_.FloorGrid(), *icon))
       if (auto* sprite = tile->GetComponentInChildren<Host::Sprite>(true); sprite && embedded)
         sprite->SetSortingLayer(embedded->antTileHighlightLayer);
     if (Host::Renderer* renderer = icon->CachedRenderer(); renderer && embedded) renderer->SetSortingLayer(embedded->antIconHighlightLayer);
@@ -254,24 +276,24 @@ void TutorialController::HighlightAntIcons(const Params&) {
   }
 }
 
-void TutorialController::UnhighlightAntIcons(const Params&) {
-  EmbeddedTutorialController* embedded = _embeddedTutorialController.Get();
+void TutorialStaging::UnhighlightAntIcons(const Params&) {
+  EmbeddedTutorialController* embedded = owner_.Embedded();
   if (embedded && embedded->environmentDimmer) embedded->environmentDimmer->SetActive(false);
-  AntIconSet* set = ActiveAntIconSet();
+  AntIconSet* set = owner_.ActiveAntIconSet();
   if (!set) return;
   for (TutorialAntIcon* icon : set->AntIcons()) {
     if (!icon) continue;
-    if (Logic::Iso::IsoTile* tile = TileUnder(FloorGrid(), *icon))
+    if (Logic::Iso::IsoTile* tile = TileUnder(owner_.FloorGrid(), *icon))
       if (auto* sprite = tile->GetComponentInChildren<Host::Sprite>(true)) sprite->SetSortingLayer("FloorLayer1");
     if (Host::Renderer* renderer = icon->CachedRenderer()) renderer->SetSortingLayer("FloorLayer2");
     icon->Unhighlight();
   }
 }
 
-void TutorialController::SelectCellTastyExample(const Params& p) {
+void TutorialStaging::SelectCellTastyExample(const Params& p) {
   const int x = p.at(0)->intValue, y = p.at(1)->intValue;
   TutorialAntIcon* found = nullptr;
-  if (AntIconSet* set = ActiveAntIconSet())
+  if (AntIconSet* set = owner_.ActiveAntIconSet())
     for (TutorialAntIcon* icon : set->AntIcons())
       if (icon && icon->GridCellPos() == Host::Vector2Int{x, y}) {
         found = icon;
@@ -287,7 +309,7 @@ void TutorialController::SelectCellTastyExample(const Params& p) {
   Bus::Command<IHighlightAntIconAction, AntIconFlag>(AntIconFlag::Tasty);
 }
 
-void TutorialController::SelectCellNastyExample(const Params&) {
+void TutorialStaging::SelectCellNastyExample(const Params&) {
   Bus::Command<IUnhighlightAntIconAction, AntIconFlag>(AntIconFlag::Tasty);
   if (AntIconCalloutController* callout = Callout()) {
     callout->DisableFlagState(AntIconFlag::Tasty, true);
@@ -297,53 +319,53 @@ void TutorialController::SelectCellNastyExample(const Params&) {
   Bus::Command<IHighlightAntIconAction, AntIconFlag>(AntIconFlag::Nasty);
 }
 
-void TutorialController::StopSelectCellExample(const Params&) {
+void TutorialStaging::StopSelectCellExample(const Params&) {
   Bus::Command<IUnhighlightAntIconAction, AntIconFlag>(AntIconFlag::Nasty);
   if (AntIconCalloutController* callout = Callout()) callout->EnableFlagState(AntIconFlag::Tasty);
   Bus::Command<IDeselectAntIcon>();
 }
 
-void TutorialController::ResetCamera(const Params&) {
+void TutorialStaging::ResetCamera(const Params&) {
   auto engine = EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>();
   if (!engine) return;
-  Host::Handle<TutorialController> self(this);
+  Host::Handle<TutorialController> self(&owner_);
   engine->ResetCameraToPuzzleWorking([self] {
     if (self) Util::SequencerMessage("FinishedCameraReset");
   });
 }
 
-void TutorialController::CompleteEndOfPuzzle1_1(const Params&) { Bus::Broadcast<Logic::Iso::Puzzle::IPuzzleSolved>(); }
+void TutorialStaging::CompleteEndOfPuzzle1_1(const Params&) { Bus::Broadcast<Logic::Iso::Puzzle::IPuzzleSolved>(); }
 
 // --- The staging commands.
 
-void TutorialController::OnEnableActorTap(std::string actorName, bool enable) {
-  if (TutorialActor* torvesa = TorvesaActor(); torvesa && torvesa->actorName == actorName) torvesa->EnableTap(enable);
-  else if (TutorialActor* nalweh = NalwehActor(); nalweh && nalweh->actorName == actorName) nalweh->EnableTap(enable);
+void TutorialStaging::OnEnableActorTap(std::string actorName, bool enable) {
+  if (TutorialActor* torvesa = owner_.TorvesaActor(); torvesa && torvesa->actorName == actorName) torvesa->EnableTap(enable);
+  else if (TutorialActor* nalweh = owner_.NalwehActor(); nalweh && nalweh->actorName == actorName) nalweh->EnableTap(enable);
   else Host::Log::ErrorFormat("Attempted to enable/disable tap on an unknown actor: {0}", actorName);
 }
 
-void TutorialController::OnHighlightRows(std::optional<std::vector<int>> rowIndices, float duration) {
-  Logic::Iso::FloorGrid* grid = FloorGrid();
+void TutorialStaging::OnHighlightRows(std::optional<std::vector<int>> rowIndices, float duration) {
+  Logic::Iso::FloorGrid* grid = owner_.FloorGrid();
   if (!grid) return;
   std::vector<int> sections;
   if (rowIndices) sections = *rowIndices;
   else
     for (int r = 0; r < grid->gridDimensions.x; ++r) sections.push_back(r);
-  highlightRoutines_.push_back(StartCoroutine(HighlightGridSectionsSequentially(std::move(sections), true, duration)));
+  highlightRoutines_.push_back(owner_.StartCoroutine(HighlightGridSectionsSequentially(std::move(sections), true, duration)));
 }
 
-void TutorialController::OnHighlightColumns(std::optional<std::vector<int>> colIndices, float duration) {
-  Logic::Iso::FloorGrid* grid = FloorGrid();
+void TutorialStaging::OnHighlightColumns(std::optional<std::vector<int>> colIndices, float duration) {
+  Logic::Iso::FloorGrid* grid = owner_.FloorGrid();
   if (!grid) return;
   std::vector<int> sections;
   if (colIndices) sections = *colIndices;
   else
     for (int c = 0; c < grid->gridDimensions.y; ++c) sections.push_back(c);
-  highlightRoutines_.push_back(StartCoroutine(HighlightGridSectionsSequentially(std::move(sections), false, duration)));
+  highlightRoutines_.push_back(owner_.StartCoroutine(HighlightGridSectionsSequentially(std::move(sections), false, duration)));
 }
 
-Host::Routine TutorialController::HighlightGridSectionsSequentially(std::vector<int> sections, bool rows, float duration) {
-  Logic::Iso::FloorGrid* grid = FloorGrid();
+Host::Routine TutorialStaging::HighlightGridSectionsSequentially(std::vector<int> sections, bool rows, float duration) {
+  Logic::Iso::FloorGrid* grid = owner_.FloorGrid();
   if (!grid || sections.empty()) co_return;
   const int cellsPerSection = rows ? grid->gridDimensions.y : grid->gridDimensions.x;
   const float perSection = duration / static_cast<float>(sections.size());
@@ -359,9 +381,9 @@ Host::Routine TutorialController::HighlightGridSectionsSequentially(std::vector<
   }
 }
 
-void TutorialController::OnCancelHighlight() {
+void TutorialStaging::OnCancelHighlight() {
   // A new highlight does not stop a running one; the cancel stops every one that runs.
-  for (const Host::RoutineHandle& routine : highlightRoutines_) StopCoroutine(routine);
+  for (const Host::RoutineHandle& routine : highlightRoutines_) owner_.StopCoroutine(routine);
   highlightRoutines_.clear();
   if (!_activelyHighlightedSection.empty()) {
     Bus::Broadcast<Logic::Iso::IUnhighlightOverlayTiles, std::vector<Host::GridPoint2>>(_activelyHighlightedSection);
@@ -369,8 +391,8 @@ void TutorialController::OnCancelHighlight() {
   }
 }
 
-void TutorialController::OnSetResumeFromSaveNode(int dialogueEntryId) {
-  if (TutorialState* state = CurrentTutorialState()) state->dialogueEntryId = dialogueEntryId;
+void TutorialStaging::OnSetResumeFromSaveNode(int dialogueEntryId) {
+  if (TutorialState* state = owner_.CurrentTutorialState()) state->dialogueEntryId = dialogueEntryId;
 }
 
 }  // namespace Velmora::Tutorial

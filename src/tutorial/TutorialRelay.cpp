@@ -1,8 +1,10 @@
-// The tutorial controller's relay of board, HUD and hint events to its conversations: sequencer
-// messages (Util::SequencerMessage) and the Lua variables removedPiece, tallPiece, shortPiece and
-// currentClueId, plus the obscured-piece check.
+// The tutorial's relay of board, HUD and hint events to its conversations, and the obscured-piece check.
+#include "tutorial/TutorialRelay.h"
+
+#include "board/BoardKeys.h"
 #include "board/drawing/PuzzlePiecePolyomino.h"
 #include "board/grid/FloorGrid.h"
+#include "board/grid/GridKeys.h"
 #include "board/grid/IISoGridAction.h"
 #include "board/grid/IsoCell.h"
 #include "board/grid/IsoGridCell.h"
@@ -10,12 +12,16 @@
 #include "board/play/PlayKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/InstancesTracker.h"
+#include "hints/HintsKeys.h"
 #include "host/objects/GameObject.h"
 #include "tutorial/TutorialCell.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialDragNotifier.h"
 #include "tutorial/TutorialTapNotifier.h"
+#include "tutorial/TutorialPart1Judge.h"
 #include "tutorial/Util.h"
+#include "ui/hud/ClueKeys.h"
+#include "ui/hud/HudKeys.h"
 
 namespace Velmora::Tutorial {
 
@@ -32,7 +38,43 @@ bool IsBoardDragUnderWay() {
 
 }  // namespace
 
-void TutorialController::OnGridAction(IsoPolyomino* piece, IISoGridAction action) {
+void TutorialRelay::Register() {
+  if (registered_) return;
+  registered_ = true;
+  using namespace Logic::Iso;
+  Bus::RegisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>({this, &TutorialRelay::OnGridAction});
+  Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IPieceDragged, IsoPolyomino*>({this, &TutorialRelay::OnPieceDragged});
+  Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::ISetStableFailed, IsoPolyomino*>({this, &TutorialRelay::OnSetStableFailed});
+  Bus::RegisterBroadcastListener<IActiveObjectManager, IsoPolyomino*>({this, &TutorialRelay::OnActiveObjectChanged});
+  Bus::RegisterBroadcastListener<UI::IActiveClueChanged, int>({this, &TutorialRelay::OnActiveClueChanged});
+  Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IPieceDragEnded, IsoPolyomino*>({this, &TutorialRelay::OnPieceDragEnded});
+  Bus::RegisterBroadcastListener<Velmora::Puzzle::Hints::IHintModeEnabled, bool>({this, &TutorialRelay::OnHintModeEnabled});
+  Bus::RegisterBroadcastListener<Velmora::Puzzle::Hints::IHintIndicatorClicked, Velmora::Puzzle::Hints::HintIndicator*>(
+      {this, &TutorialRelay::OnHintIndicatorClicked});
+  Bus::RegisterBroadcastListener<UI::IButterflyPointsChanged, int>({this, &TutorialRelay::OnButterflyPointsChanged});
+}
+
+void TutorialRelay::Deregister() {
+  if (!registered_) return;
+  registered_ = false;
+  using namespace Logic::Iso;
+  Bus::DeregisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>({this, &TutorialRelay::OnGridAction});
+  Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::IPieceDragged, IsoPolyomino*>({this, &TutorialRelay::OnPieceDragged});
+  Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::ISetStableFailed, IsoPolyomino*>({this, &TutorialRelay::OnSetStableFailed});
+  Bus::DeregisterBroadcastListener<IActiveObjectManager, IsoPolyomino*>({this, &TutorialRelay::OnActiveObjectChanged});
+  Bus::DeregisterBroadcastListener<UI::IActiveClueChanged, int>({this, &TutorialRelay::OnActiveClueChanged});
+  Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::IPieceDragEnded, IsoPolyomino*>({this, &TutorialRelay::OnPieceDragEnded});
+  Bus::DeregisterBroadcastListener<Velmora::Puzzle::Hints::IHintModeEnabled, bool>({this, &TutorialRelay::OnHintModeEnabled});
+  Bus::DeregisterBroadcastListener<Velmora::Puzzle::Hints::IHintIndicatorClicked, Velmora::Puzzle::Hints::HintIndicator*>(
+      {this, &TutorialRelay::OnHintIndicatorClicked});
+  Bus::DeregisterBroadcastListener<UI::IButterflyPointsChanged, int>({this, &TutorialRelay::OnButterflyPointsChanged});
+}
+
+std::string TutorialRelay::Judgement(const std::string& nameId) const {
+  return owner_.PieceIsCorrect(nameId) ? "Correct" : "Incorrect";
+}
+
+void TutorialRelay::OnGridAction(IsoPolyomino* piece, IISoGridAction action) {
   if (!piece) return;
   const std::string name = piece->Name();
   const Host::GridPoint2 root = piece->RootPos();
@@ -68,7 +110,7 @@ void TutorialController::OnGridAction(IsoPolyomino* piece, IISoGridAction action
       Util::SequencerMessage("PlacedPiece_{0}_{1}", name, judgement);
       if (action == IISoGridAction::Stable) {
         if (_checkForObscuredPieces) CheckForObscuredPieces();
-        EndTutorialPart1IfAllCorrectlyPlaced();
+        owner_.Part1().EndIfAllCorrectlyPlaced();
       }
       break;
     }
@@ -77,22 +119,22 @@ void TutorialController::OnGridAction(IsoPolyomino* piece, IISoGridAction action
   }
 }
 
-void TutorialController::OnPieceDragged(IsoPolyomino*) { Util::SequencerMessage("DraggedPiece"); }
+void TutorialRelay::OnPieceDragged(IsoPolyomino*) { Util::SequencerMessage("DraggedPiece"); }
 
-void TutorialController::OnPieceDragEnded(IsoPolyomino* piece) {
+void TutorialRelay::OnPieceDragEnded(IsoPolyomino* piece) {
   if (!piece) return;
   const Host::GridPoint2 root = piece->RootPos();
   Util::SequencerMessage("MovedPieceTo_{0}_{1}_{2}", piece->Name(), root.x, root.y);
   Util::SequencerMessage("MovedPieceTo_{0}_{1}", piece->Name(), Judgement(piece->Name()));
 }
 
-void TutorialController::OnSetStableFailed(IsoPolyomino* piece) {
+void TutorialRelay::OnSetStableFailed(IsoPolyomino* piece) {
   if (!piece || _possibleSetStableFailedPiece) return;  // a second refusal in the frame is ignored
   _possibleSetStableFailedPiece = Host::Handle<IsoPolyomino>(piece);
-  StartCoroutine(ReportSetStableFailedAtEndOfFrame());
+  owner_.StartCoroutine(ReportSetStableFailedAtEndOfFrame());
 }
 
-Host::Routine TutorialController::ReportSetStableFailedAtEndOfFrame() {
+Host::Routine TutorialRelay::ReportSetStableFailedAtEndOfFrame() {
   co_yield Host::Wait::EndOfFrame();
   // A placement later in the same frame cleared it: the set-down did end on the grid.
   if (IsoPolyomino* piece = _possibleSetStableFailedPiece.Get()) {
@@ -102,21 +144,26 @@ Host::Routine TutorialController::ReportSetStableFailedAtEndOfFrame() {
   _possibleSetStableFailedPiece = {};
 }
 
-void TutorialController::OnActiveObjectChanged(IsoPolyomino* piece) {
+void TutorialRelay::OnActiveObjectChanged(IsoPolyomino* piece) {
   if (!piece) return;
   Util::SequencerMessage("SelectedPiece");
   Util::SequencerMessage("SelectedPiece_{0}", piece->Name());
 }
 
-void TutorialController::OnActiveClueChanged(int clueId) { Util::SetLuaVariable("currentClueId", clueId); }
+void TutorialRelay::OnActiveClueChanged(int clueId) { Util::SetLuaVariable("currentClueId", clueId); }
 
-void TutorialController::OnHintModeEnabled(bool enabled) {
+void TutorialRelay::OnHintModeEnabled(bool enabled) {
   Util::SequencerMessage(enabled ? "HintModeEnabled" : "HintModeDisabled");
 }
 
-void TutorialController::OnHintIndicatorClicked(Puzzle::Hints::HintIndicator*) { Util::SequencerMessage("HintIndicatorClicked"); }
+void TutorialRelay::OnHintIndicatorClicked(Puzzle::Hints::HintIndicator*) { Util::SequencerMessage("HintIndicatorClicked"); }
 
-void TutorialController::ClearNotificationCounts() {
+void TutorialRelay::OnButterflyPointsChanged(int) {
+  Util::SequencerMessage("ButterflyPointsSpent");
+  owner_.Part1().OnHintTokensChanged();
+}
+
+void TutorialRelay::ClearNotificationCounts() {
   TutorialDragNotifier::NumDragTries() = 0;
   for (TutorialTapNotifier* notifier : InstancesTracker<TutorialTapNotifier>::Instances())
     if (notifier) notifier->SetNumTapTries(0);
@@ -149,8 +196,8 @@ bool IsTall(const PieceAndCell& at) { return at.cell && at.cell->visualHeight ==
 
 }  // namespace
 
-IsoPolyomino* TutorialController::FindOverlappingPiece(int x, int y) {
-  Logic::Iso::FloorGrid* grid = FloorGrid();
+IsoPolyomino* TutorialRelay::FindOverlappingPiece(int x, int y) {
+  Logic::Iso::FloorGrid* grid = owner_.FloorGrid();
   if (!grid) return nullptr;
   const PieceAndCell diagonal = At(*grid, {x - 1, y - 1});
   if (IsTall(diagonal)) return diagonal.piece;
@@ -160,7 +207,7 @@ IsoPolyomino* TutorialController::FindOverlappingPiece(int x, int y) {
   return nullptr;
 }
 
-void TutorialController::CheckForObscuredPieces() {
+void TutorialRelay::CheckForObscuredPieces() {
   if (!Bus::IsRequestRegistered<Logic::Iso::Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>()) return;
   for (IsoPolyomino* piece : Bus::Request<Logic::Iso::Puzzle::IPuzzlePieces, std::vector<IsoPolyomino*>>()) {
     if (!dynamic_cast<Logic::Iso::PuzzlePiecePolyomino*>(piece) || !piece->IsPlaced() || !piece->GetPolyomino()) continue;

@@ -1,0 +1,60 @@
+// Part 2 of the tutorial ("Tutorial Mounds"): the ant mounds of the active set, their marks in the
+// save record (one AntIconState per mound), each changed mark counted and saved, the all-correct
+// message, the auto-solver's marks, and the end of the part when its conversation ends.
+//
+// Owned by the TutorialController. Bus, from the controller's set-up to its destruction: the
+// listeners of IFlaggedAntIcon and IDialogueEnded.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/core/Destroyable.h"
+#include "host/routines/Routine.h"
+#include "puzzle/NonPersistentSolutionStats.h"
+
+namespace Velmora {
+class DurationTracker;
+struct TutorialState;
+}  // namespace Velmora
+
+namespace Velmora::Tutorial {
+
+class TutorialAntIcon;
+class TutorialController;
+
+class TutorialMounds : public Host::Destroyable {
+ public:
+  explicit TutorialMounds(TutorialController& owner) : owner_(owner) {}
+  ~TutorialMounds() override;
+
+  void Register();
+  void Deregister();
+
+  bool AllAntIconsCorrect() const;
+  Puzzle::NonPersistentSolutionStats SolutionStats() const;
+
+  // One saved entry per mound of the active set, from the mounds as they stand.
+  void ConstructAntIconStates(TutorialState& state);
+  // The saved marks back on the mounds (without broadcasts), and the unlocked columns' correctness.
+  void InitializeAntIcons(TutorialState& state);
+  // The part's play time starts at `seconds` (0 on a new part, the saved time on a resume).
+  void StartTracking(float seconds, bool releaseHeld);
+  void ReleaseTracker();
+  // Posts "AllAntIconsCorrect" when every mound carries its right mark.
+  void CheckAllAntIconsCorrect();
+  void CorrectlyFlagAntIcons();
+  void UnlockColumnHint(int columnId);
+
+  void OnFlaggedAntIcon(TutorialAntIcon* icon);
+  void OnDialogueEnded(std::string title);
+
+ private:
+  Host::Routine EndTutorialPart2();
+
+  TutorialController& owner_;
+  std::shared_ptr<DurationTracker> _part2DurationTracker;
+  bool registered_ = false;
+};
+
+}  // namespace Velmora::Tutorial
