@@ -248,7 +248,6 @@ class ScreenFrames {
                   c.source.c_str(), c.vertices.size(), area, alpha, c.clipped ? " clipped" : "");
     }
   }
-  }
 
  private:
   ScreenPlayer player_;
