@@ -40,6 +40,7 @@ void World::DestroyNow(Component& component) {
   if (component.IsDestroyed()) return;  // its own OnDisable destroyed it
   if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
   component.MarkDestroyed();
+  owner.ForgetLookups();
   if (!owner.dirty_) {
     owner.dirty_ = true;
     dirtyObjects_.push_back(&owner);
@@ -78,6 +79,7 @@ void World::DestroyNow(GameObject& object) {
         c.runner_.StopAll();
         if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
         c.MarkDestroyed();
+        o->ForgetLookups();
       }
       o->MarkDestroyed();
       ++changeStamp_;
