@@ -48,7 +48,31 @@ bool EnumFromText(std::string_view text, FontStyle& out) { return FromNames(text
 bool EnumFromText(std::string_view text, TextAnchor& out) { return FromNames(text, out, AnchorNames); }
 bool EnumFromText(std::string_view text, HorizontalWrapMode& out) { return FromNames(text, out, WrapNames); }
 
-std::string Text::DisplayedText() const { return richText ? RichText::Strip(text) : text; }
+void Text::Read() const {
+  if (read_ && readRich_ == richText && readText_ == text) return;
+  read_ = true;
+  readRich_ = richText;
+  readText_ = text;
+  firstRun_.reset();
+  if (!richText) {
+    shown_ = text;
+    return;
+  }
+  const auto runs = RichText::Parse(text);
+  shown_.clear();
+  for (const auto& run : runs) shown_ += run.text;
+  if (!runs.empty()) firstRun_ = runs.front();
+}
+
+const std::string& Text::DisplayedText() const {
+  Read();
+  return shown_;
+}
+
+const RichTextRun* Text::FirstRun() const {
+  Read();
+  return firstRun_ ? &*firstRun_ : nullptr;
+}
 
 std::vector<std::string> Text::Lines() const {
   std::vector<std::string> out;

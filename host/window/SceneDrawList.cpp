@@ -187,16 +187,15 @@ bool MeshCommand(const MeshRenderer& renderer, const View& view, Sink& sink, Dra
 }
 
 struct LabelStyle {
-  std::string text;
+  const std::string& text;
   int size;
   bool bold;
   Color color;
 };
 
-void ApplyFirstRun(const std::string& markup, LabelStyle& style) {
-  const auto runs = RichText::Parse(markup);
-  if (runs.empty()) return;
-  const RichTextRun& first = runs.front();
+void ApplyFirstRun(const RichTextRun* run, LabelStyle& style) {
+  if (!run) return;
+  const RichTextRun& first = *run;
   style.bold = style.bold || first.bold;
   if (first.size) style.size = *first.size;
   if (first.color) style.color = Color(first.color->r, first.color->g, first.color->b, first.color->a * style.color.a);
@@ -308,7 +307,7 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
       // style per label); the glow is the same text in the glow colour, spread a little behind it.
       LabelStyle style{text->DisplayedText(), text->fontSize,
                        text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic, text->color};
-      if (text->richText) ApplyFirstRun(text->text, style);
+      if (text->richText) ApplyFirstRun(text->FirstRun(), style);
       const int a = static_cast<int>(text->alignment);
       const auto emit = [&](Color color, Vector2 shift, const char* what) {
         DrawCommand& command = sink.Next();
