@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -16,11 +17,15 @@
 #include <vector>
 
 #include "host/core/Log.h"
+#include "host/window/DirtyRegion.h"
 #include "host/window/LibraryAllocations.h"
 
 namespace Host {
 
 namespace {
+
+// What a frame is drawn over.
+constexpr SDL_Color Background{38, 36, 46, 255};
 
 // A rendered line (or wrapped block) of text: what the texture depends on. Looked up by a view of the
 // command's own string, so a hit copies nothing.
@@ -90,8 +95,24 @@ struct SdlRenderer::State {
   std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
   std::uint64_t draws = 0;
 
+  // The software renderer keeps the last frame (`frame`) and draws again only where it changed; the
+  // unchanged bottom of the list under a change that recurs each frame is kept drawn in `base`.
+  bool keepFrames = false;
+  SDL_Texture* frame = nullptr;
+  SDL_Texture* base = nullptr;
+  int targetWidth = 0, targetHeight = 0;
+  bool frameValid = false, baseValid = false;
+  std::size_t baseCount = 0;  // the commands drawn in `base`
+  DrawList previous;          // last frame's commands (the first previousCount), in storage kept
+  std::size_t previousCount = 0, previousSame = 0;
+  bool previousDirty = false;
+  std::vector<DirtyRegion::Box> bounds, previousBounds;  // where each command may put pixels
+  DirtyRegion dirty;
+
   ~State() {
     VELMORA_LIBRARY_ALLOCATIONS;
+    for (SDL_Texture* t : {frame, base})
+      if (t) SDL_DestroyTexture(t);
     for (auto& [key, text] : texts)
       if (text.texture) SDL_DestroyTexture(text.texture);
     for (auto& [key, font] : fonts)
@@ -152,6 +173,23 @@ struct SdlRenderer::State {
     return texts.emplace(TextKey{c.text, c.fontSize, c.bold, rgba, wrap, align}, entry).first->second;
   }
 
+  // The whole list into the current target.
+  void DrawAll(const DrawList& commands);
+  // Commands [begin, end) into the current target; with a region, only there (the others skipped,
+  // every one clipped to it; `bounds` must hold this list's boxes).
+  void DrawCommands(const DrawList& commands, std::size_t begin, std::size_t end, const DirtyRegion::Box* region);
+  DirtyRegion::Box ClipBox(const DrawCommand& c) const;
+  void MeasureBounds(const DrawList& commands);
+  bool PrepareTargets();
+  // Draws the list where it differs from the last one and shows it; false when frames cannot be
+  // kept (nothing was drawn).
+  bool PresentReusing(const DrawList& commands);
+  void flushRows() {
+    if (rows.empty()) return;
+    SDL_RenderFillRectsF(renderer, rows.data(), static_cast<int>(rows.size()));
+    rows.clear();
+  }
+
   void EvictOldestText() {
     auto oldest = texts.begin();
     for (auto it = texts.begin(); it != texts.end(); ++it)
@@ -200,6 +238,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Open(const WindowOptions& options) {
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   s.fillRows = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  s.keepFrames = s.fillRows && options.keepFrames;
   s.ttf = TTF_Init() == 0;
   if (!s.ttf) Log::ErrorFormat("Cannot start SDL_ttf: {0}; texts are not drawn", TTF_GetError());
   self->UpdateSize();
@@ -290,50 +329,57 @@ Rect SdlRenderer::TextDestination(Vector2 position, float anchorX, float anchorY
 }
 
 void SdlRenderer::Present(const DrawList& commands) {
-  Draw(commands);
-  SDL_RenderPresent(state_->renderer);
-  state_->last = &commands;
-  state_->presented = true;
+  State& s = *state_;
+  if (!s.keepFrames || !s.PresentReusing(commands)) s.DrawAll(commands);
+  SDL_RenderPresent(s.renderer);
+  s.last = &commands;
+  s.presented = true;
 }
 
-void SdlRenderer::Draw(const DrawList& commands) {
+void SdlRenderer::State::DrawAll(const DrawList& commands) {
   VELMORA_LIBRARY_ALLOCATIONS;
-  State& s = *state_;
-  SDL_SetRenderDrawColor(s.renderer, 38, 36, 46, 255);
-  SDL_RenderClear(s.renderer);
-  ++s.draws;
-  std::vector<SDL_Vertex>& vertices = s.vertices;
-  std::vector<SDL_FRect>& rows = s.rows;
+  SDL_SetRenderDrawColor(renderer, Background.r, Background.g, Background.b, Background.a);
+  SDL_RenderClear(renderer);
+  DrawCommands(commands, 0, commands.size(), nullptr);
+}
+
+void SdlRenderer::State::DrawCommands(const DrawList& commands, std::size_t begin, std::size_t end, const DirtyRegion::Box* region) {
+  VELMORA_LIBRARY_ALLOCATIONS;
+  ++draws;
   rows.clear();
-  const float h = static_cast<float>(s.height);
+  const float h = static_cast<float>(height);
+  // The clip set now (SDL's rectangle), or none; every change first flushes the rows that wait.
   bool clipping = false;
+  SDL_Rect clip{};
+  const auto setClip = [&](const SDL_Rect* want) {
+    if (!want && !clipping) return;
+    if (want && clipping && SDL_RectEquals(want, &clip)) return;
+    flushRows();
+    SDL_RenderSetClipRect(renderer, want);
+    clipping = want != nullptr;
+    if (want) clip = *want;
+  };
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_SetRenderDrawBlendMode(s.renderer, blend);
-  SDL_Color fill{38, 36, 46, 255};
+  SDL_SetRenderDrawBlendMode(renderer, blend);
+  SDL_Color fill = Background;
+  SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
   // Opaque colours are copied rather than blended: the same pixels, without the per-pixel blend.
   const auto useBlend = [&](bool opaque) {
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (mode != blend) SDL_SetRenderDrawBlendMode(s.renderer, blend = mode);
+    if (mode != blend) SDL_SetRenderDrawBlendMode(renderer, blend = mode);
   };
-  // Rows of one colour wait until something else is drawn, so runs of same-coloured triangles (a
-  // board's tiles) go to SDL in one call. The blend mode stays "none" while rows wait.
-  const auto flushRows = [&] {
-    if (rows.empty()) return;
-    SDL_RenderFillRectsF(s.renderer, rows.data(), static_cast<int>(rows.size()));
-    rows.clear();
-  };
-  for (const DrawCommand& c : commands) {
-    if (c.clipped) {
-      flushRows();
-      // Screen space is y-up; SDL's rectangles are y-down from the top.
-      const SDL_Rect clip{static_cast<int>(std::floor(c.clipMin.x)), static_cast<int>(std::floor(h - c.clipMin.y - c.clipSize.y)),
-                          static_cast<int>(std::ceil(c.clipSize.x)), static_cast<int>(std::ceil(c.clipSize.y))};
-      SDL_RenderSetClipRect(s.renderer, &clip);
-      clipping = true;
-    } else if (clipping) {
-      flushRows();
-      SDL_RenderSetClipRect(s.renderer, nullptr);
-      clipping = false;
+  for (std::size_t i = begin; i < end; ++i) {
+    const DrawCommand& c = commands[i];
+    // Screen space is y-up; SDL's rectangles are y-down from the top.
+    DirtyRegion::Box cut = region ? *region : DirtyRegion::Box{0, 0, width, height};
+    if (c.clipped) cut = cut.Intersection(ClipBox(c));
+    if (region && !cut.Overlaps(bounds[i])) continue;
+    if (cut.IsEmpty()) continue;
+    if (region || c.clipped) {
+      const SDL_Rect want{cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0};
+      setClip(&want);
+    } else {
+      setClip(nullptr);
     }
     if (c.kind == DrawCommand::Kind::Triangles) {
       vertices.clear();
@@ -346,12 +392,12 @@ void SdlRenderer::Draw(const DrawList& commands) {
       }
       const std::size_t count = vertices.size() / 3 * 3;
       if (count == 0) continue;
-      if (!flat || !opaque || !s.fillRows) {
+      if (!flat || !opaque || !fillRows) {
         // Colours that vary across a triangle, see-through ones (SDL blends each triangle through a
         // surface of its own; its rounding is the picture's) or a renderer with its own triangle filler.
         flushRows();
         useBlend(opaque);
-        SDL_RenderGeometry(s.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
         continue;
       }
       useBlend(true);
@@ -359,24 +405,172 @@ void SdlRenderer::Draw(const DrawList& commands) {
         const SDL_Color color = vertices[t].color;
         if (!(color == fill)) {
           flushRows();
-          SDL_SetRenderDrawColor(s.renderer, color.r, color.g, color.b, color.a);
+          SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
           fill = color;
         }
-        TriangleRows(vertices[t].position, vertices[t + 1].position, vertices[t + 2].position, s.width, s.height, rows);
+        TriangleRows(vertices[t].position, vertices[t + 1].position, vertices[t + 2].position, width, height, rows);
       }
       continue;
     }
     flushRows();
-    TTF_Font* font = s.Font(c.fontSize, c.bold);
+    TTF_Font* font = Font(c.fontSize, c.bold);
     if (!font) continue;
-    const CachedText& text = s.Text(c, font, ToSdl(c.color));
+    const CachedText& text = Text(c, font, ToSdl(c.color));
     if (!text.texture) continue;
     const Rect place = TextDestination(c.position, c.anchorX, c.anchorY, text.w, text.h, h);
     const SDL_FRect dst{place.x, place.y, place.width, place.height};
-    SDL_RenderCopyF(s.renderer, text.texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer, text.texture, nullptr, &dst);
   }
-  flushRows();
-  if (clipping) SDL_RenderSetClipRect(s.renderer, nullptr);
+  setClip(nullptr);
+}
+
+DirtyRegion::Box SdlRenderer::State::ClipBox(const DrawCommand& c) const {
+  const float h = static_cast<float>(height);
+  const int x = static_cast<int>(std::floor(c.clipMin.x)), y = static_cast<int>(std::floor(h - c.clipMin.y - c.clipSize.y));
+  return {x, y, x + static_cast<int>(std::ceil(c.clipSize.x)), y + static_cast<int>(std::ceil(c.clipSize.y))};
+}
+
+void SdlRenderer::State::MeasureBounds(const DrawList& commands) {
+  const DirtyRegion::Box screen{0, 0, width, height};
+  const float h = static_cast<float>(height);
+  bounds.resize(commands.size());
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    DirtyRegion::Box box;
+    if (c.kind == DrawCommand::Kind::Triangles) {
+      float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+      for (const DrawVertex& v : c.vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, h - v.position.y);
+        y1 = std::max(y1, h - v.position.y);
+      }
+      // A pixel beyond the corners on every side: SDL cuts corners to whole pixels first. A corner
+      // that is not a number may reach anywhere.
+      if (c.vertices.size() < 3) box = {};
+      else if (!std::isfinite(x0 + x1 + y0 + y1)) box = screen;
+      else box = screen.Intersection({static_cast<int>(std::max(-1.f, std::min(x0, static_cast<float>(width)))) - 1,
+                                      static_cast<int>(std::max(-1.f, std::min(y0, h))) - 1,
+                                      static_cast<int>(std::max(0.f, std::min(std::ceil(x1), static_cast<float>(width)))) + 2,
+                                      static_cast<int>(std::max(0.f, std::min(std::ceil(y1), h))) + 2});
+    } else if (TTF_Font* font = Font(c.fontSize, c.bold)) {
+      const CachedText& text = Text(c, font, ToSdl(c.color));
+      if (text.texture) {
+        const Rect place = TextDestination(c.position, c.anchorX, c.anchorY, text.w, text.h, h);
+        box = screen.Intersection({static_cast<int>(place.x), static_cast<int>(place.y), static_cast<int>(place.x + place.width),
+                                   static_cast<int>(place.y + place.height)});
+      }
+    }
+    if (c.clipped) box = box.Intersection(ClipBox(c));
+    bounds[i] = box;
+  }
+}
+
+bool SdlRenderer::State::PrepareTargets() {
+  if (frame && targetWidth == width && targetHeight == height) return true;
+  VELMORA_LIBRARY_ALLOCATIONS;
+  for (SDL_Texture* t : {frame, base})
+    if (t) SDL_DestroyTexture(t);
+  frame = base = nullptr;
+  frameValid = baseValid = false;
+  previousCount = 0;
+  targetWidth = width;
+  targetHeight = height;
+  if (width <= 0 || height <= 0) return false;
+  // The window's own format, so drawing into them blends exactly as drawing into the window would.
+  Uint32 format = SDL_GetWindowPixelFormat(window);
+  if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGB888;
+  frame = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  base = frame ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height) : nullptr;
+  if (!frame || !base) {
+    Log::WarningFormat("Cannot keep frames between draws ({0}); every frame is drawn whole", SDL_GetError());
+    for (SDL_Texture* t : {frame, base})
+      if (t) SDL_DestroyTexture(t);
+    frame = base = nullptr;
+    return false;
+  }
+  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+bool SdlRenderer::State::PresentReusing(const DrawList& commands) {
+  if (!PrepareTargets()) return false;
+  VELMORA_LIBRARY_ALLOCATIONS;
+  const std::size_t count = commands.size();
+  MeasureBounds(commands);
+  // The bottom commands that are as they were last frame, and the places whose pixels changed: where
+  // a command changed, both where it was and where it is now.
+  std::size_t same = 0;
+  while (same < count && same < previousCount && DrawsSame(commands[same], previous[same])) ++same;
+  dirty.Clear();
+  if (!frameValid) {
+    dirty.Add({0, 0, width, height});
+  } else {
+    for (std::size_t i = same; i < std::max(count, previousCount); ++i) {
+      if (i < count && i < previousCount && DrawsSame(commands[i], previous[i])) continue;
+      if (i < count) dirty.Add(bounds[i]);
+      if (i < previousCount) dirty.Add(previousBounds[i]);
+    }
+  }
+  // The base: the bottom commands drawn once and kept, for changes that come back frame after frame
+  // above an unchanged bottom (the win screen's turning rays over its dimmed board, rain over a
+  // darkened one). Only what stayed the same may be in it.
+  if (baseValid && baseCount > same) baseValid = false;
+  const bool recurring = !dirty.IsEmpty() && previousDirty && previousSame >= same;
+  if (recurring && same > 0 && (!baseValid || baseCount < same)) {
+    SDL_SetRenderTarget(renderer, base);
+    if (!baseValid) {
+      SDL_SetRenderDrawColor(renderer, Background.r, Background.g, Background.b, Background.a);
+      SDL_RenderClear(renderer);
+      baseCount = 0;
+    }
+    DrawCommands(commands, baseCount, same, nullptr);
+    baseCount = same;
+    baseValid = true;
+  }
+  SDL_SetRenderTarget(renderer, frame);
+  for (const DirtyRegion::Box& box : dirty.boxes()) {
+    const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_RenderSetClipRect(renderer, &rect);
+    if (baseValid) {
+      SDL_RenderCopy(renderer, base, &rect, &rect);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, Background.r, Background.g, Background.b, Background.a);
+      SDL_RenderFillRect(renderer, &rect);
+    }
+    DrawCommands(commands, baseValid ? baseCount : 0, count, &box);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+  // Kept for the next frame, in storage that stays: copying into the same commands reuses theirs.
+  if (previous.size() < count) previous.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    DrawCommand& keep = previous[i];
+    const DrawCommand& c = commands[i];
+    keep.kind = c.kind;
+    keep.vertices.assign(c.vertices.begin(), c.vertices.end());
+    keep.text.assign(c.text);
+    keep.fontSize = c.fontSize;
+    keep.color = c.color;
+    keep.position = c.position;
+    keep.anchorX = c.anchorX;
+    keep.anchorY = c.anchorY;
+    keep.bold = c.bold;
+    keep.boxMin = c.boxMin;
+    keep.boxSize = c.boxSize;
+    keep.clipped = c.clipped;
+    keep.clipMin = c.clipMin;
+    keep.clipSize = c.clipSize;
+  }
+  previousCount = count;
+  previousBounds.assign(bounds.begin(), bounds.end());
+  previousSame = same;
+  previousDirty = !dirty.IsEmpty();
+  frameValid = true;
+  return true;
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
@@ -386,12 +580,16 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     return false;
   }
   VELMORA_LIBRARY_ALLOCATIONS;
-  // What a window shows after a present is not readable everywhere: draw the frame again unpresented.
-  Draw(*s.last);
+  // The kept frame is what was shown; otherwise (what a window shows after a present is not
+  // readable everywhere) the frame is drawn again unpresented.
+  const bool kept = s.frame && s.frameValid;
+  if (kept) SDL_SetRenderTarget(s.renderer, s.frame);
+  else s.DrawAll(*s.last);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ABGR8888);
+  bool ok = surface && SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0;
+  if (kept) SDL_SetRenderTarget(s.renderer, nullptr);
   if (!surface) return false;
-  bool ok = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
-            IMG_SavePNG(surface, path.c_str()) == 0;
+  ok = ok && IMG_SavePNG(surface, path.c_str()) == 0;
   if (!ok) Log::ErrorFormat("Cannot save the screenshot {0}: {1}", path, SDL_GetError());
   else Log::InfoFormat("Screenshot saved: {0}", path);
   SDL_FreeSurface(surface);

@@ -1,0 +1,46 @@
+// The parts of the screen a frame has to draw again: a few pixel boxes, merged as they come so that
+// no two overlap and there are never more than Limit. A box that costs little more drawn together
+// with a neighbour than the two drawn apart joins it, so many small changes close together (rain
+// streaks, the letters of a line) become one box rather than many.
+//
+// Pixels as SDL counts them: x to the right, y down from the top left; a box holds [x0, x1) x [y0, y1).
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace Host {
+
+class DirtyRegion {
+ public:
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }
+    long Area() const { return IsEmpty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    Box Union(const Box& o) const;
+    Box Intersection(const Box& o) const;
+    bool operator==(const Box& o) const { return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1; }
+  };
+
+  static constexpr std::size_t Limit = 8;
+  // Two boxes whose union is at most this many pixels larger than the two apart are drawn as one:
+  // each box drawn costs a pass over the frame's commands besides its pixels.
+  static constexpr long MergeSlack = 4096;
+
+  DirtyRegion() { boxes_.reserve(Limit + 1); }
+
+  void Clear() { boxes_.clear(); }
+  // Empty boxes are left out.
+  void Add(Box box);
+  bool IsEmpty() const { return boxes_.empty(); }
+  const std::vector<Box>& boxes() const { return boxes_; }
+  long Area() const;
+
+ private:
+  static bool WorthMerging(const Box& a, const Box& b);
+  std::vector<Box> boxes_;
+};
+
+}  // namespace Host
