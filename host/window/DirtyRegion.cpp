@@ -5,21 +5,6 @@
 
 namespace Host {
 
-DirtyRegion::Box DirtyRegion::Box::Union(const Box& o) const {
-  if (IsEmpty()) return o;
-  if (o.IsEmpty()) return *this;
-  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-}
-
-DirtyRegion::Box DirtyRegion::Box::Intersection(const Box& o) const {
-  const Box cut{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-  return cut.IsEmpty() ? Box{} : cut;
-}
-
-bool DirtyRegion::WorthMerging(const Box& a, const Box& b) {
-  return a.Overlaps(b) || a.Union(b).Area() <= a.Area() + b.Area() + MergeSlack;
-}
-
 void DirtyRegion::Add(Box box) {
   if (box.IsEmpty()) return;
   // Each merge can make the grown box worth merging with one passed earlier: start over until none is.
@@ -33,23 +18,22 @@ void DirtyRegion::Add(Box box) {
         break;
       }
   }
-  boxes_.push_back(box);
-  if (boxes_.size() <= Limit) return;
-  // One too many: the two whose union grows least become one (which may then overlap a third).
-  std::size_t bestA = 0, bestB = 1;
+  if (boxes_.size() < Limit) {
+    boxes_.push_back(box);
+    return;
+  }
+  // Full: the box joins the one whose union with it grows least (which may then reach a third).
+  std::size_t best = 0;
   long bestGrowth = std::numeric_limits<long>::max();
-  for (std::size_t a = 0; a < boxes_.size(); ++a)
-    for (std::size_t b = a + 1; b < boxes_.size(); ++b) {
-      const long growth = boxes_[a].Union(boxes_[b]).Area() - boxes_[a].Area() - boxes_[b].Area();
-      if (growth < bestGrowth) {
-        bestGrowth = growth;
-        bestA = a;
-        bestB = b;
-      }
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    const long growth = boxes_[i].Union(box).Area() - boxes_[i].Area() - box.Area();
+    if (growth < bestGrowth) {
+      bestGrowth = growth;
+      best = i;
     }
-  const Box joined = boxes_[bestA].Union(boxes_[bestB]);
-  boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(bestB));
-  boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(bestA));
+  }
+  const Box joined = boxes_[best].Union(box);
+  boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(best));
   Add(joined);
 }
 

@@ -1,7 +1,8 @@
-// The parts of the screen a frame has to draw again: a few pixel boxes, merged as they come so that
-// no two overlap and there are never more than Limit. A box that costs little more drawn together
-// with a neighbour than the two drawn apart joins it, so many small changes close together (rain
-// streaks, the letters of a line) become one box rather than many.
+// The parts of the screen a frame has to draw again: pixel boxes, merged as they come so that no two
+// overlap and there are never more than Limit. A box that costs little more drawn together with a
+// neighbour than the two drawn apart joins it, so changes close together (the letters of a line)
+// become one box, while changes scattered over the screen (rain streaks) stay many small boxes
+// rather than one that covers everything.
 //
 // Pixels as SDL counts them: x to the right, y down from the top left; a box holds [x0, x1) x [y0, y1).
 #pragma once
@@ -19,15 +20,23 @@ class DirtyRegion {
     bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }
     long Area() const { return IsEmpty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
     bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    Box Union(const Box& o) const;
-    Box Intersection(const Box& o) const;
+    Box Union(const Box& o) const {
+      if (IsEmpty()) return o;
+      if (o.IsEmpty()) return *this;
+      return {x0 < o.x0 ? x0 : o.x0, y0 < o.y0 ? y0 : o.y0, x1 > o.x1 ? x1 : o.x1, y1 > o.y1 ? y1 : o.y1};
+    }
+    Box Intersection(const Box& o) const {
+      const Box cut{x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1, y1 < o.y1 ? y1 : o.y1};
+      return cut.IsEmpty() ? Box{} : cut;
+    }
     bool operator==(const Box& o) const { return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1; }
   };
 
-  static constexpr std::size_t Limit = 8;
+  static constexpr std::size_t Limit = 512;
   // Two boxes whose union is at most this many pixels larger than the two apart are drawn as one:
-  // each box drawn costs a pass over the frame's commands besides its pixels.
-  static constexpr long MergeSlack = 4096;
+  // each box drawn costs a pass over the frame's commands besides its pixels (about what blending
+  // this many pixels costs).
+  static constexpr long MergeSlack = 1024;
 
   DirtyRegion() { boxes_.reserve(Limit + 1); }
 
@@ -37,9 +46,12 @@ class DirtyRegion {
   bool IsEmpty() const { return boxes_.empty(); }
   const std::vector<Box>& boxes() const { return boxes_; }
   long Area() const;
+  // Whether two boxes are better drawn as their union: they overlap, or it costs little more.
+  static bool WorthMerging(const Box& a, const Box& b) {
+    return a.Overlaps(b) || a.Union(b).Area() <= a.Area() + b.Area() + MergeSlack;
+  }
 
  private:
-  static bool WorthMerging(const Box& a, const Box& b);
   std::vector<Box> boxes_;
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -89,7 +90,6 @@ struct SdlRenderer::State {
   int width = 0, height = 0;
   bool presented = false;
   const DrawList* last = nullptr;  // the caller keeps it until the next Present
-  std::vector<SDL_Vertex> vertices;
   std::vector<SDL_FRect> rows;  // the pixel rows of one-colour triangles, one colour at a time
   bool fillRows = false;        // software renderer: opaque one-colour triangles go as rows of rectangles
   std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
@@ -108,6 +108,15 @@ struct SdlRenderer::State {
   bool previousDirty = false;
   std::vector<DirtyRegion::Box> bounds, previousBounds;  // where each command may put pixels
   DirtyRegion dirty;
+
+  // This frame's commands made ready once, however many boxes they are drawn in.
+  struct Prepared {
+    std::size_t first = 0, count = 0;  // its whole triangles' vertices in `sdl`
+    bool opaque = true, flat = true;
+  };
+  std::vector<Prepared> prepared;
+  std::vector<SDL_Vertex> sdl;                  // every command's vertices, SDL's coordinates
+  std::vector<DirtyRegion::Box> triangleBoxes;  // one per triangle of `sdl`
 
   ~State() {
     VELMORA_LIBRARY_ALLOCATIONS;
@@ -179,7 +188,11 @@ struct SdlRenderer::State {
   // every one clipped to it; `bounds` must hold this list's boxes).
   void DrawCommands(const DrawList& commands, std::size_t begin, std::size_t end, const DirtyRegion::Box* region);
   DirtyRegion::Box ClipBox(const DrawCommand& c) const;
-  void MeasureBounds(const DrawList& commands);
+  // The list made ready for SDL: its vertices, every triangle's box and every command's bounds.
+  void Prepare(const DrawList& commands);
+  // Where a command that changed has its pixels now and had them (either may be none), into the
+  // dirty region; the boxes are the commands' bounds.
+  void AddChanged(const DrawCommand* now, const DirtyRegion::Box& nowBox, const DrawCommand* was, const DirtyRegion::Box& wasBox);
   bool PrepareTargets();
   // Draws the list where it differs from the last one and shows it; false when frames cannot be
   // kept (nothing was drawn).
@@ -317,6 +330,185 @@ void TriangleRows(SDL_FPoint p0, SDL_FPoint p1, SDL_FPoint p2, int width, int he
   }
 }
 
+// The pixels a triangle (SDL's coordinates) may touch: its box and a pixel more on every side, as SDL
+// cuts corners to whole pixels first. A corner that is not a number may reach anywhere.
+DirtyRegion::Box TriangleBox(const SDL_Vertex* t) {
+  const float x0 = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
+  const float x1 = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
+  const float y0 = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
+  const float y1 = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
+  static constexpr float Far = 1 << 24;
+  if (!std::isfinite(x0 + x1 + y0 + y1)) return {-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
+  const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -Far, Far)); };
+  return {whole(std::floor(x0)) - 1, whole(std::floor(y0)) - 1, whole(std::ceil(x1)) + 2, whole(std::ceil(y1)) + 2};
+}
+
+// The x range a triangle (SDL's coordinates) covers between rows y0 and y1: its corners in the band
+// and where its sides cross the band's edges.
+void SpanInBand(const SDL_Vertex* t, float y0, float y1, float& lo, float& hi) {
+  lo = std::numeric_limits<float>::infinity();
+  hi = -lo;
+  const auto take = [&](float x) {
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  };
+  for (int i = 0; i < 3; ++i) {
+    const SDL_FPoint a = t[i].position, b = t[(i + 1) % 3].position;
+    if (a.y >= y0 && a.y <= y1) take(a.x);
+    for (const float y : {y0, y1})
+      if ((a.y - y) * (b.y - y) < 0) take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+  }
+}
+
+// A triangle larger than this (its box, in pixels) is taken in bands of Band rows: as a change, and
+// when it is drawn see-through, where SDL blends every pixel of the box it is drawn in.
+constexpr long LargeTriangle = 8192;
+constexpr int Band = 16;
+
+// Calls f(box) for boxes within `within` that together hold every pixel the triangle may touch: its
+// whole box when that is small, else one box per band of rows, hugging its span there.
+template <class F>
+void TriangleBoxes(const SDL_Vertex* t, const DirtyRegion::Box& within, F&& f) {
+  const DirtyRegion::Box whole = within.Intersection(TriangleBox(t));
+  if (whole.Area() <= LargeTriangle) {
+    if (!whole.IsEmpty()) f(whole);
+    return;
+  }
+  for (int y = whole.y0; y < whole.y1; y += Band) {
+    const int end = std::min(whole.y1, y + Band);
+    // The band's rows as SDL's corners fall: whole pixels, up to a pixel off the exact ones.
+    float lo = 0, hi = 0;
+    SpanInBand(t, static_cast<float>(y) - 2, static_cast<float>(end) + 2, lo, hi);
+    if (!(hi >= lo)) continue;
+    const DirtyRegion::Box band = whole.Intersection({static_cast<int>(std::floor(lo)) - 2, y, static_cast<int>(std::ceil(hi)) + 3, end});
+    if (!band.IsEmpty()) f(band);
+  }
+}
+
+// A side along a row and one along a column: such a triangle may be half of a rectangle, which SDL
+// fills as one (with other rounding) when both halves come in one call.
+bool MayHalveRectangle(const SDL_Vertex* t) {
+  bool column = false, row = false;
+  for (int i = 0; i < 3; ++i) {
+    const SDL_FPoint a = t[i].position, b = t[(i + 1) % 3].position;
+    column = column || a.x == b.x;
+    row = row || a.y == b.y;
+  }
+  return column && row;
+}
+
+// A command's triangle `t` (its first vertex) in SDL's coordinates, positions only.
+void CornersOf(const DrawCommand& c, std::size_t t, float screenHeight, SDL_Vertex* out) {
+  for (int k = 0; k < 3; ++k) out[k].position = {c.vertices[t + k].position.x, screenHeight - c.vertices[t + k].position.y};
+}
+
+// Where a triangle lies between two rows, as SDL's filler sees it give or take a pixel.
+struct Extent {
+  bool covers = false;  // the triangle reaches into the rows
+  bool full = false;    // it spans all of them: one span per row, from its left side to its right
+  float leftLo = 0, leftHi = 0, rightLo = 0, rightHi = 0;  // where its left and right sides run
+};
+
+Extent ExtentBetween(const SDL_Vertex* t, float ya, float yb) {
+  SDL_FPoint v[3] = {t[0].position, t[1].position, t[2].position};
+  std::sort(v, v + 3, [](SDL_FPoint a, SDL_FPoint b) { return a.y < b.y; });
+  Extent e;
+  const float a = std::max(ya, v[0].y), b = std::min(yb, v[2].y);
+  if (!(a <= b)) return e;
+  e.covers = true;
+  e.full = v[0].y <= ya && v[2].y >= yb;
+  const auto along = [](SDL_FPoint p, SDL_FPoint q, float y) { return q.y > p.y ? p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y) : std::min(p.x, q.x); };
+  const auto longSide = [&](float y) { return along(v[0], v[2], y); };
+  const auto chain = [&](float y) { return y < v[1].y ? along(v[0], v[1], y) : along(v[1], v[2], y); };
+  // The chain through the middle corner is the left side when that corner lies left of the long one.
+  const bool chainLeft = v[1].x < longSide(v[1].y);
+  float chainLo = std::min(chain(a), chain(b)), chainHi = std::max(chain(a), chain(b));
+  if (v[1].y > a && v[1].y < b) {
+    chainLo = std::min(chainLo, v[1].x);
+    chainHi = std::max(chainHi, v[1].x);
+  }
+  const float longLo = std::min(longSide(a), longSide(b)), longHi = std::max(longSide(a), longSide(b));
+  e.leftLo = chainLeft ? chainLo : longLo;
+  e.leftHi = chainLeft ? chainHi : longHi;
+  e.rightLo = chainLeft ? longLo : chainLo;
+  e.rightHi = chainLeft ? longHi : chainHi;
+  return e;
+}
+
+// Calls f(box) for boxes within `within` that hold every pixel whose cover by the triangle differs
+// between where it was (`was`) and where it is (`now`), band by band of rows: where both span a
+// band, only along their left sides and along their right sides; elsewhere their whole spans.
+template <class F>
+void CoverChange(const SDL_Vertex* was, const SDL_Vertex* now, const DirtyRegion::Box& within, F&& f) {
+  const DirtyRegion::Box reach = within.Intersection(TriangleBox(was).Union(TriangleBox(now)));
+  const auto box = [&](float lo, float hi, int y, int end) {
+    const DirtyRegion::Box b = reach.Intersection({static_cast<int>(std::floor(lo)) - 2, y, static_cast<int>(std::ceil(hi)) + 3, end});
+    if (!b.IsEmpty()) f(b);
+  };
+  for (int y = reach.y0; y < reach.y1; y += Band) {
+    const int end = std::min(reach.y1, y + Band);
+    // Two rows more on each side: SDL cuts corners to whole pixels and fills by pixel centres.
+    const float ya = static_cast<float>(y) - 2, yb = static_cast<float>(end) + 2;
+    const Extent o = ExtentBetween(was, ya, yb), n = ExtentBetween(now, ya, yb);
+    if (!o.covers && !n.covers) continue;
+    if (o.full && n.full) {
+      box(std::min(o.leftLo, n.leftLo), std::max(o.leftHi, n.leftHi), y, end);
+      box(std::min(o.rightLo, n.rightLo), std::max(o.rightHi, n.rightHi), y, end);
+      continue;
+    }
+    float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+    for (const Extent* e : {&o, &n})
+      if (e->covers) {
+        lo = std::min(lo, e->leftLo);
+        hi = std::max(hi, e->rightHi);
+      }
+    box(lo, hi, y, end);
+  }
+}
+
+// Whether a command that changed put the same pixels where its old and new triangles both lie: the
+// same triangles in the same colours (each of one colour), drawn the same way (none may be half of
+// a rectangle SDL would fill in its own way, unless it is opaque), under the same clip.
+bool SameCoverDrawsSame(const DrawCommand& was, const DrawCommand& now, float screenHeight) {
+  if (was.kind != DrawCommand::Kind::Triangles || now.kind != DrawCommand::Kind::Triangles) return false;
+  if (was.vertices.size() != now.vertices.size() || was.vertices.size() < 3) return false;
+  if (was.clipped != now.clipped || (was.clipped && !(was.clipMin == now.clipMin && was.clipSize == now.clipSize))) return false;
+  const auto bits = [](const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; };
+  SDL_Vertex corners[3];
+  for (std::size_t t = 0; t + 2 < now.vertices.size(); t += 3) {
+    const Color c = now.vertices[t].color;
+    for (std::size_t k = 0; k < 3; ++k)
+      if (!bits(now.vertices[t + k].color, c) || !bits(was.vertices[t + k].color, c)) return false;
+    if (ToSdl(c).a == 255) continue;
+    for (const DrawCommand* d : {&was, &now}) {
+      CornersOf(*d, t, screenHeight, corners);
+      if (MayHalveRectangle(corners)) return false;
+    }
+  }
+  return true;
+}
+
+// Boxes on their way into the dirty region, neighbours that are worth it joined first (a streak's two
+// triangles, where it was and where it is now), so the region is handed a few boxes, not every
+// triangle's.
+struct Gather {
+  DirtyRegion& region;
+  DirtyRegion::Box pending;
+  void Add(const DirtyRegion::Box& box) {
+    if (box.IsEmpty()) return;
+    if (pending.IsEmpty()) pending = box;
+    else if (DirtyRegion::WorthMerging(pending, box)) pending = pending.Union(box);
+    else {
+      region.Add(pending);
+      pending = box;
+    }
+  }
+  void Flush() {
+    region.Add(pending);
+    pending = {};
+  }
+};
+
 }  // namespace
 
 Rect SdlRenderer::TextDestination(Vector2 position, float anchorX, float anchorY, int w, int h, float screenHeight) {
@@ -338,6 +530,7 @@ void SdlRenderer::Present(const DrawList& commands) {
 
 void SdlRenderer::State::DrawAll(const DrawList& commands) {
   VELMORA_LIBRARY_ALLOCATIONS;
+  Prepare(commands);
   SDL_SetRenderDrawColor(renderer, Background.r, Background.g, Background.b, Background.a);
   SDL_RenderClear(renderer);
   DrawCommands(commands, 0, commands.size(), nullptr);
@@ -368,6 +561,14 @@ void SdlRenderer::State::DrawCommands(const DrawList& commands, std::size_t begi
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (mode != blend) SDL_SetRenderDrawBlendMode(renderer, blend = mode);
   };
+  // The clip a command is drawn with: none when it may draw anywhere on the screen.
+  SDL_Rect wanted{};
+  const DirtyRegion::Box screen{0, 0, width, height};
+  const auto clipFor = [&](const DirtyRegion::Box& cut) -> const SDL_Rect* {
+    if (cut == screen) return nullptr;
+    wanted = {cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0};
+    return &wanted;
+  };
   for (std::size_t i = begin; i < end; ++i) {
     const DrawCommand& c = commands[i];
     // Screen space is y-up; SDL's rectangles are y-down from the top.
@@ -375,40 +576,61 @@ void SdlRenderer::State::DrawCommands(const DrawList& commands, std::size_t begi
     if (c.clipped) cut = cut.Intersection(ClipBox(c));
     if (region && !cut.Overlaps(bounds[i])) continue;
     if (cut.IsEmpty()) continue;
-    if (region || c.clipped) {
-      const SDL_Rect want{cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0};
-      setClip(&want);
-    } else {
-      setClip(nullptr);
-    }
+    setClip(clipFor(cut));
     if (c.kind == DrawCommand::Kind::Triangles) {
-      vertices.clear();
-      bool opaque = true, flat = true;
-      for (const DrawVertex& v : c.vertices) {
-        vertices.push_back({{v.position.x, h - v.position.y}, ToSdl(v.color), {0, 0}});
-        opaque = opaque && vertices.back().color.a == 255;
-        const std::size_t corner = (vertices.size() - 1) % 3;
-        flat = flat && (corner == 0 || vertices.back().color == vertices[vertices.size() - 1 - corner].color);
-      }
-      const std::size_t count = vertices.size() / 3 * 3;
-      if (count == 0) continue;
-      if (!flat || !opaque || !fillRows) {
+      const Prepared& p = prepared[i];
+      if (p.count == 0) continue;
+      const SDL_Vertex* corners = sdl.data() + p.first;
+      const DirtyRegion::Box* boxes = triangleBoxes.data() + p.first / 3;
+      // Within a region, the triangles that cannot reach it are left out.
+      const auto reaches = [&](std::size_t t) { return !region || cut.Overlaps(boxes[t / 3]); };
+      if (!p.flat || !p.opaque || !fillRows) {
         // Colours that vary across a triangle, see-through ones (SDL blends each triangle through a
         // surface of its own; its rounding is the picture's) or a renderer with its own triangle filler.
+        // SDL takes two neighbouring triangles that make a rectangle for one rectangle, which blends
+        // with other rounding: the triangles left in go in runs of neighbours, each run a call of its
+        // own, so no two triangles meet in a call that did not meet in the whole list. (The halves of
+        // a rectangle share their box: they are left in or out together.)
+        //
+        // SDL blends a triangle through a surface as large as its box (within the clip): a large
+        // triangle that cannot be half of a rectangle goes on its own, clipped band by band to
+        // where it lies, so the pixels it does not cover cost nothing.
         flushRows();
-        useBlend(opaque);
-        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        useBlend(p.opaque);
+        const auto banded = [&](std::size_t t) {
+          return cut.Intersection(boxes[t / 3]).Area() > LargeTriangle && !MayHalveRectangle(corners + t);
+        };
+        for (std::size_t run = 0; run < p.count;) {
+          while (run < p.count && !reaches(run)) run += 3;
+          if (run < p.count && banded(run)) {
+            TriangleBoxes(corners + run, cut, [&](const DirtyRegion::Box& band) {
+              const SDL_Rect want{band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0};
+              setClip(&want);
+              SDL_RenderGeometry(renderer, nullptr, corners + run, 3, nullptr, 0);
+            });
+            run += 3;
+            continue;
+          }
+          std::size_t stop = run;
+          while (stop < p.count && reaches(stop) && !banded(stop)) stop += 3;
+          if (stop > run) {
+            setClip(clipFor(cut));
+            SDL_RenderGeometry(renderer, nullptr, corners + run, static_cast<int>(stop - run), nullptr, 0);
+          }
+          run = stop;
+        }
         continue;
       }
       useBlend(true);
-      for (std::size_t t = 0; t < count; t += 3) {
-        const SDL_Color color = vertices[t].color;
+      for (std::size_t t = 0; t < p.count; t += 3) {
+        if (!reaches(t)) continue;
+        const SDL_Color color = corners[t].color;
         if (!(color == fill)) {
           flushRows();
           SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
           fill = color;
         }
-        TriangleRows(vertices[t].position, vertices[t + 1].position, vertices[t + 2].position, width, height, rows);
+        TriangleRows(corners[t].position, corners[t + 1].position, corners[t + 2].position, width, height, rows);
       }
       continue;
     }
@@ -421,6 +643,7 @@ void SdlRenderer::State::DrawCommands(const DrawList& commands, std::size_t begi
     const SDL_FRect dst{place.x, place.y, place.width, place.height};
     SDL_RenderCopyF(renderer, text.texture, nullptr, &dst);
   }
+  flushRows();
   setClip(nullptr);
 }
 
@@ -430,29 +653,32 @@ DirtyRegion::Box SdlRenderer::State::ClipBox(const DrawCommand& c) const {
   return {x, y, x + static_cast<int>(std::ceil(c.clipSize.x)), y + static_cast<int>(std::ceil(c.clipSize.y))};
 }
 
-void SdlRenderer::State::MeasureBounds(const DrawList& commands) {
+void SdlRenderer::State::Prepare(const DrawList& commands) {
   const DirtyRegion::Box screen{0, 0, width, height};
   const float h = static_cast<float>(height);
   bounds.resize(commands.size());
+  prepared.resize(commands.size());
+  sdl.clear();
+  triangleBoxes.clear();
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
+    Prepared& p = prepared[i];
+    p = Prepared{sdl.size(), 0, true, true};
     DirtyRegion::Box box;
     if (c.kind == DrawCommand::Kind::Triangles) {
-      float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
-      for (const DrawVertex& v : c.vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, h - v.position.y);
-        y1 = std::max(y1, h - v.position.y);
+      p.count = c.vertices.size() / 3 * 3;
+      for (std::size_t k = 0; k < p.count; ++k) {
+        const DrawVertex& v = c.vertices[k];
+        sdl.push_back({{v.position.x, h - v.position.y}, ToSdl(v.color), {0, 0}});
+        const SDL_Color colour = sdl.back().color;
+        p.opaque = p.opaque && colour.a == 255;
+        p.flat = p.flat && (k % 3 == 0 || colour == sdl[sdl.size() - 1 - k % 3].color);
+        if (k % 3 == 2) {
+          triangleBoxes.push_back(TriangleBox(&sdl[sdl.size() - 3]));
+          box = box.Union(triangleBoxes.back());
+        }
       }
-      // A pixel beyond the corners on every side: SDL cuts corners to whole pixels first. A corner
-      // that is not a number may reach anywhere.
-      if (c.vertices.size() < 3) box = {};
-      else if (!std::isfinite(x0 + x1 + y0 + y1)) box = screen;
-      else box = screen.Intersection({static_cast<int>(std::max(-1.f, std::min(x0, static_cast<float>(width)))) - 1,
-                                      static_cast<int>(std::max(-1.f, std::min(y0, h))) - 1,
-                                      static_cast<int>(std::max(0.f, std::min(std::ceil(x1), static_cast<float>(width)))) + 2,
-                                      static_cast<int>(std::max(0.f, std::min(std::ceil(y1), h))) + 2});
+      box = screen.Intersection(box);
     } else if (TTF_Font* font = Font(c.fontSize, c.bold)) {
       const CachedText& text = Text(c, font, ToSdl(c.color));
       if (text.texture) {
@@ -464,6 +690,52 @@ void SdlRenderer::State::MeasureBounds(const DrawList& commands) {
     if (c.clipped) box = box.Intersection(ClipBox(c));
     bounds[i] = box;
   }
+}
+
+void SdlRenderer::State::AddChanged(const DrawCommand* now, const DirtyRegion::Box& nowBox, const DrawCommand* was,
+                                    const DirtyRegion::Box& wasBox) {
+  // Triangle by triangle: the streaks of a rain all over the screen are many small boxes, not one
+  // box over everything, and a long turning ray is its bands (TriangleBoxes). Where the command
+  // keeps its triangles, each triangle's old place goes with its new one.
+  Gather gather{dirty, {}};
+  const float h = static_cast<float>(height);
+  const auto triangles = [](const DrawCommand* c) {
+    return c && c->kind == DrawCommand::Kind::Triangles && c->vertices.size() >= 6 ? c->vertices.size() / 3 * 3 : 0;
+  };
+  const std::size_t nowCount = triangles(now), wasCount = triangles(was);
+  if (now && nowCount == 0) gather.Add(nowBox);
+  if (was && wasCount == 0) gather.Add(wasBox);
+  SDL_Vertex corners[3];
+  if (now && was && SameCoverDrawsSame(*was, *now, h)) {
+    // Where both cover a pixel it is blended the same: only the edges that moved change.
+    SDL_Vertex before[3];
+    const DirtyRegion::Box within = nowBox.Union(wasBox);
+    for (std::size_t t = 0; t < nowCount; t += 3) {
+      CornersOf(*now, t, h, corners);
+      CornersOf(*was, t, h, before);
+      const DirtyRegion::Box a = within.Intersection(TriangleBox(before)), b = within.Intersection(TriangleBox(corners));
+      // A small triangle's two boxes are as cheap to draw again as its moved edges.
+      if (a.Area() <= LargeTriangle && b.Area() <= LargeTriangle) {
+        gather.Add(a);
+        gather.Add(b);
+        continue;
+      }
+      CoverChange(before, corners, within, [&](const DirtyRegion::Box& box) { gather.Add(box); });
+    }
+    gather.Flush();
+    return;
+  }
+  for (std::size_t t = 0; t < std::max(nowCount, wasCount); t += 3) {
+    if (t < nowCount) {
+      CornersOf(*now, t, h, corners);
+      TriangleBoxes(corners, nowBox, [&](const DirtyRegion::Box& b) { gather.Add(b); });
+    }
+    if (t < wasCount) {
+      CornersOf(*was, t, h, corners);
+      TriangleBoxes(corners, wasBox, [&](const DirtyRegion::Box& b) { gather.Add(b); });
+    }
+  }
+  gather.Flush();
 }
 
 bool SdlRenderer::State::PrepareTargets() {
@@ -498,7 +770,7 @@ bool SdlRenderer::State::PresentReusing(const DrawList& commands) {
   if (!PrepareTargets()) return false;
   VELMORA_LIBRARY_ALLOCATIONS;
   const std::size_t count = commands.size();
-  MeasureBounds(commands);
+  Prepare(commands);
   // The bottom commands that are as they were last frame, and the places whose pixels changed: where
   // a command changed, both where it was and where it is now.
   std::size_t same = 0;
@@ -509,8 +781,8 @@ bool SdlRenderer::State::PresentReusing(const DrawList& commands) {
   } else {
     for (std::size_t i = same; i < std::max(count, previousCount); ++i) {
       if (i < count && i < previousCount && DrawsSame(commands[i], previous[i])) continue;
-      if (i < count) dirty.Add(bounds[i]);
-      if (i < previousCount) dirty.Add(previousBounds[i]);
+      AddChanged(i < count ? &commands[i] : nullptr, i < count ? bounds[i] : DirtyRegion::Box{},
+                 i < previousCount ? &previous[i] : nullptr, i < previousCount ? previousBounds[i] : DirtyRegion::Box{});
     }
   }
   // The base: the bottom commands drawn once and kept, for changes that come back frame after frame

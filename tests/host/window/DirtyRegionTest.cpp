@@ -45,13 +45,14 @@ TEST(DirtyRegion, ChangesBecomeTheFewestBoxesThatDoNotWasteMuchArea) {
 TEST(DirtyRegion, ManyScatteredChangesStayWithinTheLimitAndCoverEveryChange) {
   Host::DirtyRegion region;
   std::vector<Box> added;
-  // Streaks all over a 1280 x 720 screen, far apart from one another.
-  for (int i = 0; i < 60; ++i) {
-    const int x = (i * 211) % 1240, y = (i * 137) % 680;
+  // More streaks all over a 1280 x 720 screen than there may be boxes.
+  for (int i = 0; i < 400; ++i) {
+    const int x = (i * 211) % 1240, y = (i * 137 + i / 7) % 680;
     added.push_back({x, y, x + 6, y + 40});
     region.Add(added.back());
   }
   EXPECT_LE(region.boxes().size(), Host::DirtyRegion::Limit);
+  EXPECT_LT(region.Area(), 1280L * 720 / 2) << "scattered streaks must not become one box over the screen";
   for (const Box& a : added) {
     bool covered = false;
     for (const Box& b : region.boxes()) covered = covered || (b.x0 <= a.x0 && b.y0 <= a.y0 && a.x1 <= b.x1 && a.y1 <= b.y1);
