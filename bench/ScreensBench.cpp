@@ -46,6 +46,7 @@
 #include "puzzle/PuzzleEngine.h"
 #include "puzzle/winscreen/WinScreenController.h"
 #include "support/AllocationCounter.h"
+#include "support/PerFrame.h"
 #include "support/ProbeMain.h"
 #include "support/ScreenPlayer.h"
 #include "tutorial/EmbeddedTutorialController.h"
@@ -254,28 +255,15 @@ class ScreenFrames {
   Host::SceneDrawList drawList_;  // kept, as the window keeps its own
 };
 
-// Times one frame per iteration and reports the heap allocations per frame.
-template <class Frame>
-void PerFrame(benchmark::State& state, ScreenFrames& screen, Frame frame) {
-  if (!screen.error().empty()) return state.SkipWithError(screen.error().c_str());
-  long made = 0;
-  {
-    Bench::AllocationScope counted;
-    for (auto _ : state) frame();
-    made = counted.Count();
-  }
-  state.counters["allocations/frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
-}
-
 void BM_ScreenLogic(benchmark::State& state, const Screen* screen) {
   ScreenFrames frames(*screen);
-  PerFrame(state, frames, [&] { frames.Logic(); });
+  Bench::PerFrame(state, frames.error(), [&] { frames.Logic(); });
 }
 
 void BM_ScreenLogicAndDrawList(benchmark::State& state, const Screen* screen) {
   ScreenFrames frames(*screen);
   frames.WarmUpDrawList();
-  PerFrame(state, frames, [&] { frames.LogicAndDrawList(); });
+  Bench::PerFrame(state, frames.error(), [&] { frames.LogicAndDrawList(); });
 }
 
 const bool registered = [] {

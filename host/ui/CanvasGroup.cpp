@@ -29,6 +29,18 @@ float CanvasGroup::EffectiveAlpha(const Component& component) {
   return alpha;
 }
 
+float CanvasGroup::AlphaBelow(const GameObject& object, float parentAlpha) {
+  if (!object.GetComponent<CanvasGroup>()) return parentAlpha;
+  float alpha = 1;
+  for (const auto& c : object.components()) {
+    const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+    if (!group || group->IsDestroyed() || !group->enabled()) continue;
+    alpha *= group->alpha;
+    if (group->ignoreParentGroups) return alpha;
+  }
+  return alpha * parentAlpha;
+}
+
 bool CanvasGroup::IsInteractable(const Component& component) {
   bool yes = true;
   ForEachGroup(component, [&](const CanvasGroup& g) { yes = yes && g.interactable; });

@@ -1,8 +1,9 @@
-// The parts of the screen a frame has to draw again: pixel boxes, merged as they come so that no two
-// overlap and there are never more than Limit. A box that costs little more drawn together with a
-// neighbour than the two drawn apart joins it, so changes close together (the letters of a line)
-// become one box, while changes scattered over the screen (rain streaks) stay many small boxes
-// rather than one that covers everything.
+// The parts of the screen a frame has to draw again: pixel boxes, merged as they come, never more
+// than Limit. A box that costs little more drawn together with another than the two drawn apart
+// joins it, so changes close together (the letters of a line) become one box, while changes spread
+// out (rain streaks, the moving edges of a turning ray) stay many small boxes rather than one that
+// covers everything. Boxes may overlap where that costs less than their union: each box is drawn
+// again whole from what lies under it, so a pixel drawn in two comes out the same.
 //
 // Pixels as SDL counts them: x to the right, y down from the top left; a box holds [x0, x1) x [y0, y1).
 #pragma once
@@ -38,21 +39,26 @@ class DirtyRegion {
   // this many pixels costs).
   static constexpr long MergeSlack = 1024;
 
-  DirtyRegion() { boxes_.reserve(Limit + 1); }
+  DirtyRegion() {
+    boxes_.reserve(Limit + 1);
+    areas_.reserve(Limit + 1);
+  }
 
-  void Clear() { boxes_.clear(); }
+  void Clear() {
+    boxes_.clear();
+    areas_.clear();
+  }
   // Empty boxes are left out.
   void Add(Box box);
   bool IsEmpty() const { return boxes_.empty(); }
   const std::vector<Box>& boxes() const { return boxes_; }
   long Area() const;
-  // Whether two boxes are better drawn as their union: they overlap, or it costs little more.
-  static bool WorthMerging(const Box& a, const Box& b) {
-    return a.Overlaps(b) || a.Union(b).Area() <= a.Area() + b.Area() + MergeSlack;
-  }
+  // Whether two boxes are better drawn as their union: it costs little more than the two apart.
+  static bool WorthMerging(const Box& a, const Box& b) { return a.Union(b).Area() <= a.Area() + b.Area() + MergeSlack; }
 
  private:
   std::vector<Box> boxes_;
+  std::vector<long> areas_;  // each box's
 };
 
 }  // namespace Host

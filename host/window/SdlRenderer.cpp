@@ -20,10 +20,13 @@
 #include "host/core/Log.h"
 #include "host/window/DirtyRegion.h"
 #include "host/window/LibraryAllocations.h"
+#include "host/window/TriangleCover.h"
 
 namespace Host {
 
 namespace {
+
+using namespace TriangleCover;
 
 // What a frame is drawn over.
 constexpr SDL_Color Background{38, 36, 46, 255};
@@ -288,186 +291,9 @@ SDL_Color ToSdl(Color c) {
 
 bool operator==(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-// One side of a triangle, always taken from its upper end (the lower y; the lower x on a level side),
-// so the two triangles sharing a side find the same x on every row.
-struct Side {
-  float x0, y0, slope;
-  Side(SDL_FPoint a, SDL_FPoint b) {
-    if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
-    x0 = a.x;
-    y0 = a.y;
-    slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
-  }
-  float At(float y) const { return x0 + (y - y0) * slope; }
-};
-
-// A pixel index from a screen coordinate: the first pixel whose centre lies at or past it.
-int FirstCentreAtOrPast(float v, int limit) {
-  return static_cast<int>(std::ceil(std::clamp(v - 0.5f, 0.f, static_cast<float>(limit))));
-}
-
-// The pixels of an opaque one-colour triangle as rows of rectangles, cut to the screen. A pixel is inside when
-// its centre is; centres on a left or top side are inside, on a right or bottom side outside, so
-// triangles sharing a side neither overlap nor leave a gap. SDL's software triangle filler tests every
-// pixel of the triangle's bounding box (at least twice its area); rows of rectangles are plain fills.
-void TriangleRows(SDL_FPoint p0, SDL_FPoint p1, SDL_FPoint p2, int width, int height, std::vector<SDL_FRect>& rows) {
-  // SDL's own filler drops the fraction of each corner (whole pixels); so do we, for the same picture.
-  for (SDL_FPoint* p : {&p0, &p1, &p2}) {
-    if (!std::isfinite(p->x) || !std::isfinite(p->y)) return;
-    p->x = std::trunc(p->x);
-    p->y = std::trunc(p->y);
-  }
-  if (p1.y < p0.y) std::swap(p0, p1);
-  if (p2.y < p1.y) std::swap(p1, p2);
-  if (p1.y < p0.y) std::swap(p0, p1);
-  if (!(p2.y > p0.y)) return;
-  const Side longSide(p0, p2), upper(p0, p1), lower(p1, p2);
-  const int first = FirstCentreAtOrPast(p0.y, height), end = FirstCentreAtOrPast(p2.y, height);
-  for (int row = first; row < end; ++row) {
-    const float y = static_cast<float>(row) + 0.5f;
-    float a = longSide.At(y);
-    float b = y < p1.y ? upper.At(y) : lower.At(y);
-    if (b < a) std::swap(a, b);
-    const int left = FirstCentreAtOrPast(a, width), right = FirstCentreAtOrPast(b, width);
-    if (right > left)
-      rows.push_back({static_cast<float>(left), static_cast<float>(row), static_cast<float>(right - left), 1.f});
-  }
-}
-
-// The pixels a triangle (SDL's coordinates) may touch: its box and a pixel more on every side, as SDL
-// cuts corners to whole pixels first. A corner that is not a number may reach anywhere.
-DirtyRegion::Box TriangleBox(const SDL_Vertex* t) {
-  const float x0 = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
-  const float x1 = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
-  const float y0 = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
-  const float y1 = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
-  static constexpr float Far = 1 << 24;
-  if (!std::isfinite(x0 + x1 + y0 + y1)) return {-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
-  const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -Far, Far)); };
-  return {whole(std::floor(x0)) - 1, whole(std::floor(y0)) - 1, whole(std::ceil(x1)) + 2, whole(std::ceil(y1)) + 2};
-}
-
-// The x range a triangle (SDL's coordinates) covers between rows y0 and y1: its corners in the band
-// and where its sides cross the band's edges.
-void SpanInBand(const SDL_Vertex* t, float y0, float y1, float& lo, float& hi) {
-  lo = std::numeric_limits<float>::infinity();
-  hi = -lo;
-  const auto take = [&](float x) {
-    lo = std::min(lo, x);
-    hi = std::max(hi, x);
-  };
-  for (int i = 0; i < 3; ++i) {
-    const SDL_FPoint a = t[i].position, b = t[(i + 1) % 3].position;
-    if (a.y >= y0 && a.y <= y1) take(a.x);
-    for (const float y : {y0, y1})
-      if ((a.y - y) * (b.y - y) < 0) take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
-  }
-}
-
-// A triangle larger than this (its box, in pixels) is taken in bands of Band rows: as a change, and
-// when it is drawn see-through, where SDL blends every pixel of the box it is drawn in.
-constexpr long LargeTriangle = 8192;
-constexpr int Band = 16;
-
-// Calls f(box) for boxes within `within` that together hold every pixel the triangle may touch: its
-// whole box when that is small, else one box per band of rows, hugging its span there.
-template <class F>
-void TriangleBoxes(const SDL_Vertex* t, const DirtyRegion::Box& within, F&& f) {
-  const DirtyRegion::Box whole = within.Intersection(TriangleBox(t));
-  if (whole.Area() <= LargeTriangle) {
-    if (!whole.IsEmpty()) f(whole);
-    return;
-  }
-  for (int y = whole.y0; y < whole.y1; y += Band) {
-    const int end = std::min(whole.y1, y + Band);
-    // The band's rows as SDL's corners fall: whole pixels, up to a pixel off the exact ones.
-    float lo = 0, hi = 0;
-    SpanInBand(t, static_cast<float>(y) - 2, static_cast<float>(end) + 2, lo, hi);
-    if (!(hi >= lo)) continue;
-    const DirtyRegion::Box band = whole.Intersection({static_cast<int>(std::floor(lo)) - 2, y, static_cast<int>(std::ceil(hi)) + 3, end});
-    if (!band.IsEmpty()) f(band);
-  }
-}
-
-// A side along a row and one along a column: such a triangle may be half of a rectangle, which SDL
-// fills as one (with other rounding) when both halves come in one call.
-bool MayHalveRectangle(const SDL_Vertex* t) {
-  bool column = false, row = false;
-  for (int i = 0; i < 3; ++i) {
-    const SDL_FPoint a = t[i].position, b = t[(i + 1) % 3].position;
-    column = column || a.x == b.x;
-    row = row || a.y == b.y;
-  }
-  return column && row;
-}
-
 // A command's triangle `t` (its first vertex) in SDL's coordinates, positions only.
 void CornersOf(const DrawCommand& c, std::size_t t, float screenHeight, SDL_Vertex* out) {
   for (int k = 0; k < 3; ++k) out[k].position = {c.vertices[t + k].position.x, screenHeight - c.vertices[t + k].position.y};
-}
-
-// Where a triangle lies between two rows, as SDL's filler sees it give or take a pixel.
-struct Extent {
-  bool covers = false;  // the triangle reaches into the rows
-  bool full = false;    // it spans all of them: one span per row, from its left side to its right
-  float leftLo = 0, leftHi = 0, rightLo = 0, rightHi = 0;  // where its left and right sides run
-};
-
-Extent ExtentBetween(const SDL_Vertex* t, float ya, float yb) {
-  SDL_FPoint v[3] = {t[0].position, t[1].position, t[2].position};
-  std::sort(v, v + 3, [](SDL_FPoint a, SDL_FPoint b) { return a.y < b.y; });
-  Extent e;
-  const float a = std::max(ya, v[0].y), b = std::min(yb, v[2].y);
-  if (!(a <= b)) return e;
-  e.covers = true;
-  e.full = v[0].y <= ya && v[2].y >= yb;
-  const auto along = [](SDL_FPoint p, SDL_FPoint q, float y) { return q.y > p.y ? p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y) : std::min(p.x, q.x); };
-  const auto longSide = [&](float y) { return along(v[0], v[2], y); };
-  const auto chain = [&](float y) { return y < v[1].y ? along(v[0], v[1], y) : along(v[1], v[2], y); };
-  // The chain through the middle corner is the left side when that corner lies left of the long one.
-  const bool chainLeft = v[1].x < longSide(v[1].y);
-  float chainLo = std::min(chain(a), chain(b)), chainHi = std::max(chain(a), chain(b));
-  if (v[1].y > a && v[1].y < b) {
-    chainLo = std::min(chainLo, v[1].x);
-    chainHi = std::max(chainHi, v[1].x);
-  }
-  const float longLo = std::min(longSide(a), longSide(b)), longHi = std::max(longSide(a), longSide(b));
-  e.leftLo = chainLeft ? chainLo : longLo;
-  e.leftHi = chainLeft ? chainHi : longHi;
-  e.rightLo = chainLeft ? longLo : chainLo;
-  e.rightHi = chainLeft ? longHi : chainHi;
-  return e;
-}
-
-// Calls f(box) for boxes within `within` that hold every pixel whose cover by the triangle differs
-// between where it was (`was`) and where it is (`now`), band by band of rows: where both span a
-// band, only along their left sides and along their right sides; elsewhere their whole spans.
-template <class F>
-void CoverChange(const SDL_Vertex* was, const SDL_Vertex* now, const DirtyRegion::Box& within, F&& f) {
-  const DirtyRegion::Box reach = within.Intersection(TriangleBox(was).Union(TriangleBox(now)));
-  const auto box = [&](float lo, float hi, int y, int end) {
-    const DirtyRegion::Box b = reach.Intersection({static_cast<int>(std::floor(lo)) - 2, y, static_cast<int>(std::ceil(hi)) + 3, end});
-    if (!b.IsEmpty()) f(b);
-  };
-  for (int y = reach.y0; y < reach.y1; y += Band) {
-    const int end = std::min(reach.y1, y + Band);
-    // Two rows more on each side: SDL cuts corners to whole pixels and fills by pixel centres.
-    const float ya = static_cast<float>(y) - 2, yb = static_cast<float>(end) + 2;
-    const Extent o = ExtentBetween(was, ya, yb), n = ExtentBetween(now, ya, yb);
-    if (!o.covers && !n.covers) continue;
-    if (o.full && n.full) {
-      box(std::min(o.leftLo, n.leftLo), std::max(o.leftHi, n.leftHi), y, end);
-      box(std::min(o.rightLo, n.rightLo), std::max(o.rightHi, n.rightHi), y, end);
-      continue;
-    }
-    float lo = std::numeric_limits<float>::infinity(), hi = -lo;
-    for (const Extent* e : {&o, &n})
-      if (e->covers) {
-        lo = std::min(lo, e->leftLo);
-        hi = std::max(hi, e->rightHi);
-      }
-    box(lo, hi, y, end);
-  }
 }
 
 // Whether a command that changed put the same pixels where its old and new triangles both lie: the
@@ -634,7 +460,7 @@ void SdlRenderer::State::DrawCommands(const DrawList& commands, std::size_t begi
           SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
           fill = color;
         }
-        TriangleRows(corners[t].position, corners[t + 1].position, corners[t + 2].position, width, height, rows);
+        TriangleRows(corners[t].position, corners[t + 1].position, corners[t + 2].position, width, height, rows, cut.y0, cut.y1);
       }
       continue;
     }

@@ -1,4 +1,4 @@
-// The boxes a frame draws again: overlapping or close changes become one box, far ones stay apart
+// The boxes a frame draws again: close or mostly overlapping changes become one box, far ones stay apart
 // (a small change in one corner must not redraw the whole screen), and there are never more than
 // the limit, however many changes come.
 #include <gtest/gtest.h>
@@ -26,7 +26,9 @@ TEST(DirtyRegion, ChangesBecomeTheFewestBoxesThatDoNotWasteMuchArea) {
     std::vector<Box> expected;
   } cases[] = {
       {"an empty box adds nothing", {{10, 10, 10, 50}, {5, 5, 4, 9}}, {}},
-      {"overlapping boxes join", {{0, 0, 100, 100}, {50, 50, 150, 150}}, {{0, 0, 150, 150}}},
+      {"boxes that mostly overlap join", {{0, 0, 100, 100}, {10, 10, 110, 110}}, {{0, 0, 110, 110}}},
+      // Their union would draw 2,500 pixels that neither holds; drawing the shared corner twice costs less.
+      {"boxes that meet at a corner stay apart", {{0, 0, 100, 100}, {50, 50, 150, 150}}, {{0, 0, 100, 100}, {50, 50, 150, 150}}},
       {"a box inside another", {{0, 0, 100, 100}, {10, 10, 20, 20}}, {{0, 0, 100, 100}}},
       {"close small boxes join", {{0, 0, 20, 20}, {30, 0, 50, 20}}, {{0, 0, 50, 20}}},
       {"far corners stay apart", {{0, 0, 100, 100}, {1000, 600, 1100, 700}}, {{0, 0, 100, 100}, {1000, 600, 1100, 700}}},
