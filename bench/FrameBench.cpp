@@ -40,6 +40,7 @@
 #include "host/window/Window.h"
 #include "input/GestureFactory.h"
 #include "support/AllocationCounter.h"
+#include "support/PerFrame.h"
 #include "support/ProbeMain.h"
 
 namespace {
@@ -199,64 +200,51 @@ class FrameBoard {
   std::string error_;
 };
 
-// Times one frame per iteration and reports the heap allocations per frame.
-template <class Frame>
-void PerFrame(benchmark::State& state, FrameBoard& board, Frame frame) {
-  if (!board.error().empty()) return state.SkipWithError(board.error().c_str());
-  long made = 0;
-  {
-    Bench::AllocationScope counted;
-    for (auto _ : state) frame();
-    made = counted.Count();
-  }
-  state.counters["allocations/frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
-}
-
 void BM_BoardLogic(benchmark::State& state) {
   FrameBoard board("Frame Board", 0);
-  PerFrame(state, board, [&] { board.Logic(); });
+  Bench::PerFrame(state, board.error(), [&] { board.Logic(); });
 }
 BENCHMARK(BM_BoardLogic);
 
 void BM_IdleBoardLogic(benchmark::State& state) {
   FrameBoard board("Frame Board", 0);
   board.LiftFinger();
-  PerFrame(state, board, [&] { board.Logic(); });
+  Bench::PerFrame(state, board.error(), [&] { board.Logic(); });
 }
 BENCHMARK(BM_IdleBoardLogic);
 
 void BM_BoardLogicAndDrawList(benchmark::State& state) {
   FrameBoard board("Frame Board", 0);
   board.WarmUpDrawList();
-  PerFrame(state, board, [&] { board.LogicAndDrawList(); });
+  Bench::PerFrame(state, board.error(), [&] { board.LogicAndDrawList(); });
 }
 BENCHMARK(BM_BoardLogicAndDrawList);
 
 // The board frame may grow by at most a tenth with 1,000 idle objects loaded elsewhere.
 void BM_BoardLogicWithIdleScene(benchmark::State& state) {
   FrameBoard board("Frame Board", 1000);
-  PerFrame(state, board, [&] { board.Logic(); });
+  Bench::PerFrame(state, board.error(), [&] { board.Logic(); });
 }
 BENCHMARK(BM_BoardLogicWithIdleScene);
 
 void BM_BoardLogicAndDrawListWithIdleScene(benchmark::State& state) {
   FrameBoard board("Frame Board", 1000);
   board.WarmUpDrawList();
-  PerFrame(state, board, [&] { board.LogicAndDrawList(); });
+  Bench::PerFrame(state, board.error(), [&] { board.LogicAndDrawList(); });
 }
 BENCHMARK(BM_BoardLogicAndDrawListWithIdleScene);
 
 // Twice the pieces: the frame may grow at most linearly.
 void BM_DoubleBoardLogic(benchmark::State& state) {
   FrameBoard board("Frame Board Double", 0);
-  PerFrame(state, board, [&] { board.Logic(); });
+  Bench::PerFrame(state, board.error(), [&] { board.Logic(); });
 }
 BENCHMARK(BM_DoubleBoardLogic);
 
 void BM_DoubleBoardLogicAndDrawList(benchmark::State& state) {
   FrameBoard board("Frame Board Double", 0);
   board.WarmUpDrawList();
-  PerFrame(state, board, [&] { board.LogicAndDrawList(); });
+  Bench::PerFrame(state, board.error(), [&] { board.LogicAndDrawList(); });
 }
 BENCHMARK(BM_DoubleBoardLogicAndDrawList);
 

@@ -6,6 +6,10 @@
 // for the next frame, components added to an object the walk has not reached yet are visited, those
 // added to the object under visit are not. Adds and removes during a walk are safe: after a change the
 // walk finds its place again by key.
+//
+// A remove only marks its entry (a search by key, nothing shifts), and the marked entries are swept
+// out together once they make up half the list, so unloading a scene of K components costs in
+// proportion to K, not K squared.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +23,8 @@ class PhaseList {
  public:
   void Add(Component& component, std::uint64_t key);
   void Remove(std::uint64_t key);
-  bool empty() const { return entries_.empty(); }
-  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return live_ == 0; }
+  std::size_t size() const { return live_; }
 
   // Calls visit(component) for each entry in key order. objectLimit: the first object order not to
   // visit (the world's next object order when the walk began); componentOrder() gives the world's next
@@ -31,12 +35,14 @@ class PhaseList {
  private:
   struct Entry {
     std::uint64_t key;
-    Component* component;
+    Component* component;  // null: removed, waiting for the sweep
   };
   std::size_t After(std::uint64_t key) const;
+  void SweepIfHalfRemoved();
 
   std::vector<Entry> entries_;  // sorted by key
-  std::uint64_t version_ = 0;   // bumped by every add and remove
+  std::size_t live_ = 0;        // entries with a component
+  std::uint64_t version_ = 0;   // bumped whenever entries move (an insert, a sweep)
 };
 
 template <class NextComponentOrder, class F>
@@ -48,6 +54,10 @@ void PhaseList::Walk(std::uint32_t objectLimit, NextComponentOrder&& componentOr
     const Entry e = entries_[i];
     const auto objectOrder = static_cast<std::uint32_t>(e.key >> 32);
     if (objectOrder >= objectLimit) return;
+    if (!e.component) {
+      ++i;
+      continue;
+    }
     if (!inObject || objectOrder != object) {
       inObject = true;
       object = objectOrder;

@@ -126,7 +126,8 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const;
   GameObject* FindWithTag(std::string_view tag) const;
   // Changes whenever an object or component is added, destroyed, (de)activated, enabled or disabled,
-  // re-tagged or re-parented, or a scene comes or goes: a lookup's answer stays true while it holds.
+  // re-tagged, re-parented or moved among its siblings, or a scene comes or goes: a lookup's answer
+  // stays true while it holds.
   std::uint64_t ChangeStamp() const { return changeStamp_; }
   // Unique for the process's lifetime, unlike the world's address.
   std::uint64_t Serial() const { return serial_; }
@@ -185,6 +186,7 @@ class World {
   void OnActiveChanged(GameObject& object);
   void OnEnabledChanged(Component& component);
   void OnParentChanged(GameObject& object);
+  void OnSiblingOrderChanged() { ++changeStamp_; }
   int RootIndex(const GameObject& object) const;
   void SetRootIndex(GameObject& object, int index);
   void SetTagOf(GameObject& object, std::string tag);
@@ -263,6 +265,7 @@ class World {
   bool objectsDestroyed_ = false;
   int walking_ = 0;
   int draining_ = 0;
+  int bulkRootsOf_ = 0;  // the scene whose roots are all being destroyed: they leave its list in one sweep
   std::uint64_t changeStamp_ = 0;
   std::uint64_t serial_ = 0;
   Event<> hooks_[3];

@@ -40,6 +40,7 @@ void World::DestroyNow(Component& component) {
   if (component.IsDestroyed()) return;  // its own OnDisable destroyed it
   if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
   component.MarkDestroyed();
+  owner.ForgetLookups();
   if (!owner.dirty_) {
     owner.dirty_ = true;
     dirtyObjects_.push_back(&owner);
@@ -78,6 +79,7 @@ void World::DestroyNow(GameObject& object) {
         c.runner_.StopAll();
         if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
         c.MarkDestroyed();
+        o->ForgetLookups();
       }
       o->MarkDestroyed();
       ++changeStamp_;
@@ -88,9 +90,14 @@ void World::DestroyNow(GameObject& object) {
       }
     }
   }
-  if (Transform* parent = object.transform_.parent_) parent->RemoveChild(&object.transform_);
-  object.transform_.parent_ = nullptr;
-  for (auto& s : scenes_) std::erase(s->roots, &object);
+  if (Transform* parent = object.transform_.parent_) {
+    parent->RemoveChild(&object.transform_);
+    object.transform_.parent_ = nullptr;
+  } else if (object.sceneHandle_ != bulkRootsOf_) {
+    // A root is listed by its own scene only. Roots of a scene going as a whole stay listed until
+    // its sweep: leaving one at a time would shift the rest each time.
+    if (SceneData* scene = FindSceneData(object.sceneHandle_)) std::erase(scene->roots, &object);
+  }
 }
 
 void World::DrainDestroyQueue() {

@@ -47,6 +47,7 @@ void World::OnComponentAdded(GameObject& object, Component& component) {
   if (object.IsDestroyed()) {
     // Added to an object that is already gone (from its own OnDestroy): it goes with it.
     component.MarkDestroyed();
+    object.ForgetLookups();
     if (!object.dirty_) {
       object.dirty_ = true;
       dirtyObjects_.push_back(&object);
@@ -147,6 +148,7 @@ void World::SetRootIndex(GameObject& object, int index) {
   std::erase(roots, &object);
   index = std::clamp(index, 0, static_cast<int>(roots.size()));
   roots.insert(roots.begin() + index, &object);
+  ++changeStamp_;
 }
 
 void World::SetTagOf(GameObject& object, std::string tag) {

@@ -94,7 +94,11 @@ void World::DestroyRootsOf(int handle) {
     SceneData* scene = FindSceneData(handle);
     if (!scene || scene->roots.empty()) return;
     const auto roots = scene->roots;
+    const int outer = bulkRootsOf_;
+    bulkRootsOf_ = handle;
     for (GameObject* root : roots) DestroyNow(*root);
+    bulkRootsOf_ = outer;
+    if (SceneData* swept = FindSceneData(handle)) std::erase_if(swept->roots, [](const GameObject* o) { return o->IsDestroyed(); });
   }
 }
 

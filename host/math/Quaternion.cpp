@@ -25,12 +25,6 @@ Quaternion Quaternion::operator*(Quaternion o) const {
           w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-  const Vector3 u{x, y, z};
-  const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * w + Vector3::Cross(u, t);
-}
-
 bool Quaternion::operator==(Quaternion o) const {
   const float dot = x * o.x + y * o.y + z * o.z + w * o.w;
   return std::fabs(dot) > 1.0f - 1e-6f;

@@ -19,7 +19,12 @@ struct Quaternion {
   Vector3 eulerAngles() const;  // degrees in [0, 360)
 
   Quaternion operator*(Quaternion o) const;
-  Vector3 operator*(Vector3 v) const;
+  // Inline: every drawn vertex of the world goes through one.
+  Vector3 operator*(Vector3 v) const {
+    const Vector3 u{x, y, z};
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+  }
   bool operator==(Quaternion o) const;
   bool operator!=(Quaternion o) const { return !(*this == o); }
 };

@@ -21,6 +21,7 @@ Component* GameObject::AddComponent(std::shared_ptr<Component> component, const 
   raw->owner_ = this;
   if (type) raw->type_ = type;
   components_.push_back(std::move(component));
+  ForgetLookups();
   world_->OnComponentAdded(*this, *raw);
   return raw;
 }
@@ -32,6 +33,7 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::OnParentChanged() { world_->OnParentChanged(*this); }
+void GameObject::OnSiblingOrderChanged() { world_->OnSiblingOrderChanged(); }
 int GameObject::RootIndex() const { return world_->RootIndex(*this); }
 void GameObject::SetRootIndex(int index) { world_->SetRootIndex(*this, index); }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "host/objects/Component.h"
@@ -46,6 +47,9 @@ class GameObject : public Destroyable, public std::enable_shared_from_this<GameO
   // Adds a component made elsewhere (the scene loader does this); same wake rule.
   Component* AddComponent(std::shared_ptr<Component> component, const ComponentType* type);
 
+  // The first live component that is a T. Answers are kept per type until a component is added
+  // to the object or one of its components is destroyed, so asking every frame costs a short search,
+  // not a dynamic_cast per component.
   template <class T>
   T* GetComponent() const;
   template <class T>
@@ -68,8 +72,11 @@ class GameObject : public Destroyable, public std::enable_shared_from_this<GameO
   friend class World;
 
   void OnParentChanged();
+  void OnSiblingOrderChanged();
   int RootIndex() const;
   void SetRootIndex(int index);
+  // Called when components_ changes or one of its components is destroyed.
+  void ForgetLookups() { lookups_.clear(); }
   template <class F>
   void VisitChildren(bool includeInactive, F&& f) const;
 
@@ -82,6 +89,12 @@ class GameObject : public Destroyable, public std::enable_shared_from_this<GameO
   std::string tag_ = "Untagged";
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
+  // GetComponent's answers: the type asked for and the component found (a T*, or null).
+  struct Lookup {
+    const std::type_info* type;
+    void* found;
+  };
+  mutable std::vector<Lookup> lookups_;
 };
 
 template <class T>
@@ -96,10 +109,18 @@ T* GameObject::AddComponent() {
 
 template <class T>
 T* GameObject::GetComponent() const {
+  const std::type_info* type = &typeid(T);
+  for (const Lookup& lookup : lookups_)
+    if (lookup.type == type) return static_cast<T*>(lookup.found);
+  T* found = nullptr;
   for (const auto& c : components_)
     if (!c->IsDestroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        break;
+      }
+  lookups_.push_back({type, found});
+  return found;
 }
 
 template <class T>

@@ -1,35 +1,90 @@
 #include "host/objects/Transform.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 
 #include "host/objects/GameObject.h"
 
 namespace Host {
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+namespace {
+
+// The open read-only pass (0: none) and how deep passes nest. Main thread only.
+std::uint64_t openPass = 0;
+int passDepth = 0;
+std::uint64_t lastPass = 0;
+std::uint64_t lastStamp = 0;
+
+// Bit for bit: a cache made from -0 is not the cache of +0, and one made from NaN stays that one.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+Transform::ReadOnlyPass::ReadOnlyPass() {
+  if (passDepth++ == 0) openPass = ++lastPass;
+}
+
+Transform::ReadOnlyPass::~ReadOnlyPass() {
+  if (--passDepth == 0) openPass = 0;
+}
+
+bool Transform::IsCacheCurrent(std::uint64_t parentStamp) const {
+  return stamp_ != 0 && madeFromParent_ == parent_ && madeFromParentStamp_ == parentStamp && Same(madeFromPosition_, localPosition) &&
+         Same(madeFromRotation_, localRotation) && Same(madeFromScale_, localScale);
+}
+
+const Transform::WorldValues& Transform::Resolved() const {
+  if (openPass != 0 && checkedInPass_ == openPass) {
+    assert(IsCacheCurrent(parent_ ? parent_->stamp_ : 0) && "a transform changed during a read-only pass");
+    return world_;
+  }
+  const WorldValues* above = parent_ ? &parent_->Resolved() : nullptr;
+  const std::uint64_t parentStamp = parent_ ? parent_->stamp_ : 0;
+  if (!IsCacheCurrent(parentStamp)) {
+    // The same arithmetic, in the same order, as composing through the chain at every read did, so
+    // every value (and every pixel drawn from it) comes out the same.
+    if (above) {
+      world_.position = above->position + above->rotation * Vector3::Scale(above->scale, localPosition);
+      world_.rotation = above->rotation * localRotation;
+      world_.scale = Vector3::Scale(above->scale, localScale);
+    } else {
+      world_.position = localPosition;
+      world_.rotation = localRotation;
+      world_.scale = localScale;
+    }
+    madeFromPosition_ = localPosition;
+    madeFromRotation_ = localRotation;
+    madeFromScale_ = localScale;
+    madeFromParent_ = parent_;
+    madeFromParentStamp_ = parentStamp;
+    stamp_ = ++lastStamp;
+  }
+  checkedInPass_ = openPass;
+  return world_;
+}
 
 void Transform::SetPosition(Vector3 world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
-
 void Transform::SetRotation(Quaternion world) {
   localRotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
-}
-
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 here = rotation() * Vector3::Scale(lossyScale(), local);
-  return position() + here;
+  const WorldValues& w = Resolved();
+  const Vector3 here = w.rotation * Vector3::Scale(w.scale, local);
+  return w.position + here;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const Vector3 d = Quaternion::Inverse(rotation()) * (world - position());
-  const Vector3 s = lossyScale();
+  const WorldValues& w = Resolved();
+  const Vector3 d = Quaternion::Inverse(w.rotation) * (world - w.position);
+  const Vector3 s = w.scale;
   auto safe = [](float v, float by) { return by != 0.0f ? v / by : 0.0f; };
   return {safe(d.x, s.x), safe(d.y, s.y), safe(d.z, s.z)};
 }
@@ -79,6 +134,8 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  // Siblings draw (and take presses) in this order: what is kept about the order must hear of it.
+  owner_->OnSiblingOrderChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

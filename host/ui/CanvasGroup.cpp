@@ -6,11 +6,16 @@
 namespace Host {
 
 namespace {
+// The enabled groups from the component's object up, in component order on each object. Most
+// objects have none: the kept answer of GetComponent says so without a walk over their components.
 template <class F>
 void ForEachGroup(const Component& component, F&& f) {
   for (const Transform* t = &component.transform(); t; t = t->parent()) {
-    for (auto* group : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    const GameObject& object = *t->gameObject();
+    if (!object.GetComponent<CanvasGroup>()) continue;
+    for (const auto& c : object.components()) {
+      const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+      if (!group || group->IsDestroyed() || !group->enabled()) continue;
       f(*group);
       if (group->ignoreParentGroups) return;
     }
@@ -22,6 +27,18 @@ float CanvasGroup::EffectiveAlpha(const Component& component) {
   float alpha = 1;
   ForEachGroup(component, [&](const CanvasGroup& g) { alpha *= g.alpha; });
   return alpha;
+}
+
+float CanvasGroup::AlphaBelow(const GameObject& object, float parentAlpha) {
+  if (!object.GetComponent<CanvasGroup>()) return parentAlpha;
+  float alpha = 1;
+  for (const auto& c : object.components()) {
+    const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+    if (!group || group->IsDestroyed() || !group->enabled()) continue;
+    alpha *= group->alpha;
+    if (group->ignoreParentGroups) return alpha;
+  }
+  return alpha * parentAlpha;
 }
 
 bool CanvasGroup::IsInteractable(const Component& component) {

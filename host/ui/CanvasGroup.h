@@ -7,6 +7,7 @@ namespace Host {
 
 template <class T>
 class ComponentSchema;
+class GameObject;
 
 class CanvasGroup : public Component {
  public:
@@ -17,6 +18,9 @@ class CanvasGroup : public Component {
 
   // The product of the alphas of the enabled groups from `component`'s object up to the canvas.
   static float EffectiveAlpha(const Component& component);
+  // EffectiveAlpha of `object`'s components from that of its parent's: a walk down a hierarchy
+  // works each object's out once instead of walking up from every element.
+  static float AlphaBelow(const GameObject& object, float parentAlpha);
   // False when any enabled group above says no.
   static bool IsInteractable(const Component& component);
   static bool BlocksRaycasts(const Component& component);

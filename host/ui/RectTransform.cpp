@@ -18,8 +18,9 @@ Rect RectTransform::ParentLocalRect() const {
   return {};
 }
 
-Rect RectTransform::rect() const {
-  const Rect parent = ParentLocalRect();
+Rect RectTransform::rect() const { return RectWithin(ParentLocalRect()); }
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
   const float w = parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
   const float h = parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
   return {-pivot.x * w, -pivot.y * h, w, h};
@@ -58,6 +59,11 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   const Transform& t = transform();
   return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
           t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+}
+
+std::array<Vector3, 2> RectTransform::WorldMinMaxCorners(const Rect& r) const {
+  const Transform& t = transform();
+  return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMax(), r.yMax(), 0})};
 }
 
 Vector3 RectTransform::localScale() const { return transform().localScale; }

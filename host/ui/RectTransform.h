@@ -28,6 +28,9 @@ class RectTransform : public Component {
 
   // The rectangle in the element's local space: the pivot at the origin.
   Rect rect() const;
+  // rect() when the parent's rectangle is known already (empty when the parent has none): a walk
+  // down a hierarchy works each one out once instead of once per element below it.
+  Rect RectWithin(const Rect& parent) const;
   Vector2 size() const { return {rect().width, rect().height}; }
   // Sets the size keeping the anchors (sizeDelta follows).
   void SetSize(Vector2 size);
@@ -39,6 +42,9 @@ class RectTransform : public Component {
 
   // Bottom-left, top-left, top-right, bottom-right, in world space.
   std::array<Vector3, 4> GetWorldCorners() const;
+  // The bottom-left and top-right world corners of the local rectangle `r` (GetWorldCorners' first
+  // and third for r = rect()).
+  std::array<Vector3, 2> WorldMinMaxCorners(const Rect& r) const;
   Vector3 localScale() const;
 
   // The nearest rectangle above this one, or none.

@@ -32,7 +32,31 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 }  // namespace
 
-std::string Text::DisplayedText() const { return richText ? RichText::Strip(text) : text; }
+void Text::Read() const {
+  if (read_ && readRich_ == richText && readText_ == text) return;
+  read_ = true;
+  readRich_ = richText;
+  readText_ = text;
+  firstRun_.reset();
+  if (!richText) {
+    shown_ = text;
+    return;
+  }
+  const auto runs = RichText::Parse(text);
+  shown_.clear();
+  for (const auto& run : runs) shown_ += run.text;
+  if (!runs.empty()) firstRun_ = runs.front();
+}
+
+const std::string& Text::DisplayedText() const {
+  Read();
+  return shown_;
+}
+
+const RichTextRun* Text::FirstRun() const {
+  Read();
+  return firstRun_ ? &*firstRun_ : nullptr;
+}
 
 std::vector<std::string> Text::Lines() const {
   std::vector<std::string> out;

@@ -6,12 +6,14 @@
 // word would pass the rectangle's width.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/core/EnumNames.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/RichText.h"
 #include "host/ui/TextLayout.h"
 
 namespace Host {
@@ -54,8 +56,12 @@ class Text : public Graphic {
   // The soft halo drawn behind the glyphs; alpha 0 draws none.
   Color glowColor{0, 0, 0, 0};
 
-  // The text as shown: the markup taken out when richText is on.
-  std::string DisplayedText() const;
+  // The text as shown: the markup taken out when richText is on. Kept until `text` or `richText`
+  // changes, so a label drawn every frame is read again only when it changed.
+  const std::string& DisplayedText() const;
+  // The markup's first run (its style), for a front end that draws a label in one style; none
+  // without richText or without text.
+  const RichTextRun* FirstRun() const;
 
   // The width of the widest line without wrapping, and the height of the text as wrapped to the
   // rectangle's present width.
@@ -91,6 +97,12 @@ class Text : public Graphic {
 
   float CharacterWidth() const { return 0.5f * static_cast<float>(fontSize); }
   float LineHeight() const { return static_cast<float>(fontSize) * lineSpacing * 1.2f; }
+  // Reads `text` again when it (or richText) is not what the kept answers were made from.
+  void Read() const;
+
+  mutable bool read_ = false, readRich_ = false;
+  mutable std::string readText_, shown_;
+  mutable std::optional<RichTextRun> firstRun_;
 };
 
 }  // namespace Host

@@ -52,4 +52,7 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
+// Whether two commands put the same pixels on the screen: every field but `source`, floats bit for bit.
+bool DrawsSame(const DrawCommand& a, const DrawCommand& b);
+
 }  // namespace Host

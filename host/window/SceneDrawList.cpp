@@ -83,18 +83,24 @@ Color Pulsed(const Renderer& r, Color c) {
 
 // Empties a command for the next frame, keeping the storage of its vertices and strings.
 void Reuse(DrawCommand& c) {
-  std::vector<DrawVertex> vertices = std::move(c.vertices);
-  std::string text = std::move(c.text), source = std::move(c.source);
-  std::vector<DrawCommand::Line> lines = std::move(c.lines);
-  c = DrawCommand{};
-  vertices.clear();
-  text.clear();
-  source.clear();
-  lines.clear();
-  c.vertices = std::move(vertices);
-  c.text = std::move(text);
-  c.source = std::move(source);
-  c.lines = std::move(lines);
+  static const DrawCommand Fresh;
+  c.kind = Fresh.kind;
+  c.vertices.clear();
+  c.text.clear();
+  c.lines.clear();
+  c.origin = Fresh.origin;
+  c.fontSize = Fresh.fontSize;
+  c.color = Fresh.color;
+  c.position = Fresh.position;
+  c.anchorX = Fresh.anchorX;
+  c.anchorY = Fresh.anchorY;
+  c.bold = Fresh.bold;
+  c.boxMin = Fresh.boxMin;
+  c.boxSize = Fresh.boxSize;
+  c.clipped = Fresh.clipped;
+  c.clipMin = Fresh.clipMin;
+  c.clipSize = Fresh.clipSize;
+  c.source.clear();
 }
 
 // Fills a command's lines from a layout: the block placed in the box as the alignment says (column
@@ -208,16 +214,15 @@ bool MeshCommand(const MeshRenderer& renderer, const View& view, Sink& sink, Dra
 }
 
 struct LabelStyle {
-  std::string text;
+  const std::string& text;
   int size;
   bool bold;
   Color color;
 };
 
-void ApplyFirstRun(const std::string& markup, LabelStyle& style) {
-  const auto runs = RichText::Parse(markup);
-  if (runs.empty()) return;
-  const RichTextRun& first = runs.front();
+void ApplyFirstRun(const RichTextRun* run, LabelStyle& style) {
+  if (!run) return;
+  const RichTextRun& first = *run;
   style.bold = style.bold || first.bold;
   if (first.size) style.size = *first.size;
   if (first.color) style.color = Color(first.color->r, first.color->g, first.color->b, first.color->a * style.color.a);
@@ -251,13 +256,13 @@ bool VectorLineCommand(const VectorLine& line, const View& view, Sink& sink, Dra
   return !out.vertices.empty();
 }
 
-// Screen rectangle (min corner, size) of an interface element.
-void ScreenRect(const RectTransform& rect, const Canvas& canvas, const View& view, Vector2& min, Vector2& size) {
-  const auto corners = rect.GetWorldCorners();
-  Vector2 a{corners[0].x, corners[0].y}, b{corners[2].x, corners[2].y};
+// Screen rectangle (min corner, size) of an interface element whose local rectangle is `local`.
+void ScreenRect(const RectTransform& rect, const Rect& local, const Canvas& canvas, const View& view, Vector2& min, Vector2& size) {
+  const auto corners = rect.WorldMinMaxCorners(local);
+  Vector2 a{corners[0].x, corners[0].y}, b{corners[1].x, corners[1].y};
   if (canvas.renderMode != RenderMode::ScreenSpaceOverlay) {
     a = view.ToScreen(corners[0]);
-    b = view.ToScreen(corners[2]);
+    b = view.ToScreen(corners[1]);
   }
   min = {std::min(a.x, b.x), std::min(a.y, b.y)};
   size = {std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
@@ -286,16 +291,29 @@ Clip Intersect(const Clip& clip, Vector2 min, Vector2 size) {
   return {true, lo, {std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)}};
 }
 
-void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, Sink& sink, Clip clip = {}) {
+// What an element takes from the elements above it, worked out once on the way down: the mask's
+// clip, its parent's rectangle and its parent's group alpha (the canvas's root asks for its own).
+struct Above {
+  Clip clip;
+  bool root = true;
+  Rect parentRect;  // empty when the parent has no rectangle
+  float alpha = 1;
+};
+
+void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, Sink& sink, Above above = {}) {
   const GameObject& object = *node.gameObject();
   if (!object.activeInHierarchy()) return;
   const std::size_t first = sink.used;
+  Clip& clip = above.clip;
+  const float alpha = above.root ? CanvasGroup::EffectiveAlpha(canvas) : CanvasGroup::AlphaBelow(object, above.alpha);
+  Rect local;
   if (const auto* rect = object.GetComponent<RectTransform>()) {
-    // The rectangle and the group alpha are worked out once, and only for what needs them.
+    local = above.root ? rect->rect() : rect->RectWithin(above.parentRect);
+    // The screen rectangle is worked out once, and only for what needs it.
     Vector2 min, size;
     bool placed = false;
     const auto place = [&] {
-      if (!placed) ScreenRect(*rect, canvas, view, min, size);
+      if (!placed) ScreenRect(*rect, local, canvas, view, min, size);
       placed = true;
     };
     if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
@@ -306,7 +324,6 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
     const auto* text = object.GetComponent<Text>();
     const bool drawsImage = image && image->enabled();
     const bool drawsText = text && text->enabled() && !text->text.empty();
-    const float alpha = drawsImage || drawsText ? CanvasGroup::EffectiveAlpha(*rect) : 1.f;
     if (drawsImage) {
       place();
       const SpriteFrame* frame = InterfaceFrame(*image);
@@ -334,7 +351,7 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
       // style per label); the glow is the same text in the glow colour, spread a little behind it.
       LabelStyle style{text->DisplayedText(), text->fontSize,
                        text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic, text->color};
-      if (text->richText) ApplyFirstRun(text->text, style);
+      if (text->richText) ApplyFirstRun(text->FirstRun(), style);
       // Sizes are canvas units: a scaled canvas draws its texts scaled with it, but a small window
       // never makes a label smaller than the readable floor (unless it was authored smaller still).
       const float scale = canvas.scaleFactor();
@@ -379,8 +396,9 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
       sink.list[i].clipMin = clip.min;
       sink.list[i].clipSize = clip.size;
     }
+  const Above below{clip, false, local, alpha};
   for (const Transform* child : node.children())
-    if (!CanvasOrder::IsOwnUnit(*child)) InterfaceCommands(canvas, *child, view, sink, clip);
+    if (!CanvasOrder::IsOwnUnit(*child)) InterfaceCommands(canvas, *child, view, sink, below);
 }
 
 // The developer panel's last pass, over everything. Its rectangles are laid out from the top left,
@@ -428,6 +446,8 @@ void ImmediateGuiCommands(int screenHeight, Sink& sink, std::vector<Vector2>& or
 }  // namespace
 
 const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHeight) {
+  // Building the list moves nothing: each transform's world values are checked once for the frame.
+  const Transform::ReadOnlyPass pass;
   View view;
   view.width = screenWidth;
   view.height = screenHeight;
@@ -445,7 +465,12 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
   items_.clear();
   std::size_t built = 0;
   Sink worldSink{built_, built, shape_, labels};
-  world.FindObjectsOfType(renderers_);
+  // The renderers found stay the answer while the world's objects and components stay as they were.
+  if (renderersWorld_ != world.Serial() || renderersStamp_ != world.ChangeStamp()) {
+    world.FindObjectsOfType(renderers_);
+    renderersWorld_ = world.Serial();
+    renderersStamp_ = world.ChangeStamp();
+  }
   for (Renderer* renderer : renderers_) {
     if (!renderer->isVisible()) continue;
     DrawCommand& command = worldSink.Next();
@@ -478,11 +503,14 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
   CanvasOrder::Collect(world, foundCanvases_, canvases_);
   used_ = 0;
   Sink sink{out_, used_, shape_, labels, &spare_};
+  // Each canvas's layer looked up once, not once per renderer it is weighed against.
+  canvasLayers_.clear();
+  for (const Canvas* canvas : canvases_) canvasLayers_.push_back(canvas->sortingLayerIndex());
   std::size_t nextCanvas = 0;
   const auto canvasesBefore = [&](int layer, int order) {
     for (; nextCanvas < canvases_.size(); ++nextCanvas) {
       const Canvas& canvas = *canvases_[nextCanvas];
-      if (!CanvasOrder::DrawsBefore(canvas.sortingLayerIndex(), canvas.sortingOrder, layer, order)) break;
+      if (!CanvasOrder::DrawsBefore(canvasLayers_[nextCanvas], canvas.sortingOrder, layer, order)) break;
       InterfaceCommands(canvas, canvas.gameObject()->transform(), view, sink);
     }
   };

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "host/window/DrawCommand.h"
@@ -56,8 +57,10 @@ class SceneDrawList {
   std::vector<ProceduralShapes::WorldVertex> shape_;
   // The lookups' answers, kept so a steady frame reuses their storage.
   std::vector<Renderer*> renderers_;
+  std::uint64_t renderersWorld_ = 0, renderersStamp_ = 0;  // the world and its change stamp renderers_ was found at
   std::vector<Canvas*> foundCanvases_;
   std::vector<const Canvas*> canvases_;
+  std::vector<int> canvasLayers_;  // canvases_' sorting layers
   std::vector<Vector2> guiOrigins_;
 };
 

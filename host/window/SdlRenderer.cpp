@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -16,12 +18,19 @@
 #include <vector>
 
 #include "host/core/Log.h"
+#include "host/window/DirtyRegion.h"
 #include "host/window/LibraryAllocations.h"
 #include "host/window/WindowPlacement.h"
+#include "host/window/TriangleCover.h"
 
 namespace Host {
 
 namespace {
+
+using namespace TriangleCover;
+
+// What a frame is drawn over.
+constexpr SDL_Color Background{38, 36, 46, 255};
 
 // A rendered line (or wrapped block) of text: what the texture depends on. Looked up by a view of the
 // command's own string, so a hit copies nothing.
@@ -85,14 +94,38 @@ struct SdlRenderer::State {
   int width = 0, height = 0;
   bool presented = false;
   const DrawList* last = nullptr;  // the caller keeps it until the next Present
-  std::vector<SDL_Vertex> vertices;
   std::vector<SDL_FRect> rows;  // the pixel rows of one-colour triangles, one colour at a time
   bool fillRows = false;        // software renderer: opaque one-colour triangles go as rows of rectangles
   std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
   std::uint64_t draws = 0;
 
+  // The software renderer keeps the last frame (`frame`) and draws again only where it changed; the
+  // unchanged bottom of the list under a change that recurs each frame is kept drawn in `base`.
+  bool keepFrames = false;
+  SDL_Texture* frame = nullptr;
+  SDL_Texture* base = nullptr;
+  int targetWidth = 0, targetHeight = 0;
+  bool frameValid = false, baseValid = false;
+  std::size_t baseCount = 0;  // the commands drawn in `base`
+  DrawList previous;          // last frame's commands (the first previousCount), in storage kept
+  std::size_t previousCount = 0, previousSame = 0;
+  bool previousDirty = false;
+  std::vector<DirtyRegion::Box> bounds, previousBounds;  // where each command may put pixels
+  DirtyRegion dirty;
+
+  // This frame's commands made ready once, however many boxes they are drawn in.
+  struct Prepared {
+    std::size_t first = 0, count = 0;  // its whole triangles' vertices in `sdl`
+    bool opaque = true, flat = true;
+  };
+  std::vector<Prepared> prepared;
+  std::vector<SDL_Vertex> sdl;                  // every command's vertices, SDL's coordinates
+  std::vector<DirtyRegion::Box> triangleBoxes;  // one per triangle of `sdl`
+
   ~State() {
     VELMORA_LIBRARY_ALLOCATIONS;
+    for (SDL_Texture* t : {frame, base})
+      if (t) SDL_DestroyTexture(t);
     for (auto& [key, text] : texts)
       if (text.texture) SDL_DestroyTexture(text.texture);
     for (auto& [key, font] : fonts)
@@ -155,6 +188,27 @@ struct SdlRenderer::State {
     return texts.emplace(TextKey{string, c.fontSize, c.bold, rgba, wrap, align}, entry).first->second;
   }
 
+  // The whole list into the current target.
+  void DrawAll(const DrawList& commands);
+  // Commands [begin, end) into the current target; with a region, only there (the others skipped,
+  // every one clipped to it; `bounds` must hold this list's boxes).
+  void DrawCommands(const DrawList& commands, std::size_t begin, std::size_t end, const DirtyRegion::Box* region);
+  DirtyRegion::Box ClipBox(const DrawCommand& c) const;
+  // The list made ready for SDL: its vertices, every triangle's box and every command's bounds.
+  void Prepare(const DrawList& commands);
+  // Where a command that changed has its pixels now and had them (either may be none), into the
+  // dirty region; the boxes are the commands' bounds.
+  void AddChanged(const DrawCommand* now, const DirtyRegion::Box& nowBox, const DrawCommand* was, const DirtyRegion::Box& wasBox);
+  bool PrepareTargets();
+  // Draws the list where it differs from the last one and shows it; false when frames cannot be
+  // kept (nothing was drawn).
+  bool PresentReusing(const DrawList& commands);
+  void flushRows() {
+    if (rows.empty()) return;
+    SDL_RenderFillRectsF(renderer, rows.data(), static_cast<int>(rows.size()));
+    rows.clear();
+  }
+
   void EvictOldestText() {
     auto oldest = texts.begin();
     for (auto it = texts.begin(); it != texts.end(); ++it)
@@ -204,6 +258,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Open(const WindowOptions& options) {
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   s.fillRows = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  s.keepFrames = s.fillRows && options.keepFrames;
   s.ttf = TTF_Init() == 0;
   if (!s.ttf) Log::ErrorFormat("Cannot start SDL_ttf: {0}; texts are not drawn", TTF_GetError());
   self->UpdateSize();
@@ -240,51 +295,53 @@ SDL_Color ToSdl(Color c) {
 
 bool operator==(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-// One side of a triangle, always taken from its upper end (the lower y; the lower x on a level side),
-// so the two triangles sharing a side find the same x on every row.
-struct Side {
-  float x0, y0, slope;
-  Side(SDL_FPoint a, SDL_FPoint b) {
-    if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
-    x0 = a.x;
-    y0 = a.y;
-    slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
+// A command's triangle `t` (its first vertex) in SDL's coordinates, positions only.
+void CornersOf(const DrawCommand& c, std::size_t t, float screenHeight, SDL_Vertex* out) {
+  for (int k = 0; k < 3; ++k) out[k].position = {c.vertices[t + k].position.x, screenHeight - c.vertices[t + k].position.y};
+}
+
+// Whether a command that changed put the same pixels where its old and new triangles both lie: the
+// same triangles in the same colours (each of one colour), drawn the same way (none may be half of
+// a rectangle SDL would fill in its own way, unless it is opaque), under the same clip.
+bool SameCoverDrawsSame(const DrawCommand& was, const DrawCommand& now, float screenHeight) {
+  if (was.kind != DrawCommand::Kind::Triangles || now.kind != DrawCommand::Kind::Triangles) return false;
+  if (was.vertices.size() != now.vertices.size() || was.vertices.size() < 3) return false;
+  if (was.clipped != now.clipped || (was.clipped && !(was.clipMin == now.clipMin && was.clipSize == now.clipSize))) return false;
+  const auto bits = [](const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; };
+  SDL_Vertex corners[3];
+  for (std::size_t t = 0; t + 2 < now.vertices.size(); t += 3) {
+    const Color c = now.vertices[t].color;
+    for (std::size_t k = 0; k < 3; ++k)
+      if (!bits(now.vertices[t + k].color, c) || !bits(was.vertices[t + k].color, c)) return false;
+    if (ToSdl(c).a == 255) continue;
+    for (const DrawCommand* d : {&was, &now}) {
+      CornersOf(*d, t, screenHeight, corners);
+      if (MayHalveRectangle(corners)) return false;
+    }
   }
-  float At(float y) const { return x0 + (y - y0) * slope; }
+  return true;
+}
+
+// Boxes on their way into the dirty region, neighbours that are worth it joined first (a streak's two
+// triangles, where it was and where it is now), so the region is handed a few boxes, not every
+// triangle's.
+struct Gather {
+  DirtyRegion& region;
+  DirtyRegion::Box pending;
+  void Add(const DirtyRegion::Box& box) {
+    if (box.IsEmpty()) return;
+    if (pending.IsEmpty()) pending = box;
+    else if (DirtyRegion::WorthMerging(pending, box)) pending = pending.Union(box);
+    else {
+      region.Add(pending);
+      pending = box;
+    }
+  }
+  void Flush() {
+    region.Add(pending);
+    pending = {};
+  }
 };
-
-// A pixel index from a screen coordinate: the first pixel whose centre lies at or past it.
-int FirstCentreAtOrPast(float v, int limit) {
-  return static_cast<int>(std::ceil(std::clamp(v - 0.5f, 0.f, static_cast<float>(limit))));
-}
-
-// The pixels of an opaque one-colour triangle as rows of rectangles, cut to the screen. A pixel is inside when
-// its centre is; centres on a left or top side are inside, on a right or bottom side outside, so
-// triangles sharing a side neither overlap nor leave a gap. SDL's software triangle filler tests every
-// pixel of the triangle's bounding box (at least twice its area); rows of rectangles are plain fills.
-void TriangleRows(SDL_FPoint p0, SDL_FPoint p1, SDL_FPoint p2, int width, int height, std::vector<SDL_FRect>& rows) {
-  // SDL's own filler drops the fraction of each corner (whole pixels); so do we, for the same picture.
-  for (SDL_FPoint* p : {&p0, &p1, &p2}) {
-    if (!std::isfinite(p->x) || !std::isfinite(p->y)) return;
-    p->x = std::trunc(p->x);
-    p->y = std::trunc(p->y);
-  }
-  if (p1.y < p0.y) std::swap(p0, p1);
-  if (p2.y < p1.y) std::swap(p1, p2);
-  if (p1.y < p0.y) std::swap(p0, p1);
-  if (!(p2.y > p0.y)) return;
-  const Side longSide(p0, p2), upper(p0, p1), lower(p1, p2);
-  const int first = FirstCentreAtOrPast(p0.y, height), end = FirstCentreAtOrPast(p2.y, height);
-  for (int row = first; row < end; ++row) {
-    const float y = static_cast<float>(row) + 0.5f;
-    float a = longSide.At(y);
-    float b = y < p1.y ? upper.At(y) : lower.At(y);
-    if (b < a) std::swap(a, b);
-    const int left = FirstCentreAtOrPast(a, width), right = FirstCentreAtOrPast(b, width);
-    if (right > left)
-      rows.push_back({static_cast<float>(left), static_cast<float>(row), static_cast<float>(right - left), 1.f});
-  }
-}
 
 }  // namespace
 
@@ -298,104 +355,347 @@ Rect SdlRenderer::TextDestination(Vector2 position, float anchorX, float anchorY
 }
 
 void SdlRenderer::Present(const DrawList& commands) {
-  Draw(commands);
-  SDL_RenderPresent(state_->renderer);
-  state_->last = &commands;
-  state_->presented = true;
+  State& s = *state_;
+  if (!s.keepFrames || !s.PresentReusing(commands)) s.DrawAll(commands);
+  SDL_RenderPresent(s.renderer);
+  s.last = &commands;
+  s.presented = true;
 }
 
-void SdlRenderer::Draw(const DrawList& commands) {
+void SdlRenderer::State::DrawAll(const DrawList& commands) {
   VELMORA_LIBRARY_ALLOCATIONS;
-  State& s = *state_;
-  SDL_SetRenderDrawColor(s.renderer, 38, 36, 46, 255);
-  SDL_RenderClear(s.renderer);
-  ++s.draws;
-  std::vector<SDL_Vertex>& vertices = s.vertices;
-  std::vector<SDL_FRect>& rows = s.rows;
+  Prepare(commands);
+  SDL_SetRenderDrawColor(renderer, Background.r, Background.g, Background.b, Background.a);
+  SDL_RenderClear(renderer);
+  DrawCommands(commands, 0, commands.size(), nullptr);
+}
+
+void SdlRenderer::State::DrawCommands(const DrawList& commands, std::size_t begin, std::size_t end, const DirtyRegion::Box* region) {
+  VELMORA_LIBRARY_ALLOCATIONS;
+  ++draws;
   rows.clear();
-  const float h = static_cast<float>(s.height);
+  const float h = static_cast<float>(height);
+  // The clip set now (SDL's rectangle), or none; every change first flushes the rows that wait.
   bool clipping = false;
+  SDL_Rect clip{};
+  const auto setClip = [&](const SDL_Rect* want) {
+    if (!want && !clipping) return;
+    if (want && clipping && SDL_RectEquals(want, &clip)) return;
+    flushRows();
+    SDL_RenderSetClipRect(renderer, want);
+    clipping = want != nullptr;
+    if (want) clip = *want;
+  };
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_SetRenderDrawBlendMode(s.renderer, blend);
-  SDL_Color fill{38, 36, 46, 255};
+  SDL_SetRenderDrawBlendMode(renderer, blend);
+  SDL_Color fill = Background;
+  SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
   // Opaque colours are copied rather than blended: the same pixels, without the per-pixel blend.
   const auto useBlend = [&](bool opaque) {
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (mode != blend) SDL_SetRenderDrawBlendMode(s.renderer, blend = mode);
+    if (mode != blend) SDL_SetRenderDrawBlendMode(renderer, blend = mode);
   };
-  // Rows of one colour wait until something else is drawn, so runs of same-coloured triangles (a
-  // board's tiles) go to SDL in one call. The blend mode stays "none" while rows wait.
-  const auto flushRows = [&] {
-    if (rows.empty()) return;
-    SDL_RenderFillRectsF(s.renderer, rows.data(), static_cast<int>(rows.size()));
-    rows.clear();
+  // The clip a command is drawn with: none when it may draw anywhere on the screen.
+  SDL_Rect wanted{};
+  const DirtyRegion::Box screen{0, 0, width, height};
+  const auto clipFor = [&](const DirtyRegion::Box& cut) -> const SDL_Rect* {
+    if (cut == screen) return nullptr;
+    wanted = {cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0};
+    return &wanted;
   };
-  for (const DrawCommand& c : commands) {
-    if (c.clipped) {
-      flushRows();
-      // Screen space is y-up; SDL's rectangles are y-down from the top.
-      const SDL_Rect clip{static_cast<int>(std::floor(c.clipMin.x)), static_cast<int>(std::floor(h - c.clipMin.y - c.clipSize.y)),
-                          static_cast<int>(std::ceil(c.clipSize.x)), static_cast<int>(std::ceil(c.clipSize.y))};
-      SDL_RenderSetClipRect(s.renderer, &clip);
-      clipping = true;
-    } else if (clipping) {
-      flushRows();
-      SDL_RenderSetClipRect(s.renderer, nullptr);
-      clipping = false;
-    }
+  for (std::size_t i = begin; i < end; ++i) {
+    const DrawCommand& c = commands[i];
+    // Screen space is y-up; SDL's rectangles are y-down from the top.
+    DirtyRegion::Box cut = region ? *region : DirtyRegion::Box{0, 0, width, height};
+    if (c.clipped) cut = cut.Intersection(ClipBox(c));
+    if (region && !cut.Overlaps(bounds[i])) continue;
+    if (cut.IsEmpty()) continue;
+    setClip(clipFor(cut));
     if (c.kind == DrawCommand::Kind::Triangles) {
-      vertices.clear();
-      bool opaque = true, flat = true;
-      for (const DrawVertex& v : c.vertices) {
-        vertices.push_back({{v.position.x, h - v.position.y}, ToSdl(v.color), {0, 0}});
-        opaque = opaque && vertices.back().color.a == 255;
-        const std::size_t corner = (vertices.size() - 1) % 3;
-        flat = flat && (corner == 0 || vertices.back().color == vertices[vertices.size() - 1 - corner].color);
-      }
-      const std::size_t count = vertices.size() / 3 * 3;
-      if (count == 0) continue;
-      if (!flat || !opaque || !s.fillRows) {
+      const Prepared& p = prepared[i];
+      if (p.count == 0) continue;
+      const SDL_Vertex* corners = sdl.data() + p.first;
+      const DirtyRegion::Box* boxes = triangleBoxes.data() + p.first / 3;
+      // Within a region, the triangles that cannot reach it are left out.
+      const auto reaches = [&](std::size_t t) { return !region || cut.Overlaps(boxes[t / 3]); };
+      if (!p.flat || !p.opaque || !fillRows) {
         // Colours that vary across a triangle, see-through ones (SDL blends each triangle through a
         // surface of its own; its rounding is the picture's) or a renderer with its own triangle filler.
+        // SDL takes two neighbouring triangles that make a rectangle for one rectangle, which blends
+        // with other rounding: the triangles left in go in runs of neighbours, each run a call of its
+        // own, so no two triangles meet in a call that did not meet in the whole list. (The halves of
+        // a rectangle share their box: they are left in or out together.)
+        //
+        // SDL blends a triangle through a surface as large as its box (within the clip): a large
+        // triangle that cannot be half of a rectangle goes on its own, clipped band by band to
+        // where it lies, so the pixels it does not cover cost nothing.
         flushRows();
-        useBlend(opaque);
-        SDL_RenderGeometry(s.renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        useBlend(p.opaque);
+        const auto banded = [&](std::size_t t) {
+          return cut.Intersection(boxes[t / 3]).Area() > LargeTriangle && !MayHalveRectangle(corners + t);
+        };
+        for (std::size_t run = 0; run < p.count;) {
+          while (run < p.count && !reaches(run)) run += 3;
+          if (run < p.count && banded(run)) {
+            TriangleBoxes(corners + run, cut, [&](const DirtyRegion::Box& band) {
+              const SDL_Rect want{band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0};
+              setClip(&want);
+              SDL_RenderGeometry(renderer, nullptr, corners + run, 3, nullptr, 0);
+            });
+            run += 3;
+            continue;
+          }
+          std::size_t stop = run;
+          while (stop < p.count && reaches(stop) && !banded(stop)) stop += 3;
+          if (stop > run) {
+            setClip(clipFor(cut));
+            SDL_RenderGeometry(renderer, nullptr, corners + run, static_cast<int>(stop - run), nullptr, 0);
+          }
+          run = stop;
+        }
         continue;
       }
       useBlend(true);
-      for (std::size_t t = 0; t < count; t += 3) {
-        const SDL_Color color = vertices[t].color;
+      for (std::size_t t = 0; t < p.count; t += 3) {
+        if (!reaches(t)) continue;
+        const SDL_Color color = corners[t].color;
         if (!(color == fill)) {
           flushRows();
-          SDL_SetRenderDrawColor(s.renderer, color.r, color.g, color.b, color.a);
+          SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
           fill = color;
         }
-        TriangleRows(vertices[t].position, vertices[t + 1].position, vertices[t + 2].position, s.width, s.height, rows);
+        TriangleRows(corners[t].position, corners[t + 1].position, corners[t + 2].position, width, height, rows, cut.y0, cut.y1);
       }
       continue;
     }
     flushRows();
-    TTF_Font* font = s.Font(c.fontSize, c.bold);
+    TTF_Font* font = Font(c.fontSize, c.bold);
     if (!font) continue;
     if (!c.lines.empty()) {
       for (const DrawCommand::Line& line : c.lines) {
         if (line.text.empty()) continue;
-        const CachedText& text = s.Text(line.text, c, 0, font, ToSdl(c.color));
+        const CachedText& text = Text(line.text, c, 0, font, ToSdl(c.color));
         if (!text.texture) continue;
         const Rect place = TextDestination(line.position, c.anchorX, 1, text.w, text.h, h);
         const SDL_FRect dst{place.x, place.y, place.width, place.height};
-        SDL_RenderCopyF(s.renderer, text.texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer, text.texture, nullptr, &dst);
       }
       continue;
     }
-    const CachedText& text = s.Text(c, font, ToSdl(c.color));
+    const CachedText& text = Text(c, font, ToSdl(c.color));
     if (!text.texture) continue;
     const Rect place = TextDestination(c.position, c.anchorX, c.anchorY, text.w, text.h, h);
     const SDL_FRect dst{place.x, place.y, place.width, place.height};
-    SDL_RenderCopyF(s.renderer, text.texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer, text.texture, nullptr, &dst);
   }
   flushRows();
-  if (clipping) SDL_RenderSetClipRect(s.renderer, nullptr);
+  setClip(nullptr);
+}
+
+DirtyRegion::Box SdlRenderer::State::ClipBox(const DrawCommand& c) const {
+  const float h = static_cast<float>(height);
+  const int x = static_cast<int>(std::floor(c.clipMin.x)), y = static_cast<int>(std::floor(h - c.clipMin.y - c.clipSize.y));
+  return {x, y, x + static_cast<int>(std::ceil(c.clipSize.x)), y + static_cast<int>(std::ceil(c.clipSize.y))};
+}
+
+void SdlRenderer::State::Prepare(const DrawList& commands) {
+  const DirtyRegion::Box screen{0, 0, width, height};
+  const float h = static_cast<float>(height);
+  bounds.resize(commands.size());
+  prepared.resize(commands.size());
+  sdl.clear();
+  triangleBoxes.clear();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    Prepared& p = prepared[i];
+    p = Prepared{sdl.size(), 0, true, true};
+    DirtyRegion::Box box;
+    if (c.kind == DrawCommand::Kind::Triangles) {
+      p.count = c.vertices.size() / 3 * 3;
+      for (std::size_t k = 0; k < p.count; ++k) {
+        const DrawVertex& v = c.vertices[k];
+        sdl.push_back({{v.position.x, h - v.position.y}, ToSdl(v.color), {0, 0}});
+        const SDL_Color colour = sdl.back().color;
+        p.opaque = p.opaque && colour.a == 255;
+        p.flat = p.flat && (k % 3 == 0 || colour == sdl[sdl.size() - 1 - k % 3].color);
+        if (k % 3 == 2) {
+          triangleBoxes.push_back(TriangleBox(&sdl[sdl.size() - 3]));
+          box = box.Union(triangleBoxes.back());
+        }
+      }
+      box = screen.Intersection(box);
+    } else if (TTF_Font* font = Font(c.fontSize, c.bold)) {
+      const auto cover = [&](const CachedText& text, Vector2 position, float anchorY) {
+        if (!text.texture) return;
+        const Rect place = TextDestination(position, c.anchorX, anchorY, text.w, text.h, h);
+        box = box.Union(screen.Intersection({static_cast<int>(place.x), static_cast<int>(place.y),
+                                             static_cast<int>(place.x + place.width), static_cast<int>(place.y + place.height)}));
+      };
+      // A laid-out label puts its pixels where its lines go, each drawn on its own.
+      if (!c.lines.empty()) {
+        for (const DrawCommand::Line& line : c.lines)
+          if (!line.text.empty()) cover(Text(line.text, c, 0, font, ToSdl(c.color)), line.position, 1);
+      } else {
+        cover(Text(c, font, ToSdl(c.color)), c.position, c.anchorY);
+      }
+    }
+    if (c.clipped) box = box.Intersection(ClipBox(c));
+    bounds[i] = box;
+  }
+}
+
+void SdlRenderer::State::AddChanged(const DrawCommand* now, const DirtyRegion::Box& nowBox, const DrawCommand* was,
+                                    const DirtyRegion::Box& wasBox) {
+  // Triangle by triangle: the streaks of a rain all over the screen are many small boxes, not one
+  // box over everything, and a long turning ray is its bands (TriangleBoxes). Where the command
+  // keeps its triangles, each triangle's old place goes with its new one.
+  Gather gather{dirty, {}};
+  const float h = static_cast<float>(height);
+  const auto triangles = [](const DrawCommand* c) {
+    return c && c->kind == DrawCommand::Kind::Triangles && c->vertices.size() >= 6 ? c->vertices.size() / 3 * 3 : 0;
+  };
+  const std::size_t nowCount = triangles(now), wasCount = triangles(was);
+  if (now && nowCount == 0) gather.Add(nowBox);
+  if (was && wasCount == 0) gather.Add(wasBox);
+  SDL_Vertex corners[3];
+  if (now && was && SameCoverDrawsSame(*was, *now, h)) {
+    // Where both cover a pixel it is blended the same: only the edges that moved change.
+    SDL_Vertex before[3];
+    const DirtyRegion::Box within = nowBox.Union(wasBox);
+    for (std::size_t t = 0; t < nowCount; t += 3) {
+      CornersOf(*now, t, h, corners);
+      CornersOf(*was, t, h, before);
+      const DirtyRegion::Box a = within.Intersection(TriangleBox(before)), b = within.Intersection(TriangleBox(corners));
+      // A small triangle's two boxes are as cheap to draw again as its moved edges.
+      if (a.Area() <= LargeTriangle && b.Area() <= LargeTriangle) {
+        gather.Add(a);
+        gather.Add(b);
+        continue;
+      }
+      CoverChange(before, corners, within, [&](const DirtyRegion::Box& box) { gather.Add(box); });
+    }
+    gather.Flush();
+    return;
+  }
+  for (std::size_t t = 0; t < std::max(nowCount, wasCount); t += 3) {
+    if (t < nowCount) {
+      CornersOf(*now, t, h, corners);
+      TriangleBoxes(corners, nowBox, [&](const DirtyRegion::Box& b) { gather.Add(b); });
+    }
+    if (t < wasCount) {
+      CornersOf(*was, t, h, corners);
+      TriangleBoxes(corners, wasBox, [&](const DirtyRegion::Box& b) { gather.Add(b); });
+    }
+  }
+  gather.Flush();
+}
+
+bool SdlRenderer::State::PrepareTargets() {
+  if (frame && targetWidth == width && targetHeight == height) return true;
+  VELMORA_LIBRARY_ALLOCATIONS;
+  for (SDL_Texture* t : {frame, base})
+    if (t) SDL_DestroyTexture(t);
+  frame = base = nullptr;
+  frameValid = baseValid = false;
+  previousCount = 0;
+  targetWidth = width;
+  targetHeight = height;
+  if (width <= 0 || height <= 0) return false;
+  // The window's own format, so drawing into them blends exactly as drawing into the window would.
+  Uint32 format = SDL_GetWindowPixelFormat(window);
+  if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGB888;
+  frame = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  base = frame ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height) : nullptr;
+  if (!frame || !base) {
+    Log::WarningFormat("Cannot keep frames between draws ({0}); every frame is drawn whole", SDL_GetError());
+    for (SDL_Texture* t : {frame, base})
+      if (t) SDL_DestroyTexture(t);
+    frame = base = nullptr;
+    return false;
+  }
+  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+bool SdlRenderer::State::PresentReusing(const DrawList& commands) {
+  if (!PrepareTargets()) return false;
+  VELMORA_LIBRARY_ALLOCATIONS;
+  const std::size_t count = commands.size();
+  Prepare(commands);
+  // The bottom commands that are as they were last frame, and the places whose pixels changed: where
+  // a command changed, both where it was and where it is now.
+  std::size_t same = 0;
+  while (same < count && same < previousCount && DrawsSame(commands[same], previous[same])) ++same;
+  dirty.Clear();
+  if (!frameValid) {
+    dirty.Add({0, 0, width, height});
+  } else {
+    for (std::size_t i = same; i < std::max(count, previousCount); ++i) {
+      if (i < count && i < previousCount && DrawsSame(commands[i], previous[i])) continue;
+      AddChanged(i < count ? &commands[i] : nullptr, i < count ? bounds[i] : DirtyRegion::Box{},
+                 i < previousCount ? &previous[i] : nullptr, i < previousCount ? previousBounds[i] : DirtyRegion::Box{});
+    }
+  }
+  // The base: the bottom commands drawn once and kept, for changes that come back frame after frame
+  // above an unchanged bottom (the win screen's turning rays over its dimmed board, rain over a
+  // darkened one). Only what stayed the same may be in it.
+  if (baseValid && baseCount > same) baseValid = false;
+  const bool recurring = !dirty.IsEmpty() && previousDirty && previousSame >= same;
+  if (recurring && same > 0 && (!baseValid || baseCount < same)) {
+    SDL_SetRenderTarget(renderer, base);
+    if (!baseValid) {
+      SDL_SetRenderDrawColor(renderer, Background.r, Background.g, Background.b, Background.a);
+      SDL_RenderClear(renderer);
+      baseCount = 0;
+    }
+    DrawCommands(commands, baseCount, same, nullptr);
+    baseCount = same;
+    baseValid = true;
+  }
+  SDL_SetRenderTarget(renderer, frame);
+  for (const DirtyRegion::Box& box : dirty.boxes()) {
+    const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_RenderSetClipRect(renderer, &rect);
+    if (baseValid) {
+      SDL_RenderCopy(renderer, base, &rect, &rect);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, Background.r, Background.g, Background.b, Background.a);
+      SDL_RenderFillRect(renderer, &rect);
+    }
+    DrawCommands(commands, baseValid ? baseCount : 0, count, &box);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+  // Kept for the next frame, in storage that stays: copying into the same commands reuses theirs.
+  if (previous.size() < count) previous.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    DrawCommand& keep = previous[i];
+    const DrawCommand& c = commands[i];
+    keep.kind = c.kind;
+    keep.vertices.assign(c.vertices.begin(), c.vertices.end());
+    keep.text.assign(c.text);
+    keep.lines.assign(c.lines.begin(), c.lines.end());
+    keep.fontSize = c.fontSize;
+    keep.color = c.color;
+    keep.position = c.position;
+    keep.anchorX = c.anchorX;
+    keep.anchorY = c.anchorY;
+    keep.bold = c.bold;
+    keep.boxMin = c.boxMin;
+    keep.boxSize = c.boxSize;
+    keep.clipped = c.clipped;
+    keep.clipMin = c.clipMin;
+    keep.clipSize = c.clipSize;
+  }
+  previousCount = count;
+  previousBounds.assign(bounds.begin(), bounds.end());
+  previousSame = same;
+  previousDirty = !dirty.IsEmpty();
+  frameValid = true;
+  return true;
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
@@ -405,12 +705,16 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     return false;
   }
   VELMORA_LIBRARY_ALLOCATIONS;
-  // What a window shows after a present is not readable everywhere: draw the frame again unpresented.
-  Draw(*s.last);
+  // The kept frame is what was shown; otherwise (what a window shows after a present is not
+  // readable everywhere) the frame is drawn again unpresented.
+  const bool kept = s.frame && s.frameValid;
+  if (kept) SDL_SetRenderTarget(s.renderer, s.frame);
+  else s.DrawAll(*s.last);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ABGR8888);
+  bool ok = surface && SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0;
+  if (kept) SDL_SetRenderTarget(s.renderer, nullptr);
   if (!surface) return false;
-  bool ok = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
-            IMG_SavePNG(surface, path.c_str()) == 0;
+  ok = ok && IMG_SavePNG(surface, path.c_str()) == 0;
   if (!ok) Log::ErrorFormat("Cannot save the screenshot {0}: {1}", path, SDL_GetError());
   else Log::InfoFormat("Screenshot saved: {0}", path);
   SDL_FreeSurface(surface);

@@ -1,5 +1,11 @@
 // Draws frames into an SDL window (a real one, or an offscreen one without a display) with SDL's
 // renderer: triangles with vertex colours, text through SDL_ttf in DejaVu Sans.
+//
+// The software renderer (offscreen, or a window without a graphics driver) keeps the frame it showed
+// and draws a new one only where its commands differ from the last frame's: where a changed command
+// was and where it is now, clipped to those boxes, over what the unchanged bottom of the list drew.
+// The pixels are the same as a frame drawn whole (SDL draws a clipped command exactly as the same
+// part of it unclipped); a screen that stands still costs one copy of the kept frame.
 #pragma once
 
 #include <memory>
@@ -41,7 +47,6 @@ class SdlRenderer : public FrameRenderer {
 
  private:
   SdlRenderer();
-  void Draw(const DrawList& commands);
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -18,6 +18,9 @@ struct WindowOptions {
   bool offscreen = false;
   // No sound output: the audio stand-in runs as ever, nothing is heard (--mute).
   bool mute = false;
+  // The software renderer draws a frame again only where it changed (see SdlRenderer.h); false draws
+  // every frame whole, the reference the kept frames are checked against.
+  bool keepFrames = true;
 
   // A display is present (DISPLAY or WAYLAND_DISPLAY set, or a driver is forced by SDL_VIDEODRIVER).
   static bool DisplayPresent();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "host/objects/GameObject.h"
 #include "host/sprites/Sprite.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/Image.h"
@@ -300,6 +302,75 @@ TEST_F(WindowTest, MasksClipTheirChildrenToWhereTheirRectanglesOverlap) {
   }
 }
 
+// The list works out each element's group alpha and rectangle once, on its way down the hierarchy:
+// they must be what the element's own walk up to the canvas finds, whatever lies between.
+TEST_F(WindowTest, InterfaceElementsDrawWithTheAlphaAndRectangleTheirWalkUpFinds) {
+  auto* canvasObject = world->CreateObject("Canvas");
+  auto* root = canvasObject->AddComponent<Host::RectTransform>();
+  root->anchorMin = root->anchorMax = root->pivot = {0, 0};
+  root->sizeDelta = {320, 200};
+  canvasObject->AddComponent<Host::Canvas>();
+  auto* canvasGroup = canvasObject->AddComponent<Host::CanvasGroup>();
+  canvasGroup->alpha = 0.8f;
+  const auto element = [&](const char* name, Host::Transform* parent, bool hasRect) {
+    auto* object = world->CreateObject(name, parent);
+    if (!hasRect) return object;
+    auto* rect = object->AddComponent<Host::RectTransform>();
+    // Stretched inside its parent with a margin: its size follows the parent's rectangle.
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {-20, -10};
+    object->AddComponent<Host::Image>();
+    return object;
+  };
+  // Canvas > Outer > Middle (two groups) > Leaf; Outer > Bare (no rectangle) > Loose.
+  auto* outer = element("Outer", &canvasObject->transform(), true);
+  auto* outerGroup = outer->AddComponent<Host::CanvasGroup>();
+  outerGroup->alpha = 0.5f;
+  auto* middle = element("Middle", &outer->transform(), true);
+  auto* middleGroup = middle->AddComponent<Host::CanvasGroup>();
+  middleGroup->alpha = 0.6f;
+  auto* secondGroup = middle->AddComponent<Host::CanvasGroup>();
+  secondGroup->alpha = 0.9f;
+  auto* leaf = element("Leaf", &middle->transform(), true);
+  auto* bare = element("Bare", &outer->transform(), false);
+  auto* loose = element("Loose", &bare->transform(), true);
+  loose->GetComponent<Host::RectTransform>()->sizeDelta = {40, 30};
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"every group counts", [] {}},
+      {"the first of two groups ignores those above", [&] { middleGroup->ignoreParentGroups = true; }},
+      {"the second of two groups ignores those above", [&] { middleGroup->ignoreParentGroups = false, secondGroup->ignoreParentGroups = true; }},
+      {"a group switched off", [&] { secondGroup->ignoreParentGroups = false, outerGroup->SetEnabled(false); }},
+      {"the canvas's own group faded", [&] { outerGroup->SetEnabled(true), canvasGroup->alpha = 0.25f; }},
+      {"an outer rectangle resized", [&] { outer->GetComponent<Host::RectTransform>()->sizeDelta = {-120, -60}; }},
+      {"the canvas resized", [&] { root->sizeDelta = {200, 120}; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const auto list = Host::SceneDrawList::BuildLabelled(*world, 320, 200);
+    for (const auto* object : {outer, middle, leaf, loose}) {
+      const std::string source = "Image '" + object->name + "'";
+      const auto it = std::find_if(list.begin(), list.end(), [&](const Host::DrawCommand& d) { return d.source == source; });
+      ASSERT_NE(it, list.end()) << source;
+      const auto* image = object->GetComponent<Host::Image>();
+      const auto corners = object->GetComponent<Host::RectTransform>()->GetWorldCorners();
+      Host::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+      for (const auto& v : it->vertices) {
+        EXPECT_FLOAT_EQ(v.color.a, image->color.a * Host::CanvasGroup::EffectiveAlpha(*image)) << source;
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+      }
+      EXPECT_EQ(lo, (Host::Vector2{corners[0].x, corners[0].y})) << source;
+      EXPECT_EQ(hi, (Host::Vector2{corners[2].x, corners[2].y})) << source;
+    }
+  }
+}
+
 // Everything a renderer reads from a command, as one comparable line.
 std::string Describe(const Host::DrawCommand& c) {
   std::string out = c.source + (c.kind == Host::DrawCommand::Kind::Text ? " text '" + c.text + "'" : " triangles");
@@ -351,6 +422,10 @@ TEST_F(WindowTest, AReusedDrawListMatchesAFreshOneAfterEveryChange) {
       {"the image masks its text", [&] { panel->AddComponent<Host::RectMask2D>(); }},
       {"the camera moved", [&] { Host::Camera::main()->transform().SetPosition({2, 1, -10}); }},
       {"a new sprite", [&] { MakeSprite("late", "red", "Foreground", 0, {-1, 0, 0}); }},
+      // The list keeps the renderers it found while the world's objects stay: these must show.
+      {"a sprite destroyed", [&] { world->DestroyImmediate(marker->gameObject()); }},
+      {"a sprite's renderer switched off", [&] { red->SetEnabled(false); }},
+      {"the panel resized under its label", [&] { rect->sizeDelta = {90, 45}, red->SetEnabled(true); }},
       {"the interface gone", [&] { canvasObject->SetActive(false); }},
   };
   for (const auto& c : cases) {
