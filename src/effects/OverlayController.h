@@ -23,6 +23,11 @@ class OverlayController : public Host::Component {
   // element while it has none.
   Host::Handle<Host::Camera> worldCamera;
   Host::Vector3 targetPos{200, 200, 0};
+  // While set, the element's own rectangle is kept inside its parent's (the window, for an element on
+  // a screen canvas): a point near an edge no longer leaves the element half off-screen.
+  bool keepInside = false;
+  // Strips along the parent's left and top edges (its units) kept free as well: a HUD's shelf and bar.
+  float clearLeft = 0, clearTop = 0;
 
   void UpdateTarget(Host::Vector3 targetWorldPos);
   // Without a world camera or a parent rectangle the element stays where it is.

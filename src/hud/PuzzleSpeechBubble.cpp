@@ -116,16 +116,23 @@ Host::Routine PuzzleSpeechBubble::SetupSpeechBubble(SpeechBubbleOpenParameters p
     }
   }
   // A target gone by now leaves the bubble parked.
-  if (parameters.target.Get())
-    if (OverlayController* overlay = _overlayController.Get()) overlay->UpdateTarget(anchor);
   const Host::Vector3 scale = left ? Host::Vector3(-1, 1, 1) : Host::Vector3(1, 1, 1);
   SetScale(&transform(), scale);
+  // Beside its speaker but whole inside the window, so a speaker near an edge can still be answered.
+  if (parameters.target.Get())
+    if (OverlayController* overlay = _overlayController.Get()) {
+      overlay->keepInside = true;
+      overlay->UpdateTarget(anchor);
+    }
   SetScale(_text.Get() ? &_text->transform() : nullptr, scale);
   SetScale(optionButtonParent.Get() ? &optionButtonParent->transform() : nullptr, scale);
 }
 
 void PuzzleSpeechBubble::Park() {
-  if (OverlayController* overlay = _overlayController.Get()) overlay->UpdateTarget(ParkedPosition);
+  if (OverlayController* overlay = _overlayController.Get()) {
+    overlay->keepInside = false;
+    overlay->UpdateTarget(ParkedPosition);
+  }
 }
 
 void PuzzleSpeechBubble::FitSize() {

@@ -49,4 +49,37 @@ TEST_F(OverlayControllerTest, UntargetedElementGoesOverTheDefaultPointAndDisable
   EXPECT_TRUE(InstancesTracker<OverlayController>::Instances().empty());
 }
 
+// A speech bubble over a speaker near the window's edge was clipped to a sliver ("ce a / mell."): kept
+// inside, the whole bubble shows, mirrored or not, and a bubble larger than the window is centred.
+TEST_F(OverlayControllerTest, AnElementKeptInsideStaysWholeInTheWindowNearEveryEdge) {
+  auto* rect = overlay->GetComponent<Host::RectTransform>();
+  rect->sizeDelta = {300, 100};
+  rect->pivot = {0, 0};  // a bubble drawn up and to the right of its point
+  overlay->keepInside = true;
+  struct Case {
+    Vector3 target;   // world units, 100 px each, the window's centre at 0
+    float mirror;     // the bubble's x scale
+    Vector3 placed;   // local position on the canvas (its centre at 0)
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 1, {0, 0, 0}},            // room enough: over its point
+      {{-6, 0, 0}, 1, {-500, 0, 0}},        // past the left edge
+      {{4.5f, 4.5f, 0}, 1, {200, 400, 0}},  // the top right corner
+      {{-4.5f, 0, 0}, -1, {-200, 0, 0}},    // mirrored, drawn to the left of its point
+      {{0, -9, 0}, 1, {0, -500, 0}},        // far below
+  };
+  for (const Case& c : cases) {
+    overlay->transform().localScale = {c.mirror, 1, 1};
+    overlay->UpdateTarget(c.target);
+    EXPECT_EQ(overlay->transform().localPosition, c.placed) << c.target.ToString();
+  }
+  rect->sizeDelta = {1200, 100};
+  overlay->transform().localScale = {1, 1, 1};
+  overlay->UpdateTarget({3, 0, 0});
+  EXPECT_EQ(overlay->transform().localPosition, Vector3(-600, 0, 0)) << "wider than the window: centred";
+  overlay->keepInside = false;
+  overlay->UpdateTarget({-6, 0, 0});
+  EXPECT_EQ(overlay->transform().localPosition, Vector3(-600, 0, 0)) << "not asked: over its point, wherever it is";
+}
+
 }  // namespace
