@@ -6,6 +6,7 @@
 #include "host/input/PointerOverInterface.h"
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
+#include "host/ui/AnimatedElement.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasOrder.h"
@@ -23,6 +24,10 @@ bool Hits(const Graphic& g, const Canvas& canvas, Vector2 screenPoint) {
   if (!CanvasGroup::BlocksRaycasts(g)) return false;
   RectTransform* rect = g.rectTransform();
   if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, canvas.ConversionCamera())) return false;
+  // What the player cannot see takes no press: a fully transparent group (a panel faded out but left
+  // active), or an element on its way out (its fade still draws, but the press belongs to the controls
+  // under it that the player turns to next).
+  if (CanvasGroup::EffectiveAlpha(g) <= 0 || AnimatedElement::IsHiding(g)) return false;
   return RectMask2D::IsPointVisible(g.transform(), screenPoint, canvas);
 }
 
