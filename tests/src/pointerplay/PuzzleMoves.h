@@ -79,8 +79,7 @@ inline const std::vector<PuzzleRun>& PuzzleRuns() {
         {K::Shelf, "Bucket", {0, 2}}}},
       {"Puzzle 5.1",
        "Floor 5-1",
-       {{K::Shelf, "Ottoman", {0, 0}}, {K::Rotate, "Ottoman"}, {K::Drag, "Ottoman", {1, 1}}},
-       "a drag on the placed Ottoman does not carry it to another cell of the clearing (cause not found yet)"},
+       {{K::Shelf, "Ottoman", {0, 0}}, {K::Rotate, "Ottoman"}, {K::Drag, "Ottoman", {1, 1}}}},
       {"Puzzle 5.2", "", {{K::Mark}}},
   };
   return runs;
