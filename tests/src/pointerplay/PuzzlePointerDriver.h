@@ -17,8 +17,6 @@
 #include "hintmode/HintModeController.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/ui/AnimatedButton.h"
-#include "host/iso/IsoBoxCollider.h"
-#include "host/camera/Camera.h"
 #include "hud/PuzzlePieceShelf.h"
 #include "hud/PuzzlePieceShelfCellView.h"
 #include "hud/PuzzleSpeechBubble.h"
@@ -191,16 +189,6 @@ class PuzzlePointerDriver {
     ASSERT_TRUE(grid && piece && piece->IsPlaced()) << name << " is not on the board";
     const Host::Vector2 from = PieceTop(*piece);
     const Host::Vector2 to = from + (PointerPlayer::CellTop(*grid, cell) - PointerPlayer::CellTop(*grid, piece->RootPos()));
-    for (float y = from.y - 20; y <= to.y + 60; y += 10) {
-      const Host::Camera* cam = Host::Camera::main();
-      const Host::Ray ray = cam->ScreenPointToRay({from.x, y, 0});
-      std::string all;
-      for (Host::IsoBoxCollider* c : world_.FindObjectsOfType<Host::IsoBoxCollider>()) {
-        if (auto d = c->Raycast(ray)) all += Host::Format(" {0}({1}:L{2})", c->gameObject()->name, *d, c->gameObject()->layer);
-      }
-      fprintf(stderr, "DIAG ray y=%.0f:%s\n", y, all.c_str());
-    }
-    fprintf(stderr, "DIAG celltops %.0f,%.0f -> %.0f,%.0f\n", PointerPlayer::CellTop(*grid, piece->RootPos()).x, PointerPlayer::CellTop(*grid, piece->RootPos()).y, PointerPlayer::CellTop(*grid, cell).x, PointerPlayer::CellTop(*grid, cell).y);
     pointer_.Drag(from, to);
     EXPECT_EQ(piece->RootPos(), cell) << name << " was not carried (the press panned the board?)";
     EXPECT_TRUE(piece->IsPlaced());
