@@ -19,6 +19,7 @@ struct PuzzleMove {
     Remove,   // select the piece if it is not, press the callout's Remove (back to the shelf)
     Mark,     // tap every mound or guard post and press the callout's right mark
     BuyClue,  // hint mode on, buy the extra clue, confirm, hint mode off
+    Reset,    // press the bar's Reset, tap the puzzle's opening on again: the named piece is back on the shelf
   };
   PuzzleMove(Kind k, std::string p = {}, Velmora::Logic::Iso::CellCoord c = {}) : kind(k), piece(std::move(p)), cell(c) {}
   Kind kind;
@@ -53,6 +54,8 @@ inline const std::vector<PuzzleRun>& PuzzleRuns() {
       {"Puzzle 2.1",
        "Floor",
        {{K::BuyClue},
+        {K::Shelf, "Contraband Crate", {2, 0}},
+        {K::Reset, "Contraband Crate"},
         {K::Shelf, "Contraband Crate", {1, 1}},
         {K::Drag, "Contraband Crate", {2, 2}},
         {K::Shelf, "Cage", {0, 2}}}},
