@@ -13,6 +13,7 @@
 #include "host/storage/DataFolder.h"
 #include "host/storage/FileSafety.h"
 #include "host/storage/InstanceLock.h"
+#include "host/window/TrueTypeMetrics.h"
 #include "host/window/Window.h"
 #include "options/GameCommandLine.h"
 #include "services/TaggedModel.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
   // Analytics events stay on this machine, as JSON lines in the data folder.
   Host::Analytics::Install(std::make_shared<Host::LocalFileAnalytics>(dataFolder));
 
+  // Texts are laid out with the font's own measures, headless too, so both lay a label out alike.
+  Host::TrueTypeMetrics::Install();
   Host::World world;
   world.SetClockSpeed(options.timeScale);
   bool headless = options.headless;

@@ -67,7 +67,7 @@ struct Parser {
     app.add_option("--screenshot-frames", line.window.screenshotFrames, "Frames before the screenshot (default 30)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
-    app.add_option("--window-size", windowSize, "Window size in pixels (default 1280x800)")->type_name("WxH");
+    app.add_option("--window-size", windowSize, "Window size in pixels (default 1280x800, made smaller to fit the display)")->type_name("WxH");
     app.add_flag("--mute", line.window.mute, "No sound");
   }
 };
@@ -114,6 +114,8 @@ std::optional<int> GameCommandLine::Parse(int argc, const char* const* argv, std
   }
   if (!parser.windowSize.empty() && !ParseSize(parser.windowSize, window.width, window.height))
     return fail(fmt::format("--window-size: '{0}' is not WIDTHxHEIGHT in pixels", parser.windowSize));
+  // A size asked for is kept, even one larger than the display.
+  if (!parser.windowSize.empty()) window.fitToDisplay = false;
   if (!board.board.empty() && boardNames) {
     // Names match as authored, case and spaces included, so the same name finds the same file everywhere.
     const auto names = boardNames();

@@ -77,11 +77,19 @@ void RainEffect2D::StepRain(float dt) {
   ApplyVolumes();
   VectorLine* line = line_.Get();
   if (!line) return;
-  // The streaks cover the main camera's view; drops keep their place as a fraction of it.
+  // The streaks cover the whole screen as the main camera shows it (more than the view it frames
+  // when that is only part of the screen); drops keep their place as a fraction of it.
   const Camera* camera = Camera::main();
-  const float halfHeight = camera ? camera->orthographicSize : 5.0f;
-  const float halfWidth = halfHeight * (camera ? camera->aspect() : 16.0f / 9.0f);
-  const Vector3 centre = camera ? camera->transform().position() : Vector3{};
+  float halfHeight = camera ? camera->orthographicSize : 5.0f;
+  float halfWidth = halfHeight * (camera ? camera->aspect() : 16.0f / 9.0f);
+  Vector3 centre = camera ? camera->transform().position() : Vector3{};
+  if (camera && camera->pixelWidth() > 0 && camera->pixelHeight() > 0) {
+    const Vector3 low = camera->ScreenToWorldPoint({0, 0, 0});
+    const Vector3 high = camera->ScreenToWorldPoint({static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()), 0});
+    halfWidth = std::fabs(high.x - low.x) / 2;
+    halfHeight = std::fabs(high.y - low.y) / 2;
+    centre = {(low.x + high.x) / 2, (low.y + high.y) / 2, centre.z};
+  }
   const float slant = wind ? windSlant : 0.0f;
   const int visible = VisibleStreaks();
   line->points3.resize(static_cast<std::size_t>(visible) * 2);

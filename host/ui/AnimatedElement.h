@@ -56,7 +56,7 @@ class AnimatedElement : public Component {
   bool visible_ = false;
   float progress_ = 0;
   bool restCaptured_ = false;
-  Vector3 restPosition_{};
+  Vector3 restPosition_{};  // the anchored position (and z) of an interface element, else the local position
   Vector3 restScale_{1, 1, 1};
 };
 

@@ -8,9 +8,11 @@
 // another draws with its parent's hierarchy unless it overrides the sorting: then it is a unit of its
 // own, on its own layer and order, and its parent's walk leaves it out.
 //
-// A screen-overlay canvas covers the screen: its rectangle is the screen size with its centre at
-// (width / 2, height / 2), so canvas units are pixels (Host::Screen gives the size). The first canvas
-// to wake installs the pointer-over-interface test the touch layer asks.
+// A root screen-overlay canvas covers the screen: its centre is at (width / 2, height / 2) and its
+// rectangle is the screen size in canvas units, which are pixels unless a CanvasScaler on the same
+// object scales them (Host::Screen gives the size). When the size changes, every element below keeps
+// its anchored place (RectTransform::FollowAnchors). The first canvas to wake installs the
+// pointer-over-interface test the touch layer asks.
 #pragma once
 
 #include <string>
@@ -23,6 +25,7 @@
 namespace Host {
 
 class Camera;
+class Transform;
 template <class T>
 class ComponentSchema;
 
@@ -54,10 +57,19 @@ class Canvas : public Component {
 
   void Awake() override;
   void LateUpdate() override;
-  // Places an overlay canvas over the screen (runs on wake and every frame).
+  // Places a root overlay canvas over the screen (runs on wake and every frame).
   void FitScreen();
+  // Screen pixels per canvas unit of the root canvas above (or this one): texts are drawn that much
+  // larger than their size in canvas units.
+  float scaleFactor() const;
 
   static void Describe(ComponentSchema<Canvas>& s);
+
+ private:
+  bool IsScreenRoot() const;
+  static void FollowAnchorsBelow(Transform& node);
+
+  float scaleFactor_ = 1;
 };
 
 }  // namespace Host

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "host/ui/FontMetrics.h"
+#include "host/ui/UIButton.h"
 #include "host/ui/RichText.h"
 #include "host/ui/RectTransform.h"
 
@@ -88,6 +91,41 @@ float Text::preferredWidth() const {
   if (shown.empty()) return 0;
   for (const auto& line : SplitLines(shown)) widest = std::max(widest, CountCharacters(line));
   return static_cast<float>(widest) * CharacterWidth();
+}
+
+float Text::SideMargin() const {
+  if (GetComponent<UIButton>()) return ButtonLabelMargin;
+  const Transform* parent = transform().parent();
+  if (!parent || !parent->gameObject()->GetComponent<UIButton>()) return 0;
+  // A label beside a button's picture, well inside its edges, has its margin already.
+  const auto* own = GetComponent<RectTransform>();
+  const auto* button = parent->gameObject()->GetComponent<RectTransform>();
+  if (!own || !button) return ButtonLabelMargin;
+  const Rect inner = own->rect(), outer = button->rect();
+  const float x = transform().localPosition.x;
+  const float gap = std::min(x + inner.x - outer.x, outer.x + outer.width - (x + inner.x + inner.width));
+  return std::clamp(ButtonLabelMargin - gap, 0.f, ButtonLabelMargin);
+}
+
+const TextLayout::Result& Text::LaidOut(const TextLayout::Request& request) const {
+  Cached& c = laidOut_;
+  if (!c.valid || c.generation != FontMetrics::Generation() || c.pixelSize != request.pixelSize ||
+      c.minPixelSize != request.minPixelSize || c.bold != request.bold || c.wrap != request.wrap || c.width != request.width ||
+      c.height != request.height || c.text != request.text) {
+    c.text = std::string(request.text);
+    c.pixelSize = request.pixelSize;
+    c.minPixelSize = request.minPixelSize;
+    c.bold = request.bold;
+    c.wrap = request.wrap;
+    c.width = request.width;
+    c.height = request.height;
+    c.generation = FontMetrics::Generation();
+    TextLayout::Request own = request;
+    own.text = c.text;
+    c.result = TextLayout::Layout(own);
+    c.valid = true;
+  }
+  return c.result;
 }
 
 float Text::preferredHeight() const { return static_cast<float>(Lines().size()) * LineHeight(); }

@@ -15,6 +15,7 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "host/scenes/SceneLoader.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/RectTransform.h"
 
 HOST_REGISTER_COMPONENT(Velmora::Dialogue::DialoguePuppetManager)
 
@@ -73,7 +74,13 @@ void DialoguePuppetManager::OnDestroy() {
   }
 }
 
+void DialoguePuppetManager::LateUpdate() {
+  if (Host::Screen::width() != laidOutWidth_ || Host::Screen::height() != laidOutHeight_) ApplyLayout();
+}
+
 void DialoguePuppetManager::ApplyLayout() {
+  laidOutWidth_ = Host::Screen::width();
+  laidOutHeight_ = Host::Screen::height();
   Host::Camera* camera = puppetCam.Get();
   const float aspect = camera ? camera->aspect() : 16.f / 9.f;
   const PuppetManagerConfig* config = nullptr;
@@ -85,7 +92,12 @@ void DialoguePuppetManager::ApplyLayout() {
   if (config && config->overrideCamSize && camera) camera->orthographicSize = config->camOrthographicSize;
   const float size = camera ? camera->orthographicSize : 20.f;
   if (fitToCanvas && Host::Screen::height() > 0) {
-    const float scale = static_cast<float>(Host::Screen::height()) / (2 * size);
+    // The stage's height in canvas units (a scaled canvas has fewer of them than the screen has pixels).
+    float height = static_cast<float>(Host::Screen::height());
+    if (const Host::Transform* parent = transform().parent())
+      if (const auto* rect = parent->gameObject()->GetComponent<Host::RectTransform>(); rect && rect->rect().height > 0)
+        height = rect->rect().height;
+    const float scale = height / (2 * size);
     transform().localScale = {scale, scale, 1};
   }
   if (config && config->overrideSlotPositions) {

@@ -104,6 +104,8 @@ class DialoguePuppetManager : public Host::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // A window of another size lays the stage out again (its scale and the slots at its corners).
+  void LateUpdate() override;
 
   // Bus handlers.
   void OnActorSpeaking(Host::CharacterInfo speaker);
@@ -126,6 +128,7 @@ class DialoguePuppetManager : public Host::Component {
   bool _expectPuppets = false;
   bool _clearPuppetsOnEnd = true;
   Host::Vector3 leftSlotPos{}, rightSlotPos{};
+  int laidOutWidth_ = 0, laidOutHeight_ = 0;  // the screen the layout was made for
   std::vector<Host::DialogueActor> activeActorsOnPause;
   std::vector<DialogueSlot> activePuppetSlotsOnPause;
   bool paused_ = false;
