@@ -20,6 +20,13 @@ void AnimatedElement::Awake() {
   progress_ = 1;
 }
 
+bool AnimatedElement::IsHiding(const Component& component) {
+  for (const Transform* t = &component.transform(); t; t = t->parent())
+    for (const AnimatedElement* element : t->gameObject()->GetComponents<AnimatedElement>())
+      if (element->enabled() && !element->visible_) return true;
+  return false;
+}
+
 void AnimatedElement::CaptureRest() {
   if (restCaptured_) return;
   restCaptured_ = true;

@@ -34,6 +34,8 @@ class AnimatedElement : public Component {
   bool deactivateWhenHidden = true;
 
   bool IsVisible() const { return visible_; }
+  // `component` lies under (or on) an element that is hidden or on its way out.
+  static bool IsHiding(const Component& component);
   // Seconds a Show or Hide takes: 0 for UIAnimation::None.
   float AnimationDuration() const { return animation == UIAnimation::None ? 0.0f : duration; }
   // 0 hidden .. 1 shown, as drawn now.

@@ -9,6 +9,7 @@
 #include "host/loop/World.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Transform.h"
+#include "host/ui/AnimatedElement.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasOrder.h"
@@ -115,6 +116,10 @@ class HitList {
     const RectTransform* rect = g.rectTransform();
     const Camera* camera = c.unit->ConversionCamera();
     if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, camera)) return false;
+    // What the player cannot see takes no press: a fully transparent group (a panel faded out but left
+    // active), or an element on its way out (its fade still draws, but the press belongs to the controls
+    // under it that the player turns to next).
+    if (CanvasGroup::EffectiveAlpha(g) <= 0 || AnimatedElement::IsHiding(g)) return false;
     for (std::uint32_t i = c.firstMask; i < c.maskEnd; ++i) {
       const Mask& m = masks_[i];
       if (!m.mask->isActiveAndEnabled()) continue;

@@ -1,8 +1,8 @@
 // Which interface element, if any, lies under a screen point: the pointer-over-interface test.
 //
 // An element counts when it is a graphic that takes pointers (raycastTarget), is active and enabled,
-// lies under an enabled canvas, is not under a group that lets pointers through, and its rectangle
-// holds the point. The one on top wins, in the order the window draws (Host::CanvasOrder): the
+// lies under an enabled canvas, is not under a group that lets pointers through or is fully
+// transparent, is not under an animated element that is hiding, and its rectangle holds the point. The one on top wins, in the order the window draws (Host::CanvasOrder): the
 // highest canvas unit first, and in it the last drawn. A panel drawn over everything
 // (PointerOverInterface's overlay, the debug options) covers the interface: under it no element is
 // hit, and the point is over the interface all the same. Install hands the finger test to the touch

@@ -6,6 +6,7 @@
 
 #include "board/play/IIsoPuzzle.h"
 #include "board/play/PlayConfig.h"
+#include "board/play/PlayKeys.h"
 #include "board/grid/FloorGrid.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/GameConfig.h"
@@ -284,6 +285,7 @@ void TutorialController::OnStartTutorialController(PuzzleLoadMode loadMode, Flow
       part1_->EndIfAllCorrectlyPlaced();
     }
   } else if (InPart2()) {
+    LeaveLandmarksAlone();
     if (fresh) {
       PerformDelayedAction(WorkingZoomDuration(), [this] { BeginTutorialPart2(); });
     } else if (flowState == FlowState::PuzzleWorking) {
@@ -294,6 +296,15 @@ void TutorialController::OnStartTutorialController(PuzzleLoadMode loadMode, Flow
   } else {
     ReportNotInEitherPart();
   }
+}
+
+// Part 2 reached by the hand-over finds part 1's pieces locked by the end of part 1; reached by
+// Continue or a story start it found them live, and a tap on a mound under a landmark picked the
+// landmark up instead. Locked the same way on every path into part 2.
+void TutorialController::LeaveLandmarksAlone() {
+  Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(false);
+  if (Bus::IsCommandRegistered<Logic::Iso::Puzzle::IEnablePieceDragging, bool>())
+    Bus::Command<Logic::Iso::Puzzle::IEnablePieceDragging, bool>(false);
 }
 
 void TutorialController::PerformDelayedAction(float seconds, std::function<void()> action) {

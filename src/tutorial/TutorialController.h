@@ -133,6 +133,7 @@ class TutorialController : public Host::Component,
   void InitializeCommonState();
   void InitializePart2Normally();
   void InitializePart2PuzzleWorking(TutorialState& state);
+  void LeaveLandmarksAlone();
   void BeginTutorialPart1();
   void BeginTutorialPart2();
   void StartConversationAt(const std::string& title, int entryId);

@@ -182,6 +182,10 @@ void IsoDragController::DragBeganExtended(Input::HGesture gesture) {
   float tileDistance = infinity;
   IsoTile* tile = RaycastTile(gesture.position, &tileDistance);
   if (!tile) tileDistance = infinity;
+  // Mended: a piece is drawn over the tiles it stands on, so a press that reaches one of them went
+  // through the piece; measured as a tile in front of the piece, it made the piece follow the tile
+  // under the finger, and a drag from a tall piece's side by a cell's width left it where it was.
+  if (tile && StandsOn(_activeObject.Get(), *tile)) tileDistance = infinity;
   // The 2D colliders lie in planes facing the camera: a collider under the finger is hit at its depth.
   float colliderDistance = infinity;
   Host::Camera* camera = Host::Camera::main();
@@ -210,6 +214,15 @@ void IsoDragController::DragBeganExtended(Input::HGesture gesture) {
       currentOffset = gesture.position - screen.xy();
     }
   }
+}
+
+bool IsoDragController::StandsOn(const IsoPolyomino* piece, const IsoTile& tile) {
+  IsoGrid* grid = piece ? piece->TargetGrid() : nullptr;
+  if (!grid || tile.TargetGrid() != grid || !piece->GetPolyomino()) return false;
+  const CellCoord under = grid->GetPointOnGrid(&tile);
+  for (const CellCoord& cell : piece->GetPolyomino()->Points())
+    if (cell == under) return true;
+  return false;
 }
 
 void IsoDragController::DragMoved(Input::DragGestureRecognizer*, Input::HGesture gesture) {

@@ -86,6 +86,8 @@ class IsoDragController : public Host::Component, public Puzzle::IPersistentTarg
   void UpdateDeselectHandler();
   // The tile under a screen point; distance receives the hit distance along the ray.
   static IsoTile* RaycastTile(Host::Vector2 screen, float* distance = nullptr);
+  // The tile is one of those the piece covers on its grid.
+  static bool StandsOn(const IsoPolyomino* piece, const IsoTile& tile);
 
   // Bus entry points.
   Puzzle::IPersistentTargetManager* Self() { return this; }

@@ -99,6 +99,10 @@ Host::Routine PuzzleCameraController::ZoomTo(float orthographicSize, Host::Vecto
   ReleaseReach();  // the zoom may head anywhere; the new framing sets the reach again
   if (Host::CameraController2D* c = _cameraController.Get()) c->ChangeViewSize(orthographicSize, duration, Host::Ease::InOutQuad);
   const Host::Vector3 from = transform().position();
+  // Mended: the camera took the target's depth too (a board object's, 0), which put it inside the
+  // board: the front row's pieces then lay behind it, and a press on one was measured against the
+  // tiles as if nothing stood in front of them. The camera moves across the view and keeps its depth.
+  worldPosition.z = from.z;
   // The camera's own move: the default ease (out-quad), no snapping.
   for (float elapsed = 0; elapsed < duration;) {
     co_yield nullptr;

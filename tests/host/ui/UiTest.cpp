@@ -1,11 +1,14 @@
 // Interface model: rectangles, canvas, group alpha, labels' preferred sizes, buttons, pointer test.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/input/Input.h"
 #include "host/input/PointerOverInterface.h"
 #include "host/input/Screen.h"
 #include "host/input/TouchSource.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/AnimatedElement.h"
 #include "host/ui/UIButton.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
@@ -165,6 +168,59 @@ TEST_F(UiTest, PointerOverInterfaceFollowsTargetsGroupsAndActivity) {
   image->gameObject()->SetActive(true);
   EXPECT_TRUE(over({400, 300}));
   EXPECT_EQ(InterfaceRaycaster::RaycastTop({400, 300}), image);
+}
+
+// The tutorial's mound callout could not be pressed: the clue panel above it, hidden, still took the
+// presses. A panel over a button, hidden each way the game hides one; the press reaches the button.
+TEST_F(UiTest, AHiddenPanelOverAButtonLetsItsPressThrough) {
+  struct Case {
+    const char* hiding;
+    std::function<void(GameObject& panel)> hide;
+    bool panelTakesThePress;
+  };
+  auto animated = [](UIAnimation kind, bool deactivate) {
+    return [=](GameObject& panel) {
+      auto* element = panel.AddComponent<AnimatedElement>();
+      element->animation = kind;
+      element->duration = 1;
+      element->deactivateWhenHidden = deactivate;
+      element->Hide();
+    };
+  };
+  const Case cases[] = {
+      {"shown", [](GameObject&) {}, true},
+      {"inactive", [](GameObject& panel) { panel.SetActive(false); }, false},
+      {"group lets pointers through", [](GameObject& panel) { panel.AddComponent<CanvasGroup>()->blocksRaycasts = false; }, false},
+      {"group fully transparent", [](GameObject& panel) { panel.AddComponent<CanvasGroup>()->alpha = 0; }, false},
+      {"group half transparent", [](GameObject& panel) { panel.AddComponent<CanvasGroup>()->alpha = 0.5f; }, true},
+      {"fading out", animated(UIAnimation::Fade, true), false},
+      {"sliding out", animated(UIAnimation::Slide, true), false},
+      {"hidden and kept active", animated(UIAnimation::Scale, false), false},
+      {"fading in", [](GameObject& panel) {
+         auto* element = panel.AddComponent<AnimatedElement>();
+         element->duration = 1;
+         element->HideInstantly();
+         element->Show();
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hiding);
+    auto* button = Element<UIButton>("Button", {100, 100}, {0, 0});
+    button->gameObject()->AddComponent<Image>();
+    auto* panel = Element<Image>("Panel", {300, 300}, {0, 0});
+    auto* background = Element<Image>("Background", {300, 300}, {0, 0}, &panel->transform());
+    ASSERT_EQ(InterfaceRaycaster::RaycastTop({400, 300}), background);
+    c.hide(*panel->gameObject());
+    Frames(10);  // a sixth of the animation: still on its way
+    const Graphic* top = InterfaceRaycaster::RaycastTop({400, 300});
+    if (c.panelTakesThePress) {
+      EXPECT_EQ(top, background);
+    } else {
+      EXPECT_EQ(top, button->GetComponent<Image>());
+    }
+    world->DestroyImmediate(panel->gameObject());
+    world->DestroyImmediate(button->gameObject());
+  }
 }
 
 TEST_F(UiTest, AMaskHidesTheCutOffPartOfAChildFromPointers) {

@@ -19,6 +19,7 @@ struct PuzzleMove {
     Remove,   // select the piece if it is not, press the callout's Remove (back to the shelf)
     Mark,     // tap every mound or guard post and press the callout's right mark
     BuyClue,  // hint mode on, buy the extra clue, confirm, hint mode off
+    Reset,    // press the bar's Reset, tap the puzzle's opening on again: the named piece is back on the shelf
   };
   PuzzleMove(Kind k, std::string p = {}, Velmora::Logic::Iso::CellCoord c = {}) : kind(k), piece(std::move(p)), cell(c) {}
   Kind kind;
@@ -49,11 +50,12 @@ inline const std::vector<PuzzleRun>& PuzzleRuns() {
         {K::Shelf, "Grassland", {2, 0}},
         {K::Remove, "Grassland"},
         {K::Shelf, "Grassland", {3, 0}}}},
-      {"Tutorial 1.2", "Floor", {{K::Mark}},
-       "the hidden clue panel still takes the presses meant for the mound callout's buttons above the board"},
+      {"Tutorial 1.2", "Floor", {{K::Mark}}},
       {"Puzzle 2.1",
        "Floor",
        {{K::BuyClue},
+        {K::Shelf, "Contraband Crate", {2, 0}},
+        {K::Reset, "Contraband Crate"},
         {K::Shelf, "Contraband Crate", {1, 1}},
         {K::Drag, "Contraband Crate", {2, 2}},
         {K::Shelf, "Cage", {0, 2}}}},
@@ -80,8 +82,7 @@ inline const std::vector<PuzzleRun>& PuzzleRuns() {
         {K::Shelf, "Bucket", {0, 2}}}},
       {"Puzzle 5.1",
        "Floor 5-1",
-       {{K::Shelf, "Ottoman", {0, 0}}, {K::Rotate, "Ottoman"}, {K::Drag, "Ottoman", {1, 1}}},
-       "a drag on the placed Ottoman does not carry it to another cell of the clearing (cause not found yet)"},
+       {{K::Shelf, "Ottoman", {0, 0}}, {K::Rotate, "Ottoman"}, {K::Drag, "Ottoman", {1, 1}}}},
       {"Puzzle 5.2", "", {{K::Mark}}},
   };
   return runs;

@@ -137,6 +137,7 @@ class PuzzlePointerDriver {
           MarkEverything();
           break;
         case PuzzleMove::Kind::BuyClue: BuyClue(); break;
+        case PuzzleMove::Kind::Reset: Reset(run.element, move.piece); break;
       }
       PointerPlayer::Keep(Host::Format("{0}-{1}", tag, step++));
       if (::testing::Test::HasFatalFailure()) return;
@@ -233,6 +234,7 @@ class PuzzlePointerDriver {
           if (c->IsCalloutShown()) callout = c;
         ASSERT_NE(callout, nullptr) << "a tap on the mark at " << icon->GridCellPos().x << ", " << icon->GridCellPos().y
                                     << " showed no callout";
+        PointerPlayer::Keep(Host::Format("tapped-{0}-{1}-{2}", icon->GridCellPos().x, icon->GridCellPos().y, attempt));
         const std::vector<Host::GameObject*> buttons = answers(*callout);
         ASSERT_GT(buttons.size(), static_cast<std::size_t>(attempt));
         Host::GameObject* answer = buttons[static_cast<std::size_t>(attempt)];
@@ -255,6 +257,15 @@ class PuzzlePointerDriver {
         world_.FindObjectsOfType<Velmora::Puzzle::GuardFlag>(), [](Velmora::Puzzle::GuardFlagCalloutController& c) {
           return std::vector<Host::GameObject*>{c.guardButton->gameObject(), c.clearButton->gameObject()};
         });
+  }
+
+  // Reset starts the puzzle over, its opening lines included: they are tapped on again.
+  void Reset(const std::string& element, const std::string& name) {
+    ASSERT_TRUE(pointer_.TapButton("Reset", 40)) << "no Reset the pointer reaches";
+    ASSERT_TRUE(TapUntilWorking(element, 60 * 90)) << "the board was never ready again after Reset";
+    EXPECT_TRUE(TapUntil([&] { return ShelfCard(name) != nullptr; }, 60 * 10)) << name << " is not back on the shelf";
+    const IsoPolyomino* piece = Piece(name);
+    EXPECT_FALSE(piece && piece->IsPlaced()) << "Reset left " << name << " on the board";
   }
 
   void BuyClue() {

@@ -41,7 +41,7 @@ struct WindowSize {
   const char* blocked;
 };
 const WindowSize Sizes[] = {{1280, 720, ""},
-                            {800, 600, "the interface does not scale to this window yet: the shelf and the clue panel lie outside it"}};
+                            {800, 600, ""}};
 
 class PuzzlePointerPlaythrough : public Testing::WorldFixture,
                                  public ::testing::WithParamInterface<std::tuple<std::size_t, std::size_t>> {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardKeys.h"
+#include "board/play/PlayKeys.h"
 #include "dialogue/DialogueKeys.h"
 #include "hints/ColumnHintTarget.h"
 #include "host/core/Log.h"
@@ -117,6 +118,39 @@ TEST_F(TutorialParts, TheEndOfPartOneIsNotJudgedInPartTwo) {
   PlaceAt("Home", {2, 2});
   Frames(70);
   EXPECT_EQ(Count("PuzzleWon"), 0);
+}
+
+// Part 2 started by Continue or a story start left part 1's pieces live: a tap on a mound under a
+// landmark picked the landmark up. Every way into part 2 locks them, as the end of part 1 does.
+TEST_F(TutorialParts, PartTwoLocksTheLandmarksHoweverItIsReached) {
+  struct Case {
+    int part;
+    PuzzleLoadMode mode;
+    FlowState state;
+    bool locked;
+  };
+  const Case cases[] = {
+      {2, PuzzleLoadMode::Normal, FlowState::Initial, true},
+      {2, PuzzleLoadMode::FromSave, FlowState::PrePuzzleDialogue, true},
+      {2, PuzzleLoadMode::FromSave, FlowState::PuzzleWorking, true},
+      {1, PuzzleLoadMode::Normal, FlowState::Initial, false},
+      {1, PuzzleLoadMode::FromSave, FlowState::PuzzleWorking, false},
+  };
+  std::vector<bool> touch, dragging;
+  Bus::RegisterBroadcastListener<Play::IEnableIsoPolyTouch, bool>(Host::Delegate<void(bool)>([&](bool on) { touch.push_back(on); }));
+  Bus::RegisterCommand<Play::IEnablePieceDragging, bool>(Host::Delegate<void(bool)>([&](bool on) { dragging.push_back(on); }));
+  Start("Puzzles/Tutorial");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " " << Velmora::ToText(c.state));
+    touch.clear();
+    dragging.clear();
+    dialogue.StopConversation();
+    SetUpOnLoadedBoard(c.part, c.mode, c.state);
+    StartPart(c.mode, c.state);
+    EXPECT_EQ(!touch.empty() && !touch.back(), c.locked) << "pieces' taps";
+    EXPECT_EQ(!dragging.empty() && !dragging.back(), c.locked) << "piece dragging";
+  }
+  Bus::DeregisterCommand<Play::IEnablePieceDragging, bool>();
 }
 
 TEST_F(TutorialParts, OnlyPartTwoListsTheSceneColumnsAsHintTargets) {

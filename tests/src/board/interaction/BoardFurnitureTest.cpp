@@ -39,6 +39,18 @@ TEST_F(BoardFurniture, ZoomToWithNoDurationEndsNextFrameWithPanAndZoomBackAndThe
   EXPECT_EQ(pz->PanTarget(), (Host::Vector3{1, 1, -10})) << "the pan target is re-centred on the camera";
 }
 
+// The zoom to a board object took the object's depth as well and put the camera inside the board,
+// where the front row's pieces lay behind it and a press on them was measured as one on the floor.
+TEST_F(BoardFurniture, AZoomOntoABoardObjectKeepsTheCameraInFrontOfTheBoard) {
+  StartPuzzle("Moving Day");
+  Iso::PuzzleCameraController* camera = PuzzleCamera();
+  const float depth = camera->transform().position().z;
+  ASSERT_LT(depth, -1) << "the scene's camera stands in front of the board";
+  camera->StartCoroutine(camera->ZoomTo(2, {1, 1, 0}, 0.1f, nullptr));
+  Frames(20);
+  EXPECT_EQ(camera->transform().position(), (Host::Vector3{1, 1, depth}));
+}
+
 TEST_F(BoardFurniture, ZoomInOutTogglesBetweenTheTwoSizes) {
   StartPuzzle("Moving Day");
   Iso::PuzzleCameraController* camera = PuzzleCamera();

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
+#include "framework/FrameworkKeys.h"
+#include "framework/GameConfig.h"
+#include "ui/config/PrequelGameConfig.h"
 #include "host/ui/RectTransform.h"
 
 namespace {
@@ -54,6 +57,44 @@ TEST_F(DragPlaythroughTest, TappingTheCalloutsButtonsTurnsAndRemovesTheSelectedP
   frame = Tap(buttonCentre("Remove"), world->time().frameCount + 2);
   PlayTo(frame + 10);
   EXPECT_EQ(TakePerformed(), (std::vector<std::string>{"HardSelect:Table", "Remove:Table"}));
+}
+
+// With the larger piece colliders on (as the game plays), a drag on the Ottoman by one cell up the
+// screen left it on its cell: the press reached the tile the piece stands on, which was taken for a
+// tile in front of the piece, and the piece then followed the tile under the finger, still its own.
+// Pressed low on its side, in its middle or on its top, it goes one cell along with the finger.
+TEST_F(DragPlaythroughTest, APieceDraggedFromItsSideGoesAsFarAsTheFinger) {
+  Velmora::UI::PrequelGameConfig config;
+  config.commonSettings.enableExtendedPieceColliders = true;
+  Testing::Bus::RegisterRequest<Velmora::IMainGameConfig, Velmora::GameConfig*>(
+      Host::Delegate<Velmora::GameConfig*()>([&]() -> Velmora::GameConfig* { return &config; }));
+  StartPuzzle("Moving Day");
+  Iso::IsoGrid* floor = Floor();
+  Iso::IsoPolyomino* ottoman = Piece("Ottoman");
+  ASSERT_TRUE(floor && ottoman && !ottoman->Colliders().empty());
+  // Straight up the screen: from the front cell to the one behind it.
+  const Host::Vector2 step = TilePoint(floor, {1, 1}) - TilePoint(floor, {0, 0});
+  struct Case {
+    const char* where;
+    float up;  // world units above the collider's own point (its outline reaches from -0.56 to 0.69)
+  };
+  const Case cases[] = {{"low on its side", -0.4f}, {"its middle", 0}, {"its top", 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    ASSERT_EQ(ottoman->RootPos(), (Host::Vector2Int{0, 0}));
+    const Host::Vector3 point = ottoman->Colliders().front()->transform().position() + Host::Vector3{0, c.up, 0};
+    const Host::Vector2 from = Host::Camera::main()->WorldToScreenPoint(point).xy();
+    auto& stroke = script->AddStroke(100 + static_cast<int>(&c - cases));
+    const std::int64_t frame = world->time().frameCount + 2;
+    stroke.At(frame, from);
+    stroke.At(frame + 3, from);
+    for (int i = 1; i <= 6; ++i) stroke.At(frame + 3 + 2 * i, from + step * (static_cast<float>(i) / 6));
+    stroke.At(frame + 18, from + step);
+    PlayTo(frame + 20);
+    EXPECT_EQ(ottoman->RootPos(), (Host::Vector2Int{1, 1})) << "pressed at " << from.x << ", " << from.y;
+    PlayTo(DragThrough(floor, {ottoman->RootPos(), {0, 0}}, world->time().frameCount + 2));  // back for the next case
+  }
+  Testing::Bus::DeregisterRequest<Velmora::IMainGameConfig, Velmora::GameConfig*>();
 }
 
 }  // namespace
