@@ -1,7 +1,8 @@
 // The puzzle HUD's button bar: main menu, settings, show/hide, hint, reset, items, non-essential
 // pieces and zoom buttons, the puzzle description and the time and move labels. On the puzzle
 // engine's Init it hides the labels the puzzle does not ask for and activates exactly the buttons the
-// configuration enables. Sits on the object of the bar's animated panel.
+// configuration enables. Sits on the object of the bar's animated panel. Registered from wake to
+// destruction: the listener of Broadcast<PuzzleEngine, GameState> and Command<IEnableResetButton, bool>.
 #pragma once
 
 #include "framework/GameState.h"
@@ -40,8 +41,12 @@ class PuzzleUIController : public Host::Component {
   void ResetPuzzle();
   void ToggleNonEssentialPuzzlePieces();
   void ReturnToMainMenu();
+  // Pauses the current engine, which opens the settings panel.
   void OpenSettingsMenu();
+  // Opens the hint window.
   void ShowHint();
+  // The reset button takes presses or not (the flow switches it off once the puzzle is won).
+  void EnableResetButton(bool enable);
   void Show();
   void Hide();
   void ShowHide();

@@ -119,7 +119,6 @@ class TutorialController : public Host::Component,
   void ClearNotificationCounts();
   void CorrectlyPlacePart1Pieces();
   void CorrectlyFlagAntIcons();
-  void UnlockColumnHint(int columnId);
 
   // The part-1 judgement by piece name (also Lua's "PieceIsCorrect").
   bool PieceIsCorrect(const std::string& nameId) const;
@@ -136,6 +135,9 @@ class TutorialController : public Host::Component,
   void BeginTutorialPart1();
   void BeginTutorialPart2();
   void StartConversationAt(const std::string& title, int entryId);
+  // A part's conversation resumed at the saved line, the lines before it caught up first.
+  void ResumeConversationAt(const std::string& title, int entryId);
+  void CatchUpLinesBefore(const std::string& title, int entryId);
   void PerformDelayedAction(float seconds, std::function<void()> action);
   Host::Routine DelayedAction(float seconds, std::function<void()> action);
   void ReportNotInEitherPart() const;
