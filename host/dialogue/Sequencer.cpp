@@ -1,5 +1,6 @@
 #include "host/dialogue/Sequencer.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "host/core/Log.h"
@@ -44,7 +45,10 @@ void Sequencer::Play(std::string_view sequence, std::string where) {
     Log::ErrorFormat("Sequencer: malformed step in {0}: {1}; the step is skipped.", where_, error);
   std::vector<SequenceStep> now;
   for (SequenceStep& step : parsed.steps) {
-    if (!step.atMessage.empty() || step.atTime > 0)
+    // A step at a message that already holds is due now, in its place among the immediate steps.
+    if (!step.atMessage.empty() && IsMessageHolding(step.atMessage))
+      now.push_back(std::move(step));
+    else if (!step.atMessage.empty() || step.atTime > 0)
       pending_.push_back({std::move(step), ++stamp_});
     else
       now.push_back(std::move(step));
@@ -69,6 +73,17 @@ void Sequencer::Stop() {
 }
 
 void Sequencer::SendMessage(std::string_view message) { Post(std::string(message)); }
+
+void Sequencer::SendHoldingMessage(std::string_view message) {
+  if (!IsMessageHolding(message)) holding_.emplace_back(message);
+  Post(std::string(message));
+}
+
+void Sequencer::EndHoldingMessage(std::string_view message) { std::erase(holding_, message); }
+
+bool Sequencer::IsMessageHolding(std::string_view message) const {
+  return std::find(holding_.begin(), holding_.end(), message) != holding_.end();
+}
 
 bool Sequencer::IsWaitingForMessage() const {
   for (const Running& r : running_)
@@ -124,7 +139,20 @@ void Sequencer::StartStep(SequenceStep step) {
   running_.push_back({step.name, std::move(command), std::move(step.sendMessage), ++stamp_});
   Guarded(started, step.name, where_, [&] { started.Start(); });
   if (generation != generation_) return;
+  if (!DeliverHolding(started, step.name, generation)) return;
   Reap();
+}
+
+bool Sequencer::DeliverHolding(SequencerCommand& command, const std::string& name, std::uint64_t generation) {
+  if (holding_.empty()) return true;
+  // A copy: the command may end a state from inside OnMessage.
+  const std::vector<std::string> holding = holding_;
+  for (const std::string& message : holding) {
+    if (command.IsStopped()) break;
+    Guarded(command, name, where_, [&] { command.OnMessage(message); });
+    if (generation != generation_) return false;
+  }
+  return true;
 }
 
 void Sequencer::Reap() {

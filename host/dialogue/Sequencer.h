@@ -5,6 +5,12 @@
 // sequencer's next Update. Waits (@Message) are registered before the immediate steps start, so an
 // immediate step may release them. An unknown command, or a command that throws (the bus throws when
 // a request has no provider), is one error line; the rest of the sequence goes on.
+//
+// Some messages name a state that lasts ("PuzzleWon": the board is solved), and the player may bring
+// it about before the line that waits for it is shown. The game sends those with SendHoldingMessage:
+// until EndHoldingMessage, a wait that starts later (an @Message step, a command such as
+// WaitForMessage) is released at once, so a line never waits for what has already happened. Holding
+// messages outlive line changes and conversations; they go with the runtime (its scene).
 #pragma once
 
 #include <functional>
@@ -35,6 +41,11 @@ class Sequencer {
   // posted stay queued for the next Update.
   void Stop();
   void SendMessage(std::string_view message);
+  // Posts the message and keeps it holding; sending it again while it holds posts it again.
+  void SendHoldingMessage(std::string_view message);
+  // The state is over: later waits for the message wait again. Nothing when it does not hold.
+  void EndHoldingMessage(std::string_view message);
+  bool IsMessageHolding(std::string_view message) const;
   void Update(float dt);
 
   // Something runs, waits for time or waits for a message.
@@ -66,6 +77,8 @@ class Sequencer {
   };
 
   void StartStep(SequenceStep step);
+  // Hands every holding message to a command that has just started; false once the sequence ended.
+  bool DeliverHolding(SequencerCommand& command, const std::string& name, std::uint64_t generation);
   // Starts, in order, every pending step that `due` accepts; false once a step ended this sequence
   // (its generation changed), when the caller must stop walking.
   bool StartDueSteps(const std::function<bool(const Pending&)>& due, std::uint64_t generation);
@@ -78,6 +91,7 @@ class Sequencer {
   std::vector<Running> running_;
   std::vector<Pending> pending_;  // steps waiting for a time (atTime > 0) or a message
   std::vector<Posted> posted_;
+  std::vector<std::string> holding_;  // in the order they began to hold
   std::vector<std::unique_ptr<SequencerCommand>> retired_;
   float elapsed_ = 0;
   std::uint64_t stamp_ = 0;

@@ -205,7 +205,7 @@ void DebugOptionsPanel::OnEnable() {
   ImmediateGui::AttachTo(gameObject()->world());
   ImmediateGui::AddDrawer({this, &DebugOptionsPanel::OnGUI});
   PointerOverInterface::SetOverlayQuery(
-      [panel = Handle<DebugOptionsPanel>(this)](int fingerId) { return panel && panel->IsOverPanel(fingerId); });
+      [panel = Handle<DebugOptionsPanel>(this)](Vector2 at) { return panel && panel->IsOverPanel(at); });
 }
 
 void DebugOptionsPanel::OnDisable() {
@@ -214,16 +214,12 @@ void DebugOptionsPanel::OnDisable() {
   drawnFrame_ = Rect();
 }
 
-bool DebugOptionsPanel::IsOverPanel(int fingerId) const {
+bool DebugOptionsPanel::IsOverPanel(Vector2 screenPoint) const {
   if (!open_ || drawnFrame_.width <= 0) return false;
-  for (const Touch& touch : Input::touches())
-    if (touch.fingerId == fingerId) {
-      // Touches are from the bottom left; the panel's frame from the top left.
-      const float top = static_cast<float>(Screen::height()) - touch.position.y;
-      return touch.position.x >= drawnFrame_.x && touch.position.x < drawnFrame_.x + drawnFrame_.width &&
-             top >= drawnFrame_.y && top < drawnFrame_.y + drawnFrame_.height;
-    }
-  return false;
+  // Touches are from the bottom left; the panel's frame from the top left.
+  const float top = static_cast<float>(Screen::height()) - screenPoint.y;
+  return screenPoint.x >= drawnFrame_.x && screenPoint.x < drawnFrame_.x + drawnFrame_.width && top >= drawnFrame_.y &&
+         top < drawnFrame_.y + drawnFrame_.height;
 }
 
 void DebugOptionsPanel::OnDestroy() {

@@ -19,6 +19,7 @@
 
 #include "host/imgui/DebugOption.h"
 #include "host/math/Rect.h"
+#include "host/math/Vector.h"
 #include "host/objects/Component.h"
 
 namespace Host {
@@ -83,7 +84,8 @@ class DebugOptionsPanel : public Component {
   };
   std::vector<std::pair<std::string, std::vector<Entry>>> Groups() const;
   void OnGUI();
-  bool IsOverPanel(int fingerId) const;
+  // Screen pixels from the lower left.
+  bool IsOverPanel(Vector2 screenPoint) const;
 
   std::vector<std::shared_ptr<const DebugOptionContainer>> containers_;
   std::vector<std::function<void()>> pressed_;

@@ -2,6 +2,7 @@
 #include "host/input/PointerOverInterface.h"
 
 #include "host/core/Statics.h"
+#include "host/input/Input.h"
 
 namespace Host {
 
@@ -11,18 +12,23 @@ PointerOverInterface::Query& Current() {
   static StaticReset reset([] { query = nullptr; });
   return query;
 }
-PointerOverInterface::Query& Overlay() {
-  static PointerOverInterface::Query query;
+PointerOverInterface::PointQuery& Overlay() {
+  static PointerOverInterface::PointQuery query;
   static StaticReset reset([] { query = nullptr; });
   return query;
 }
 }  // namespace
 
 void PointerOverInterface::SetQuery(Query query) { Current() = std::move(query); }
-void PointerOverInterface::SetOverlayQuery(Query query) { Overlay() = std::move(query); }
+void PointerOverInterface::SetOverlayQuery(PointQuery query) { Overlay() = std::move(query); }
 bool PointerOverInterface::IsAvailable() { return static_cast<bool>(Current()); }
+
+bool PointerOverInterface::IsOverOverlay(Vector2 screenPoint) { return Overlay() && Overlay()(screenPoint); }
+
 bool PointerOverInterface::IsOver(int fingerId) {
-  if (Overlay() && Overlay()(fingerId)) return true;
+  if (Overlay())
+    for (const Touch& touch : Input::touches())
+      if (touch.fingerId == fingerId && Overlay()(touch.position)) return true;
   return Current() ? Current()(fingerId) : false;
 }
 

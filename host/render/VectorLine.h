@@ -8,11 +8,11 @@
 // continuous line: Weld meets neighbouring segments at a mitred corner, Fill keeps the segments
 // square and fills the wedge between them, None leaves them apart.
 //
-// The line shows only after Draw() or Draw3D() was called once and while its object is active. Draw3D
-// puts it among the world's renderers (by sorting layer and order); Draw puts it on the interface:
-// over the canvases whose sorting order is not above the line's sortingOrder, under the others (a map
-// drawn on a canvas shows its trail, and a canvas above it the traveller over the trail). The texture
-// is kept by name for the look of the line; the window draws it in `color`.
+// The line shows only after Draw() or Draw3D() was called once and while its object is active. Both
+// put it in the one draw order of world renderers and canvases, by sorting layer and order (a map
+// canvas, its trail on the same layer one order up, and a canvas above it shows the traveller over the
+// trail); Draw marks it as the interface's (inInterface), Draw3D as the world's. The texture is kept by
+// name for the look of the line; the window draws it in `color`.
 #pragma once
 
 #include <string>

@@ -1,7 +1,9 @@
 #include "host/ui/Canvas.h"
 
 #include "host/camera/Camera.h"
+#include "host/core/Log.h"
 #include "host/input/Screen.h"
+#include "host/loop/ProjectSettings.h"
 #include "host/ui/InterfacePointerClicks.h"
 #include "host/ui/InterfaceRaycaster.h"
 #include "host/loop/World.h"
@@ -33,7 +35,32 @@ const Camera* Canvas::ConversionCamera() const {
   return worldCamera.Get();
 }
 
+int Canvas::sortingLayerIndex() const {
+  if (sortingLayerName.empty()) return static_cast<int>(ProjectSettings::SortingLayers().size());
+  return ProjectSettings::SortingLayerIndex(sortingLayerName);
+}
+
+bool Canvas::IsSortingRoot() const {
+  const Transform* parent = transform().parent();
+  if (!parent) return true;
+  if (overrideSorting) return true;
+  return parent->gameObject()->GetComponentInParent<Canvas>() == nullptr;
+}
+
+bool Canvas::SetSortingLayer(const std::string& name) {
+  if (!ProjectSettings::IsSortingLayer(name)) {
+    Log::WarningFormat("Unknown sorting layer '{0}' on canvas {1}; keeping '{2}'.", name, gameObject()->name, sortingLayerName);
+    return false;
+  }
+  sortingLayerName = name;
+  return true;
+}
+
 void Canvas::Awake() {
+  if (!sortingLayerName.empty() && !ProjectSettings::IsSortingLayer(sortingLayerName)) {
+    Log::WarningFormat("Unknown sorting layer '{0}' on canvas {1}; drawing above every layer.", sortingLayerName, gameObject()->name);
+    sortingLayerName.clear();
+  }
   InterfaceRaycaster::Install();
   if (World* world = World::TryCurrent()) InterfacePointerClicks::InstallFor(*world);
   if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
@@ -58,7 +85,9 @@ void Canvas::FitScreen() {
 void Canvas::Describe(ComponentSchema<Canvas>& s) {
   s.Field("renderMode", &Canvas::renderMode);
   s.Field("worldCamera", &Canvas::worldCamera);
+  s.Field("sortingLayerName", &Canvas::sortingLayerName);
   s.Field("sortingOrder", &Canvas::sortingOrder);
+  s.Field("overrideSorting", &Canvas::overrideSorting);
   s.Field("planeDistance", &Canvas::planeDistance);
 }
 

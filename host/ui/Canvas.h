@@ -1,11 +1,19 @@
 // The root of an interface: how it is placed (over the screen, before a camera, in the world) and in
-// which order canvases draw (higher sortingOrder on top).
+// which order canvases draw.
+//
+// Draw order: a canvas draws on a sorting layer of the project's one table (ProjectSettings::
+// SortingLayers, assets/Project.json), among the world's renderers of that layer by sortingOrder
+// (the world's renderers first where both are equal); pointers are taken in the same order, the top
+// first (Host::CanvasOrder). A canvas that names no layer draws above every layer. A canvas nested in
+// another draws with its parent's hierarchy unless it overrides the sorting: then it is a unit of its
+// own, on its own layer and order, and its parent's walk leaves it out.
 //
 // A screen-overlay canvas covers the screen: its rectangle is the screen size with its centre at
 // (width / 2, height / 2), so canvas units are pixels (Host::Screen gives the size). The first canvas
 // to wake installs the pointer-over-interface test the touch layer asks.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/math/Vector.h"
@@ -26,13 +34,23 @@ class Canvas : public Component {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Handle<Camera> worldCamera;
+  std::string sortingLayerName;
   int sortingOrder = 0;
+  bool overrideSorting = false;
   float planeDistance = 100;
 
   // The camera that converts screen points for this canvas: none for an overlay canvas.
   const Camera* ConversionCamera() const;
 
   static Vector2 ScreenSize();
+
+  // The layer's place in the project's table; the table's size (above every layer) when none is named.
+  int sortingLayerIndex() const;
+  // Draws (and takes pointers) as a unit of its own: a root canvas, one under plain objects only, or a
+  // nested one that overrides the sorting.
+  bool IsSortingRoot() const;
+  // Names outside the project's table log a warning and leave the layer unchanged.
+  bool SetSortingLayer(const std::string& name);
 
   void Awake() override;
   void LateUpdate() override;

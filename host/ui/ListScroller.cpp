@@ -8,7 +8,6 @@
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/Canvas.h"
-#include "host/ui/Graphic.h"
 #include "host/ui/IListScrollerDataSource.h"
 #include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/ListScrollerCellView.h"
@@ -377,8 +376,7 @@ void ListScroller::Drag() {
     if (touch.phase != TouchPhase::Began) continue;
     if (!RectTransformUtility::RectangleContainsScreenPoint(*viewport, touch.position, camera)) continue;
     // An element of another hierarchy drawn over the list takes the finger.
-    if (const Graphic* top = InterfaceRaycaster::RaycastTop(touch.position); top && !top->transform().IsChildOf(&transform()))
-      continue;
+    if (InterfaceRaycaster::IsTakenByOther(touch.position, transform())) continue;
     if (!LocalPoint(touch.position, dragLast_)) continue;
     dragFinger_ = touch.fingerId;
     break;

@@ -7,7 +7,6 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
-#include "host/ui/Graphic.h"
 #include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/RectTransformUtility.h"
@@ -70,8 +69,7 @@ void ScrollRect::Update() {
     if (touch.phase != TouchPhase::Began) continue;
     if (!RectTransformUtility::RectangleContainsScreenPoint(*viewport, touch.position, canvas ? canvas->ConversionCamera() : nullptr))
       continue;
-    if (const Graphic* top = InterfaceRaycaster::RaycastTop(touch.position); top && !top->transform().IsChildOf(&transform()))
-      continue;
+    if (InterfaceRaycaster::IsTakenByOther(touch.position, transform())) continue;
     if (!LocalPoint(touch.position, dragLast_)) continue;
     dragFinger_ = touch.fingerId;
     break;

@@ -7,7 +7,6 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
-#include "host/ui/Graphic.h"
 #include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/RectTransformUtility.h"
@@ -55,8 +54,7 @@ void Slider::Update() {
       if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, touch.position, canvas ? canvas->ConversionCamera() : nullptr))
         continue;
       // Something of another hierarchy drawn over the slider takes the finger.
-      if (const Graphic* top = InterfaceRaycaster::RaycastTop(touch.position); top && !top->transform().IsChildOf(&transform()))
-        continue;
+      if (InterfaceRaycaster::IsTakenByOther(touch.position, transform())) continue;
       dragFinger_ = touch.fingerId;
     }
     if (touch.fingerId != dragFinger_) continue;

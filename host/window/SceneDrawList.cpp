@@ -22,6 +22,7 @@
 #include "host/sprites/TextMesh.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
+#include "host/ui/CanvasOrder.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
@@ -217,7 +218,7 @@ bool TextMeshCommand(const TextMesh& mesh, const View& view, Sink& sink, DrawCom
 
 // A vector line goes through its own camera when that is not the frame's.
 bool VectorLineCommand(const VectorLine& line, const View& view, Sink& sink, DrawCommand& out) {
-  if (!line.drawn || line.inInterface) return false;
+  if (!line.drawn) return false;
   View own = view;
   if (const Camera* camera = line.DrawingCamera(); camera && camera != view.camera) own.Aim(camera);
   VectorLineShapes::Build(line, [&](Vector3 p) { return own.ToScreen(p); }, out.vertices);
@@ -258,30 +259,6 @@ Clip Intersect(const Clip& clip, Vector2 min, Vector2 size) {
   const Vector2 lo{std::max(clip.min.x, min.x), std::max(clip.min.y, min.y)};
   const Vector2 hi{std::min(clip.min.x + clip.size.x, min.x + size.x), std::min(clip.min.y + clip.size.y, min.y + size.y)};
   return {true, lo, {std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)}};
-}
-
-// Interface lines (drawn with Draw) in sorting order, the order found among equals.
-void CollectInterfaceLines(World& world, std::vector<VectorLine*>& found, std::vector<const VectorLine*>& lines) {
-  lines.clear();
-  world.FindObjectsOfType(found);
-  for (const VectorLine* line : found)
-    if (line->drawn && line->inInterface && line->isVisible()) lines.push_back(line);
-  for (std::size_t i = 1; i < lines.size(); ++i)
-    for (std::size_t j = i; j > 0 && lines[j]->sortingOrder < lines[j - 1]->sortingOrder; --j) std::swap(lines[j], lines[j - 1]);
-}
-
-// Draws the interface lines from `next` on whose order is below `below`.
-void InterfaceLineCommands(const std::vector<const VectorLine*>& lines, std::size_t& next, int below, const View& view,
-                           Sink& sink) {
-  for (; next < lines.size() && lines[next]->sortingOrder < below; ++next) {
-    const VectorLine& line = *lines[next];
-    DrawCommand& command = sink.Next();
-    View own = view;
-    if (const Camera* camera = line.DrawingCamera(); camera && camera != view.camera) own.Aim(camera);
-    VectorLineShapes::Build(line, [&](Vector3 p) { return own.ToScreen(p); }, command.vertices);
-    Label(command, sink.labels, "VectorLine", line.gameObject()->name);
-    if (command.vertices.empty()) sink.Drop();
-  }
 }
 
 void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& view, Sink& sink, Clip clip = {}) {
@@ -360,7 +337,8 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
       sink.list[i].clipMin = clip.min;
       sink.list[i].clipSize = clip.size;
     }
-  for (const Transform* child : node.children()) InterfaceCommands(canvas, *child, view, sink, clip);
+  for (const Transform* child : node.children())
+    if (!CanvasOrder::IsOwnUnit(*child)) InterfaceCommands(canvas, *child, view, sink, clip);
 }
 
 // The developer panel's last pass, over everything. Its rectangles are laid out from the top left,
@@ -452,32 +430,24 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
     const Item& b = items_[ib];
     return std::tuple(a.layer, a.order, -a.depth, a.sequence) < std::tuple(b.layer, b.order, -b.depth, b.sequence);
   });
+  // The canvases go in among the world's renderers by layer and order (after the renderers of the
+  // same layer and order), so one table orders the board, the HUD, the dialogs and the loading screens.
+  CanvasOrder::Collect(world, foundCanvases_, canvases_);
   used_ = 0;
   Sink sink{out_, used_, shape_, labels, &spare_};
-  for (const std::size_t index : sorted_) std::swap(sink.Next(), built_[index]);
-
-  canvases_.clear();
-  nestedCanvases_.clear();
-  world.FindObjectsOfType(foundCanvases_);
-  for (const Canvas* canvas : foundCanvases_) {
-    if (!canvas->enabled()) continue;
-    const Transform* parent = canvas->gameObject()->transform().parent();
-    if (!parent) canvases_.push_back(canvas);
-    else if (!parent->gameObject()->GetComponentInParent<Canvas>()) nestedCanvases_.push_back(canvas);
+  std::size_t nextCanvas = 0;
+  const auto canvasesBefore = [&](int layer, int order) {
+    for (; nextCanvas < canvases_.size(); ++nextCanvas) {
+      const Canvas& canvas = *canvases_[nextCanvas];
+      if (!CanvasOrder::DrawsBefore(canvas.sortingLayerIndex(), canvas.sortingOrder, layer, order)) break;
+      InterfaceCommands(canvas, canvas.gameObject()->transform(), view, sink);
+    }
+  };
+  for (const std::size_t index : sorted_) {
+    canvasesBefore(items_[index].layer, items_[index].order);
+    std::swap(sink.Next(), built_[index]);
   }
-  canvases_.insert(canvases_.end(), nestedCanvases_.begin(), nestedCanvases_.end());
-  // Lowest sorting order first, the order found among equals: an insertion sort (a handful of
-  // canvases, and unlike std::stable_sort no buffer to allocate).
-  for (std::size_t i = 1; i < canvases_.size(); ++i)
-    for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
-      std::swap(canvases_[j], canvases_[j - 1]);
-  CollectInterfaceLines(world, foundLines_, lines_);
-  std::size_t nextLine = 0;
-  for (const Canvas* canvas : canvases_) {
-    InterfaceLineCommands(lines_, nextLine, canvas->sortingOrder, view, sink);
-    InterfaceCommands(*canvas, canvas->gameObject()->transform(), view, sink);
-  }
-  InterfaceLineCommands(lines_, nextLine, std::numeric_limits<int>::max(), view, sink);
+  canvasesBefore(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
   ImmediateGuiCommands(screenHeight, sink, guiOrigins_);
   // Commands past this frame's count wait in spare_ for a frame that draws more.
   while (out_.size() > used_) {

@@ -1,13 +1,14 @@
 // Turns what the world shows this frame into draw commands: the renderer half of the window that
 // needs no platform, so tests can check what would be drawn and in which order.
 //
-// World renderers (sprites, meshes, text meshes) that are enabled on active objects are drawn
-// through the main camera (or the first enabled camera; without one a default view of half-height
-// 5 round the origin), ordered by sorting layer (the project's order), then sorting order, then
-// farther back first (iso depth for objects with an iso transform, else world z), then creation
-// order. Vector lines drawn with Draw3D are world renderers too, each through its own camera; those
-// drawn with Draw go with the interface (see VectorLine.h). Interface canvases follow, lowest canvas sorting order first, each in hierarchy order, and
-// the developer panel's last pass (Host::ImmediateGui) comes last, over everything.
+// One order for everything (the project's sorting layers, assets/Project.json): world renderers
+// (sprites, meshes, text meshes, vector lines) that are enabled on active objects are drawn through
+// the main camera (or the first enabled camera; without one a default view of half-height 5 round
+// the origin; a vector line through its own camera), ordered by sorting layer, then sorting order,
+// then farther back first (iso depth for objects with an iso transform, else world z), then creation
+// order. Interface canvases go in among them by the same layer and order, after the renderers of an
+// equal layer and order, each in hierarchy order (Host::CanvasOrder, which the pointer test follows
+// too). The developer panel's last pass (Host::ImmediateGui) comes last, over everything.
 // A renderer whose "_Selected" property reads above 0.5 is drawn pulsing towards white.
 #pragma once
 
@@ -21,7 +22,6 @@ namespace Host {
 
 class Canvas;
 class Renderer;
-class VectorLine;
 class World;
 
 class SceneDrawList {
@@ -57,10 +57,8 @@ class SceneDrawList {
   // The lookups' answers, kept so a steady frame reuses their storage.
   std::vector<Renderer*> renderers_;
   std::vector<Canvas*> foundCanvases_;
-  std::vector<VectorLine*> foundLines_;
-  std::vector<const Canvas*> canvases_, nestedCanvases_;
+  std::vector<const Canvas*> canvases_;
   std::vector<Vector2> guiOrigins_;
-  std::vector<const VectorLine*> lines_;
 };
 
 }  // namespace Host

@@ -218,6 +218,10 @@ bool SdlRenderer::UpdateSize() {
   return changed;
 }
 
+unsigned SdlRenderer::WindowId() const { return SDL_GetWindowID(state_->window); }
+
+void SdlRenderer::RequestSize(int width, int height) { SDL_SetWindowSize(state_->window, width, height); }
+
 bool SdlRenderer::MeasureText(const std::string& text, int fontSize, int& w, int& h) {
   TTF_Font* font = state_->Font(fontSize, false);
   return font && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0;

@@ -25,6 +25,10 @@ class SdlRenderer : public FrameRenderer {
   int height() const;
   // The window's size may change (resizing); true when it did since the last call.
   bool UpdateSize();
+  // SDL's id of the window, for events posted to it.
+  unsigned WindowId() const;
+  // Asks SDL for a new window size, as a person dragging its edge does; UpdateSize then sees it.
+  void RequestSize(int width, int height);
   // Width and height of a text as the real font draws it.
   bool MeasureText(const std::string& text, int fontSize, int& w, int& h);
 

@@ -114,6 +114,35 @@ void Window::Zoom(float steps, Vector2 pointer) {
   if (limits) limits->CenterOnCamera(*camera, 1);
 }
 
+void Window::PostMouse(MouseEvent kind, Vector2 position) {
+  WindowState& s = State();
+  if (!s.sdl) return;
+  // SDL's window coordinates: whole pixels from the top-left corner.
+  const int x = static_cast<int>(std::lround(position.x));
+  const int y = s.sdl->height() - static_cast<int>(std::lround(position.y));
+  SDL_Event event{};
+  if (kind == MouseEvent::Move) {
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = s.sdl->WindowId();
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    event.type = kind == MouseEvent::Press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = s.sdl->WindowId();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = kind == MouseEvent::Press ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  if (SDL_PushEvent(&event) < 0) Log::WarningFormat("The mouse event could not be queued: {0}", SDL_GetError());
+}
+
+void Window::Resize(int width, int height) {
+  if (WindowState& s = State(); s.sdl) s.sdl->RequestSize(width, height);
+}
+
 bool Window::SaveScreenshot(const std::string& path) { return renderer().SaveScreenshot(path); }
 bool Window::ScreenshotSaved() { return State().screenshotSaved; }
 

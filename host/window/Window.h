@@ -49,6 +49,14 @@ class Window {
   static int framesRun();
   // Applies wheel steps to the main camera about a screen point (pixels, origin bottom-left).
   static void Zoom(float steps, Vector2 pointer);
+
+  // The mouse as the desktop would move it: each call queues an SDL event for this window (screen
+  // pixels, origin bottom-left), which the next RunFrame takes through the same path as a person's
+  // mouse. For playthroughs; nothing while closed.
+  enum class MouseEvent { Press, Move, Release };
+  static void PostMouse(MouseEvent kind, Vector2 position);
+  // Resizes the window as dragging its edge would; the next RunFrame takes the new size.
+  static void Resize(int width, int height);
 };
 
 }  // namespace Host

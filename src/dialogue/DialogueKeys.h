@@ -52,6 +52,11 @@ struct ISetNPCSubtitlePaused {};
 // Command<IEnableTapAnywhereToContinue, bool>: the full-screen continue button on or off.
 struct IEnableTapAnywhereToContinue {};
 
+// Broadcast<IBoardOpenForPlay, bool>: the puzzle board takes the player's presses (its shelf is out) or
+// no longer does. Meanwhile the standard panel stands aside and its tap-anywhere cover stays off, so
+// the board, the shelf and the piece callout get the presses even under a shown line.
+struct IBoardOpenForPlay {};
+
 // Command<ISetClearPanelOnEmptySubtitle, bool>: whether an empty line slides the panel out.
 struct ISetClearPanelOnEmptySubtitle {};
 

@@ -1,8 +1,10 @@
 #include "dialogue/StandardDialogueUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dialogue/DialogueKeys.h"
+#include "ui/tutorial/TutorialKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/audio/SoundGroups.h"
 #include "host/camera/Camera.h"
@@ -73,7 +75,16 @@ void StandardDialogueUI::Awake() {
         panel->transform().localScale = {config.scaleOverride, config.scaleOverride, 1};
       break;
     }
-  if (Host::RectTransform* panel = npcSubtitlePanel.Get()) panel->SetAnchoredPosition(hiddenPos);
+  if (Host::RectTransform* panel = npcSubtitlePanel.Get()) {
+    panelAnchorMin_ = panel->anchorMin;
+    panelAnchorMax_ = panel->anchorMax;
+    panelSize_ = panel->sizeDelta;
+    for (Host::Transform* child : panel->transform().children()) childX_.emplace_back(Host::Handle<Host::GameObject>(child->gameObject()), child->localPosition.x);
+    if (const auto* line = npcSubtitleLine.Get() ? npcSubtitleLine->gameObject()->GetComponent<Host::RectTransform>() : nullptr)
+      lineSize_ = line->sizeDelta;
+    layoutKept_ = true;
+    panel->SetAnchoredPosition(hiddenPos);
+  }
   ShowContinueIcon(ContinueIconType::None);
   EnableTapAnywhereToContinue(false);
 }
@@ -88,6 +99,9 @@ void StandardDialogueUI::OnEnable() {
   Bus::RegisterCommand<IEnableTapAnywhereToContinue, bool>({this, &StandardDialogueUI::EnableTapAnywhereToContinue});
   Bus::RegisterCommand<ISetClearPanelOnEmptySubtitle, bool>({this, &StandardDialogueUI::SetClearPanelOnEmptySubtitle});
   Bus::RegisterBroadcastListener<ISetDialogueNameplateDirection, Direction>({this, &StandardDialogueUI::SetNameplateDirection});
+  Bus::RegisterBroadcastListener<IBoardOpenForPlay, bool>({this, &StandardDialogueUI::OnBoardOpenForPlay});
+  Bus::RegisterBroadcastListener<Tutorial::IEnableAntIconTap>({this, &StandardDialogueUI::OnMarksOpen});
+  Bus::RegisterBroadcastListener<Tutorial::IDisableAntIconTap>({this, &StandardDialogueUI::OnMarksClosed});
 }
 
 void StandardDialogueUI::OnDisable() {
@@ -100,6 +114,9 @@ void StandardDialogueUI::OnDisable() {
   Bus::DeregisterCommand<IEnableTapAnywhereToContinue, bool>();
   Bus::DeregisterCommand<ISetClearPanelOnEmptySubtitle, bool>();
   Bus::DeregisterBroadcastListener<ISetDialogueNameplateDirection, Direction>({this, &StandardDialogueUI::SetNameplateDirection});
+  Bus::DeregisterBroadcastListener<IBoardOpenForPlay, bool>({this, &StandardDialogueUI::OnBoardOpenForPlay});
+  Bus::DeregisterBroadcastListener<Tutorial::IEnableAntIconTap>({this, &StandardDialogueUI::OnMarksOpen});
+  Bus::DeregisterBroadcastListener<Tutorial::IDisableAntIconTap>({this, &StandardDialogueUI::OnMarksClosed});
 }
 
 ContinueIconType StandardDialogueUI::ContinueIconOf(const Host::Subtitle* line) {
@@ -217,19 +234,73 @@ void StandardDialogueUI::EnableTapAnywhereBasedOnContinueMode() {
 }
 
 void StandardDialogueUI::EnableTapAnywhereToContinue(bool enable) {
-  if (Host::UIButton* button = tapAnywhereToContinueButton.Get()) button->gameObject()->SetActive(enable);
+  tapAnywhereAsked_ = enable;
+  ApplyTapAnywhere();
+}
+
+bool StandardDialogueUI::IsTapAnywhereShown() const {
+  const Host::UIButton* button = tapAnywhereToContinueButton.Get();
+  return button && button->gameObject()->activeSelf();
+}
+
+void StandardDialogueUI::ApplyTapAnywhere() {
+  // Mended: the full-screen cover lay over the board while the player worked it under a shown line
+  // (and over a line that waits for the board, whose continue is ignored anyway), so every press on
+  // a piece, a mound or the callout went to the cover instead, and a drag panned the board.
+  Host::DialogueManager* runtime = Runtime();
+  const bool waiting = runtime && runtime->IsConversationActive() && runtime->sequencer().IsWaitingForMessage();
+  const bool shown = tapAnywhereAsked_ && !boardOpen_ && !waiting;
+  if (Host::UIButton* button = tapAnywhereToContinueButton.Get(); button && button->gameObject()->activeSelf() != shown)
+    button->gameObject()->SetActive(shown);
+}
+
+void StandardDialogueUI::OnBoardOpenForPlay(bool open) { SetOpen(open, marksOpen_); }
+
+void StandardDialogueUI::SetOpen(bool shelfOut, bool marksOpen) {
+  shelfOut_ = shelfOut;
+  marksOpen_ = marksOpen;
+  if ((shelfOut || marksOpen) == boardOpen_) return;
+  boardOpen_ = shelfOut || marksOpen;
+  ApplyPanelLayout();
+  ApplyTapAnywhere();
+}
+
+void StandardDialogueUI::ApplyPanelLayout() {
+  Host::RectTransform* panel = npcSubtitlePanel.Get();
+  if (!panel || !layoutKept_) return;
+  StopCoroutine(slideRoutine);
+  Host::Vector2 size = panelSize_;
+  if (boardOpen_) {
+    const Host::RectTransform* stage = panel->ParentRect();
+    const float stageWidth = stage ? stage->rect().width : size.x / AsideShare;
+    size.x = std::min(panelSize_.x, stageWidth * AsideShare);
+    asideWidth_ = size.x;
+    panel->anchorMin = panel->anchorMax = {1, 0};
+  } else {
+    panel->anchorMin = panelAnchorMin_;
+    panel->anchorMax = panelAnchorMax_;
+  }
+  panel->sizeDelta = size;
+  // Nameplates and icons keep their places relative to the panel's width.
+  const float ratio = panelSize_.x > 0 ? size.x / panelSize_.x : 1;
+  for (const auto& [child, x] : childX_)
+    if (Host::GameObject* object = child.Get()) object->transform().localPosition.x = x * ratio;
+  // The line keeps its authored margins inside the narrower panel and wraps within them.
+  if (auto* line = npcSubtitleLine.Get() ? npcSubtitleLine->gameObject()->GetComponent<Host::RectTransform>() : nullptr)
+    line->sizeDelta = {std::max(0.f, lineSize_.x - (panelSize_.x - size.x)), lineSize_.y};
+  panel->SetAnchoredPosition(npcSubtitleVisible ? ShownPosition() : HiddenPosition());
 }
 
 void StandardDialogueUI::ShowNPCSubtitle() {
   npcSubtitleVisible = true;
   EnableTapAnywhereToContinue(continueButtonMode == Host::ContinueButtonMode::Always);
-  StartSlide(shownPos);
+  StartSlide(ShownPosition());
 }
 
 void StandardDialogueUI::HideNPCSubtitle() {
   npcSubtitleVisible = false;
   EnableTapAnywhereToContinue(false);
-  StartSlide(hiddenPos);
+  StartSlide(HiddenPosition());
 }
 
 void StandardDialogueUI::StartSlide(Host::Vector2 target) {
@@ -274,6 +345,7 @@ void StandardDialogueUI::Update() {
     continueButtonMode = runtime->continueButtonMode();
     EnableTapAnywhereToContinue(continueButtonMode == Host::ContinueButtonMode::Always && npcSubtitleVisible && !npcSubtitlePaused);
   }
+  ApplyTapAnywhere();  // a line's wait for a message starts after the line is shown, and ends any frame
   UpdateControls();
 }
 

@@ -12,12 +12,19 @@
 // ISetNPCSubtitlePaused(bool), IEnableTapAnywhereToContinue(bool), ISetClearPanelOnEmptySubtitle(bool)
 // and the listener of ISetDialogueNameplateDirection(Direction).
 //
+// While the board is open for play (Broadcast<IBoardOpenForPlay, bool>, or the tutorial's mounds take
+// taps: Broadcast<IEnableAntIconTap> / <IDisableAntIconTap>) the panel stands aside at the
+// bottom right, AsideShare of the stage wide, and the tap-anywhere cover stays off; the cover is off
+// too while the line waits for a message (the player's continue would be ignored), so a press under
+// the panel reaches the board, the shelf, the callout or a mound.
+//
 // Answers show on the response menu above the panel (DialogueControlsUI); while they show, the
 // continue button, the tap-anywhere button and the continue icons are off, so a tap can only answer.
 // With findActorOverrides a speaker's override line takes the typed text instead of npcSubtitleLine.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue/ContinueIconType.h"
@@ -49,6 +56,8 @@ class StandardDialogueUI : public DialogueControlsUI {
   static constexpr float SlideEffectDuration = 0.1f;
   static constexpr Host::Vector2 shownPos{0, 16};
   static constexpr Host::Vector2 hiddenPos{0, -250};
+  static constexpr float AsideShare = 0.42f;   // of the stage's width, while the board is open for play
+  static constexpr float AsideMargin = 16;     // from the stage's right edge
 
   Host::Handle<Host::Image> subtitleLeftNameplateBackground;
   Host::Handle<Host::Text> subtitleLeftNameplate;
@@ -66,6 +75,8 @@ class StandardDialogueUI : public DialogueControlsUI {
   static void Describe(Host::ComponentSchema<StandardDialogueUI>& s);
 
   bool NPCSubtitleVisible() const { return npcSubtitleVisible; }
+  bool IsAside() const { return boardOpen_; }
+  bool IsTapAnywhereShown() const;
   bool IsNPCSubtitlePaused() const { return npcSubtitlePaused; }
   bool ClearsPanelOnEmptySubtitle() const { return clearPanelOnEmptySubtitle; }
   bool IsTyping() const { return typeWriterEffect.IsPlaying(); }
@@ -94,6 +105,9 @@ class StandardDialogueUI : public DialogueControlsUI {
   void EnableTapAnywhereToContinue(bool enable);
   void SetClearPanelOnEmptySubtitle(bool clear) { clearPanelOnEmptySubtitle = clear; }
   void SetNameplateDirection(Direction direction);
+  void OnBoardOpenForPlay(bool open);
+  void OnMarksOpen() { SetOpen(shelfOut_, true); }
+  void OnMarksClosed() { SetOpen(shelfOut_, false); }
 
   void Awake() override;
   void OnEnable() override;
@@ -109,6 +123,14 @@ class StandardDialogueUI : public DialogueControlsUI {
   bool IsContinueEnabled() const;
   Host::DialogueManager* Runtime() const;
   Host::GameObject* SubtitleFocusTarget(bool npc) const override;
+  // The cover as asked for, less while the board is open or the line waits for a message.
+  void ApplyTapAnywhere();
+  void ApplyPanelLayout();
+  void SetOpen(bool shelfOut, bool marksOpen);
+  // Aside, the panel's middle stands half its width plus the margin in from the stage's right edge.
+  float AsideX() const { return -(asideWidth_ * 0.5f + AsideMargin); }
+  Host::Vector2 ShownPosition() const { return boardOpen_ ? Host::Vector2{AsideX(), shownPos.y} : shownPos; }
+  Host::Vector2 HiddenPosition() const { return boardOpen_ ? Host::Vector2{AsideX(), hiddenPos.y} : hiddenPos; }
 
   Host::TypewriterEffect typeWriterEffect;
   Host::ContinueButtonMode continueButtonMode = Host::ContinueButtonMode::Always;
@@ -120,6 +142,15 @@ class StandardDialogueUI : public DialogueControlsUI {
   Host::Handle<Host::Text> shownLine_;
   Host::Handle<Host::UIButton> shownContinueButton_;
   bool registered_ = false;
+  bool tapAnywhereAsked_ = false;
+  bool boardOpen_ = false;  // either of the two below
+  bool shelfOut_ = false;
+  bool marksOpen_ = false;
+  // The panel's and the line's authored layout, for standing aside and back.
+  Host::Vector2 panelAnchorMin_, panelAnchorMax_, panelSize_, lineSize_;
+  std::vector<std::pair<Host::Handle<Host::GameObject>, float>> childX_;  // the panel's children's authored x
+  float asideWidth_ = 0;
+  bool layoutKept_ = false;
 };
 
 }  // namespace Velmora::Dialogue

@@ -10,6 +10,7 @@
 #include "board/play/PlayKeys.h"
 #include "board/play/PlayerAction.h"
 #include "board/play/PuzzlePiece.h"
+#include "dialogue/DialogueKeys.h"
 #include "effects/HighlightScaleEffect.h"
 #include "framework/GrandCentralDispatch.h"
 #include "framework/InstancesTracker.h"
@@ -306,6 +307,7 @@ void PuzzlePieceShelf::ShowShelf(std::vector<IsoPolyomino*> pieceSubset, bool ca
   SetArrowsActive(pieceSubset.size() > 1);
   SlideButton(toPosXOnShow);
   if (Host::AnimatedElement* panel = Panel()) panel->Show();
+  Bus::Broadcast<Dialogue::IBoardOpenForPlay, bool>(true);
 }
 
 void PuzzlePieceShelf::ShowShelfByPieceNames(std::vector<std::string> pieceSubsetNames, bool canHideShelf) {
@@ -321,6 +323,8 @@ void PuzzlePieceShelf::HideShelf(bool canShowShelf) {
   if (Host::GameObject* button = showHideButton.Get()) button->SetActive(canShowShelf);
   SlideButton(toPosXOnHide);
   if (_initialized) PlayOnce("Wood Slide Back");
+  // Put away with its Show button the shelf is only out of the way: the player still works the board.
+  Bus::Broadcast<Dialogue::IBoardOpenForPlay, bool>(canShowShelf);
 }
 
 void PuzzlePieceShelf::ShowHide() {

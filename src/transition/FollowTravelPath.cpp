@@ -45,6 +45,7 @@ void FollowTravelPath::Describe(Host::ComponentSchema<FollowTravelPath>& s) {
   s.Field("tracerLineTexture", &FollowTravelPath::tracerLineTexture);
   s.Field("tracerLineWidth", &FollowTravelPath::tracerLineWidth);
   s.Field("tracerLineType", &FollowTravelPath::tracerLineType);
+  s.Field("tracerLineSortingLayer", &FollowTravelPath::tracerLineSortingLayer);
   s.Field("tracerLineSortingOrder", &FollowTravelPath::tracerLineSortingOrder);
   s.Field("tracerLineColor", &FollowTravelPath::tracerLineColor);
   s.Field("distanceBetweenPoints", &FollowTravelPath::distanceBetweenPoints);
@@ -231,6 +232,7 @@ Host::Routine FollowTravelPath::TrailRoutine() {
   if (!tracerLine) co_return;
   KeepInOwnScene(tracerLine.Get());
   tracerLine->texture = tracerLineTexture;
+  tracerLine->SetSortingLayer(tracerLineSortingLayer);
   tracerLine->sortingOrder = tracerLineSortingOrder;
   tracerLine->color = tracerLineColor;
   tracerLine->camera = cam;

@@ -56,6 +56,7 @@ class FollowTravelPath : public Host::Component {
   float tracerLineWidth = 4;
   Host::LineType tracerLineType = Host::LineType::Continuous;
   // The trail goes with the interface, over the canvases up to this sorting order (the map).
+  std::string tracerLineSortingLayer = "Default";
   int tracerLineSortingOrder = 0;
   Host::Color tracerLineColor = Host::Color::white();
   float distanceBetweenPoints = 0.1f;

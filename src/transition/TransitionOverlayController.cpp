@@ -22,6 +22,7 @@ void TransitionOverlayController::Start() {
     SceneObjectExtensions::AttatchRectangleSizeOfCamera(*gameObject(), *cam, Host::Material::Load(MaterialPath),
                                                         Host::Color(0, 0, 0, 0), LayerName);
   }
+  if (auto* renderer = GetComponent<Host::MeshRenderer>()) renderer->SetSortingLayer(SortingLayerName);
   // A fade started before the quad existed keeps its colour and switch.
   SetOverlayColor(overlayColor_);
   EnableRenderer(rendererEnabled_);

@@ -16,6 +16,8 @@ class TransitionOverlayController : public Host::Component {
  public:
   static constexpr const char* MaterialPath = "Material/Plane_No_zTest";
   static constexpr const char* LayerName = "Transition";
+  // Over every interface but the debug options: a fade covers the HUD and the dialogs too.
+  static constexpr const char* SortingLayerName = "Loading";
 
   // Builds the quad the size of the transition camera's view, clear, half the far plane away.
   void Start() override;

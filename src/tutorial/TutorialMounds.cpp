@@ -92,7 +92,11 @@ bool TutorialMounds::AllAntIconsCorrect() const {
 }
 
 void TutorialMounds::CheckAllAntIconsCorrect() {
-  if (AllAntIconsCorrect()) Util::SequencerMessage("AllAntIconsCorrect");
+  // Mounds can be marked while the line before the wait shows, and a right mark can be undone.
+  if (AllAntIconsCorrect())
+    Util::StateMessage("AllAntIconsCorrect");
+  else
+    Util::EndStateMessage("AllAntIconsCorrect");
 }
 
 Puzzle::NonPersistentSolutionStats TutorialMounds::SolutionStats() const {

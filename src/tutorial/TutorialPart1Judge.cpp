@@ -77,7 +77,9 @@ Host::Routine TutorialPart1Judge::EndTutorialPart1() {
   owner_.Staging().CancelActorHelpNow();
   owner_.Staging().CancelHintButtonTimers();
   co_yield Host::Wait::Seconds(1);
-  Util::SequencerMessage("PuzzleWon");
+  // A state message: the board may be won while an earlier line shows (or by the debug auto-solve),
+  // and the line that waits for the win must then go on when it comes.
+  Util::StateMessage("PuzzleWon");
 }
 
 void TutorialPart1Judge::CorrectlyPlacePieces() {

@@ -9,9 +9,20 @@ Host::Event<const std::string&>& Util::MessagePosted() {
   return posted;
 }
 
-void Util::Post(const std::string& message) {
+void Util::Post(const std::string& message, bool holding) {
   MessagePosted().Invoke(message);
-  if (auto* dialogue = Host::DialogueManager::Current()) dialogue->SendSequencerMessage(message);
+  auto* dialogue = Host::DialogueManager::Current();
+  if (!dialogue) return;
+  if (holding)
+    dialogue->sequencer().SendHoldingMessage(message);
+  else
+    dialogue->SendSequencerMessage(message);
+}
+
+void Util::StateMessage(const std::string& message) { Post(message, true); }
+
+void Util::EndStateMessage(const std::string& message) {
+  if (auto* dialogue = Host::DialogueManager::Current()) dialogue->sequencer().EndHoldingMessage(message);
 }
 
 void Util::SetLuaVariable(std::string_view name, const Host::LuaValue& value) {

@@ -19,13 +19,17 @@ struct Util {
   static void SequencerMessage(std::string_view format, const Args&... args) {
     Post(Host::Format(format, args...));
   }
+  // A message naming a state that lasts (the board is won, every mound is right): a line that waits
+  // for it later goes on at once, until EndStateMessage says the state is over.
+  static void StateMessage(const std::string& message);
+  static void EndStateMessage(const std::string& message);
   // Every message as it is posted (also without a runtime), for the tutorial's tests and playthroughs.
   static Host::Event<const std::string&>& MessagePosted();
   // Nothing without a dialogue runtime.
   static void SetLuaVariable(std::string_view name, const Host::LuaValue& value);
 
  private:
-  static void Post(const std::string& message);
+  static void Post(const std::string& message, bool holding = false);
 };
 
 }  // namespace Velmora::Tutorial

@@ -1,5 +1,8 @@
 // The player actions of the playable board controller and the solution check that follows a placement.
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "board/BoardKeys.h"
 #include "board/grid/BoardMessages.h"
@@ -7,6 +10,7 @@
 #include "board/grid/WallGrid.h"
 #include "board/play/IPersistentTargetManager.h"
 #include "board/play/PlayableIsoPuzzleController.h"
+#include "board/shapes/PolyominoFactory.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 
@@ -30,6 +34,31 @@ void ClearPersistentTarget() {
 }
 void Performed(PlayerAction action, IsoPolyomino* piece) {
   Bus::Broadcast<IPerformedPlayerAction, PlayerAction, IsoPolyomino*>(action, piece);
+}
+
+// The free spot nearest the grid's middle for a piece put on the board from the shelf: a root where
+// the piece, turned to its spawn facing, has every cell on a valid tile with nothing standing on it.
+// Nearest by straight distance; ties go to the lower x, then the lower y, so the choice never varies.
+std::optional<CellCoord> FreeRootNearMiddle(const IsoGrid& grid, const IsoPolyomino& piece) {
+  auto poly = PolyominoFactory::MakePolyomino(piece.polyominoType, piece.shape);
+  if (!poly) return std::nullopt;
+  const int turns = static_cast<int>(piece.spawnDirection) - static_cast<int>(Direction::UP);
+  for (int i = 0; i < turns && turns < 4; ++i) poly->Rotate(RotationDirection::Clockwise);
+  const CellCoord middle{grid.gridDimensions.x / 2, grid.gridDimensions.y / 2};
+  std::vector<CellCoord> roots;
+  for (int x = 0; x < grid.gridDimensions.x; ++x)
+    for (int y = 0; y < grid.gridDimensions.y; ++y) roots.push_back({x, y});
+  const auto distance = [&](CellCoord c) { return (c.x - middle.x) * (c.x - middle.x) + (c.y - middle.y) * (c.y - middle.y); };
+  std::stable_sort(roots.begin(), roots.end(), [&](CellCoord a, CellCoord b) { return distance(a) < distance(b); });
+  for (CellCoord root : roots) {
+    poly->SetRoot(root);
+    const bool free = std::all_of(poly->Points().begin(), poly->Points().end(), [&](CellCoord p) {
+      const IsoGridCell* cell = grid.GetGridCell(p);
+      return cell && cell->IsValid() && cell->IsOpen();
+    });
+    if (free) return root;
+  }
+  return std::nullopt;
 }
 
 bool NeedsGrid(PlayerAction action) {
@@ -167,7 +196,15 @@ bool PlayableIsoPuzzleController::PutOnBoard(IsoPolyomino* piece) {
     Host::Log::ErrorFormat("No enabled grid takes piece {0}; it stays off the board.", piece->Name());
     return false;
   }
-  grid->PlaceItem(piece, {grid->gridDimensions.x / 2, grid->gridDimensions.y / 2}, piece->spawnDirection);
+  // Mended: the piece always went to the middle cell, over a piece standing there (refused, glowing
+  // red). It goes to the free spot nearest the middle; on a full board it stays on the shelf.
+  const std::optional<CellCoord> root = FreeRootNearMiddle(*grid, *piece);
+  if (!root) {
+    Host::Log::InfoFormat("No free cell on grid {0} takes piece {1}; it stays on the shelf.", grid->Name(), piece->Name());
+    Bus::Broadcast<IIndicateIllegalPlacement>();
+    return false;
+  }
+  grid->PlaceItem(piece, *root, piece->spawnDirection);
   piece->gameObject()->SetActive(true);
   return true;
 }

@@ -1,4 +1,4 @@
-// The puzzle camera's pan lock, image upkeep and zooms.
+// The puzzle camera's pan lock, image upkeep, zooms and pan reach.
 #include "board/play/PuzzleCameraController.h"
 
 #include "effects/OverlayController.h"
@@ -7,6 +7,7 @@
 #include "framework/InstancesTracker.h"
 #include "host/camera/Camera.h"
 #include "host/cameracontrol/CameraController2D.h"
+#include "host/cameracontrol/CameraNumericBoundaries.h"
 #include "host/cameracontrol/CameraPanAndZoom.h"
 #include "host/loop/Time.h"
 #include "host/objects/GameObject.h"
@@ -31,6 +32,11 @@ void PuzzleCameraController::Awake() {
   Bus::RegisterBroadcastListener<IsoDragController, GestureState>({this, &PuzzleCameraController::OnDragState});
   Bus::RegisterRequest<PuzzleCameraController>({this, &PuzzleCameraController::Self});
   registered_ = true;
+}
+
+void PuzzleCameraController::Start() {
+  // The scene's own framing, for puzzles whose flow never zooms (a zoom's end frames again).
+  KeepInReach(transform().position());
 }
 
 void PuzzleCameraController::OnDestroy() {
@@ -90,6 +96,7 @@ Host::Routine PuzzleCameraController::ZoomTo(float orthographicSize, Host::Vecto
                                              std::function<void()> callback) {
   Host::Handle<PuzzleCameraController> self(this);
   if (Host::CameraPanAndZoom* pz = _panAndZoom.Get()) pz->SetEnabled(false);
+  ReleaseReach();  // the zoom may head anywhere; the new framing sets the reach again
   if (Host::CameraController2D* c = _cameraController.Get()) c->ChangeViewSize(orthographicSize, duration, Host::Ease::InOutQuad);
   const Host::Vector3 from = transform().position();
   // The camera's own move: the default ease (out-quad), no snapping.
@@ -109,7 +116,33 @@ Host::Routine PuzzleCameraController::ZoomTo(float orthographicSize, Host::Vecto
     pz->SetEnabled(true);
     if (const Host::Camera* camera = gameObject()->GetComponent<Host::Camera>()) pz->CenterOnCamera(*camera, 1);
   }
+  KeepInReach(worldPosition);
   if (callback) callback();
+}
+
+void PuzzleCameraController::KeepInReach(Host::Vector3 framed) {
+  // Mended: nothing limited the pan, so the board could be dragged under the clue panel or out of
+  // view for good.
+  const Host::Camera* camera = gameObject()->GetComponent<Host::Camera>();
+  if (!camera) return;
+  auto* bounds = gameObject()->GetComponent<Host::CameraNumericBoundaries>();
+  if (!bounds) bounds = gameObject()->AddComponent<Host::CameraNumericBoundaries>();
+  if (bounds->useNumericBoundaries && !ownBoundaries_) return;  // the scene's own limits
+  ownBoundaries_ = true;
+  // The view's edges may go this far: the framed point then lies PanReach of a half extent off-centre.
+  const float halfHeight = camera->orthographicSize * (1 + PanReach);
+  const float halfWidth = camera->orthographicSize * camera->aspect() * (1 + PanReach);
+  bounds->useNumericBoundaries = true;
+  bounds->useLeftBoundary = bounds->useRightBoundary = bounds->useTopBoundary = bounds->useBottomBoundary = true;
+  bounds->leftBoundary = framed.x - halfWidth;
+  bounds->rightBoundary = framed.x + halfWidth;
+  bounds->bottomBoundary = framed.y - halfHeight;
+  bounds->topBoundary = framed.y + halfHeight;
+}
+
+void PuzzleCameraController::ReleaseReach() {
+  if (!ownBoundaries_) return;
+  if (auto* bounds = gameObject()->GetComponent<Host::CameraNumericBoundaries>()) bounds->useNumericBoundaries = false;
 }
 
 }  // namespace Velmora::Logic::Iso

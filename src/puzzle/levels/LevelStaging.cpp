@@ -71,6 +71,14 @@ void PostSequencerMessage(const std::string& message) {
   if (auto* runtime = Host::DialogueManager::Current()) runtime->SendSequencerMessage(message);
 }
 
+void PostStateMessage(const std::string& message) {
+  if (auto* runtime = Host::DialogueManager::Current()) runtime->sequencer().SendHoldingMessage(message);
+}
+
+void EndStateMessage(const std::string& message) {
+  if (auto* runtime = Host::DialogueManager::Current()) runtime->sequencer().EndHoldingMessage(message);
+}
+
 std::vector<Host::Sprite*> SpritesUnder(Host::GameObject* root) {
   return root ? root->GetComponentsInChildren<Host::Sprite>(true) : std::vector<Host::Sprite*>{};
 }

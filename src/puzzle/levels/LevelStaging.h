@@ -48,6 +48,10 @@ void StopConversation();
 void ShowActorPose(Dialogue::PuzzleActor* actor, const std::string& skeleton, const std::string& pose, float fadeSeconds = 0);
 // Posts a sequencer message for the authored sequences waiting on it.
 void PostSequencerMessage(const std::string& message);
+// A message naming a state that lasts (an animation has ended): a line that waits for it later goes
+// on at once, until EndStateMessage.
+void PostStateMessage(const std::string& message);
+void EndStateMessage(const std::string& message);
 
 // Every sprite on the object and its children (active or not), in hierarchy order.
 std::vector<Host::Sprite*> SpritesUnder(Host::GameObject* root);

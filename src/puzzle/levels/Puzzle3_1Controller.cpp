@@ -189,6 +189,7 @@ void Puzzle3_1Controller::FadeInExample1(const Params&) {
 void Puzzle3_1Controller::PlayExample1Animation(const Params&) {
   for (auto* example : {example1Veggies.Get(), example1Rope.Get()})
     if (example) example->StartAnimation();
+  LevelStaging::EndStateMessage("example 1 loop complete");
   StartCoroutine(WaitForLoops(example1Veggies, example1Rope, "example 1 loop complete"));
 }
 
@@ -226,7 +227,8 @@ Host::Routine Puzzle3_1Controller::WaitForLoops(Host::Handle<Puzzle3_1Instructio
   do {
     co_yield nullptr;
   } while ((a && !a->hasCompletedLoop) || (b && !b->hasCompletedLoop));
-  LevelStaging::PostSequencerMessage(message);
+  // A state message: the loop has been seen once, whenever the line that waits for it starts.
+  LevelStaging::PostStateMessage(message);
 }
 
 Host::Routine Puzzle3_1Controller::FadeInScentMarkedObjects() {
@@ -253,6 +255,7 @@ Host::Routine Puzzle3_1Controller::PlayExample2() {
     }
   for (auto* example : {example2Trash.Get(), example2Fish.Get()})
     if (example) example->StartAnimation();
+  LevelStaging::EndStateMessage("example 2 loop complete");
   co_yield WaitForLoops(example2Trash, example2Fish, "example 2 loop complete");
 }
 

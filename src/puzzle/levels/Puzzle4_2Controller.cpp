@@ -295,14 +295,14 @@ Host::Routine Puzzle4_2Controller::MeltThenPost(std::string endedMessage) {
   }
   const auto melt = Host::Wait::Seconds(MeltDuration);
   co_yield melt;
-  Steps::PostSequencerMessage(endedMessage);
+  Steps::PostStateMessage(endedMessage);
 }
 
 void Puzzle4_2Controller::DoMosaicAnim(const std::string& endedMessage) {
   MosaicAnimationController* mosaic = mosaicAnimController.Get();
   if (!mosaic) {
     // Nothing to play: the conversation waiting on the message still goes on.
-    Steps::PostSequencerMessage(endedMessage);
+    Steps::PostStateMessage(endedMessage);
     return;
   }
   Host::Handle<Puzzle4_2Controller> self(this);
@@ -315,19 +315,27 @@ void Puzzle4_2Controller::FadeMosaicToPrisonImage(const std::string& endedMessag
   if (MosaicAnimationController* mosaic = mosaicAnimController.Get()) mosaic->Fade(0, PrisonFadeDuration);
   Host::Sprite* prison = prisonCampSprite.Get();
   if (!prison) {
-    Steps::PostSequencerMessage(endedMessage);
+    Steps::PostStateMessage(endedMessage);
     return;
   }
   prison->gameObject()->SetActive(true);
   prison->color.a = 0;
-  Host::Tweens::Fade(*prison, 1, PrisonFadeDuration).OnComplete(Host::Action([endedMessage] { Steps::PostSequencerMessage(endedMessage); }));
+  Host::Tweens::Fade(*prison, 1, PrisonFadeDuration).OnComplete(Host::Action([endedMessage] { Steps::PostStateMessage(endedMessage); }));
 }
 
 void Puzzle4_2Controller::OnFadeInWeekSigns(const Params& p) { FadeSigns(FloatAt(p, 0), FloatAt(p, 1), weeksCanvasGroup.Get(), weekSigns); }
 void Puzzle4_2Controller::OnFadeInDistanceSigns(const Params& p) {
   FadeSigns(FloatAt(p, 0), FloatAt(p, 1), distancesCanvasGroup.Get(), distanceSigns);
 }
-void Puzzle4_2Controller::OnDoMeltAnim(const Params& p) { DoMeltAnim(StringAt(p, 0)); }
-void Puzzle4_2Controller::OnDoMosaicAnim(const Params& p) { DoMosaicAnim(StringAt(p, 0)); }
+// The ended messages are state messages: an animation with nothing to play ends inside its own custom
+// action, before the WaitForMessage after it on the same line has started.
+void Puzzle4_2Controller::OnDoMeltAnim(const Params& p) {
+  Steps::EndStateMessage(StringAt(p, 0));
+  DoMeltAnim(StringAt(p, 0));
+}
+void Puzzle4_2Controller::OnDoMosaicAnim(const Params& p) {
+  Steps::EndStateMessage(StringAt(p, 0));
+  DoMosaicAnim(StringAt(p, 0));
+}
 
 }  // namespace Velmora::Puzzle

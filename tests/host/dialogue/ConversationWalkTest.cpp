@@ -2,6 +2,8 @@
 // message waits, commands that stay active, and starts that replace a running conversation.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/core/Log.h"
 #include "host/dialogue/DialogueDatabase.h"
 #include "host/objects/GameObject.h"
@@ -187,6 +189,64 @@ TEST_F(ConversationWalkTest, ContinuesFromInsideALineWaitForTheNextUpdateSoALoop
             (std::vector<std::string>{"close", "end Loop", "after stop"}));
   EXPECT_EQ(manager.sequencer().RunningCount(), 0u);
   manager.Update(Testing::FrameStep);
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial locked for good: the board was won while the line before the wait was showing, and the
+// wait for the win then started after the win's message had gone by.
+TEST_F(ConversationWalkTest, ALineWaitingForAStateThatAlreadyHoldsGoesOnAtOnce) {
+  auto waits = Host::DialogueDatabase::Parse(R"json({"conversations": [{"id": 6, "title": "Waits", "entries": [
+      {"id": 0, "text": "before", "links": [1]},
+      {"id": 1, "text": "wait", "sequence": "WaitForMessage(Won); Continue()@Message(Won)", "links": [2]},
+      {"id": 2, "text": "after"}]}]})json",
+                                             "inline");
+  ASSERT_TRUE(waits);
+  manager.AddDatabase(waits);
+  struct Case {
+    const char* name;
+    std::function<void(Host::Sequencer&)> beforeTheWait, duringTheWait;
+    bool goesOn;
+  };
+  const auto none = [](Host::Sequencer&) {};
+  const Case cases[] = {
+      {"held before the line", [](Host::Sequencer& s) { s.SendHoldingMessage("Won"); }, none, true},
+      {"held while it waits", none, [](Host::Sequencer& s) { s.SendHoldingMessage("Won"); }, true},
+      {"held, then over before the line",
+       [](Host::Sequencer& s) {
+         s.SendHoldingMessage("Won");
+         s.EndHoldingMessage("Won");
+       },
+       none, false},
+      {"an event sent before the line", [](Host::Sequencer& s) { s.SendMessage("Won"); }, none, false},
+      {"another state held", [](Host::Sequencer& s) { s.SendHoldingMessage("Lost"); }, none, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Host::Sequencer& sequencer = manager.sequencer();
+    sequencer.EndHoldingMessage("Won");
+    sequencer.EndHoldingMessage("Lost");
+    ASSERT_TRUE(manager.StartConversation("Waits"));
+    c.beforeTheWait(sequencer);
+    manager.Update(Testing::FrameStep);
+    manager.ContinueConversation();
+    ASSERT_EQ(manager.CurrentConversationState()->subtitle.dialogueEntry->id, 1);
+    c.duringTheWait(sequencer);
+    const auto shown = [&] {
+      const Host::ConversationState* state = manager.CurrentConversationState();
+      return state && state->subtitle.dialogueEntry ? state->subtitle.dialogueEntry->id : -1;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+      if (shown() == 1) manager.ContinueConversation();  // the player's taps: ignored while the wait holds the line
+      manager.Update(Testing::FrameStep);
+    }
+    EXPECT_EQ(shown(), c.goesOn ? 2 : 1);
+    EXPECT_EQ(sequencer.IsWaitingForMessage(), !c.goesOn);
+    manager.StopConversation();
+  }
   EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
 }
 

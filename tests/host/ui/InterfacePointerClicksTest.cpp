@@ -4,6 +4,7 @@
 
 #include "host/input/EventSystem.h"
 #include "host/input/Input.h"
+#include "host/input/PointerOverInterface.h"
 #include "host/input/Screen.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
@@ -103,6 +104,38 @@ TEST_F(InterfacePointerClicksTest, ACoveringElementOrAnInactiveButtonTakesTheCli
   EXPECT_EQ(clicks, 0) << "hidden while pressed";
   button->gameObject()->SetActive(true);
   EXPECT_EQ(Run({{At(TouchPhase::Began, {400, 300})}, {At(TouchPhase::Ended, {400, 300})}}), 1);
+}
+
+// A click on the debug options panel also advanced the dialogue under it: the panel drawn over
+// everything covers the interface's buttons, and only where it lies.
+TEST_F(InterfacePointerClicksTest, APressOnTheOverlayPanelDoesNotReachTheButtonUnderIt) {
+  PointerOverInterface::SetOverlayQuery([](Vector2 at) { return at.x < 420; });
+  EXPECT_EQ(Run({{At(TouchPhase::Began, {400, 300})}, {At(TouchPhase::Ended, {400, 300})}}), 0) << "under the panel";
+  script->Add({At(TouchPhase::Began, {400, 300})});
+  Frame();
+  EXPECT_TRUE(PointerOverInterface::IsOver(0)) << "the board hears nothing either";
+  script->Add({At(TouchPhase::Ended, {400, 300})});
+  Frames(2);
+  EXPECT_EQ(Run({{At(TouchPhase::Began, {440, 300})}, {At(TouchPhase::Ended, {440, 300})}}), 1) << "beside the panel";
+  PointerOverInterface::SetOverlayQuery(nullptr);
+  EXPECT_EQ(Run({{At(TouchPhase::Began, {400, 300})}, {At(TouchPhase::Ended, {400, 300})}}), 2) << "panel closed";
+}
+
+// The canvas drawn on top takes the press, by the layer table, not by which canvas came last.
+TEST_F(InterfacePointerClicksTest, TheCanvasOnTheHigherLayerTakesThePressWhicheverCameLast) {
+  canvasObject->GetComponent<Canvas>()->sortingLayerName = "Modal";
+  auto* hud = world->CreateObject("HUD");
+  auto* hudCanvas = hud->AddComponent<Canvas>();
+  hudCanvas->sortingLayerName = "HUD";
+  auto* bar = world->CreateObject("Bar", &hud->transform());
+  bar->AddComponent<RectTransform>()->sizeDelta = {800, 600};
+  bar->AddComponent<Image>();
+  EXPECT_EQ(Run({{At(TouchPhase::Began, {400, 300})}, {At(TouchPhase::Ended, {400, 300})}}), 1) << "the HUD lies below";
+  hudCanvas->sortingLayerName = "Loading";
+  EXPECT_EQ(Run({{At(TouchPhase::Began, {400, 300})}, {At(TouchPhase::Ended, {400, 300})}}), 1) << "a loading screen covers it";
+  hudCanvas->sortingLayerName = "Modal";
+  hudCanvas->sortingOrder = -1;
+  EXPECT_EQ(Run({{At(TouchPhase::Began, {400, 300})}, {At(TouchPhase::Ended, {400, 300})}}), 2) << "a lower order on the same layer";
 }
 
 TEST_F(InterfacePointerClicksTest, AButtonDestroyedWhilePressedIsForgotten) {

@@ -79,22 +79,30 @@ TEST_F(VectorLines, DrawnThroughTheirOwnCameraAtTheirPixelWidth) {
   }
 }
 
-TEST_F(VectorLines, InterfaceLinesGoBetweenCanvasesByOrderAndWorldLinesBeforeThem) {
+// The travel screen's trail: a line on the map's layer, one order above the map canvas and one below
+// the traveller's, draws between them; a line on a world layer draws before both.
+TEST_F(VectorLines, LinesGoAmongCanvasesByLayerAndOrder) {
   MakeCamera("Main Camera", {0, 0, -10}, true);
   for (const auto& [name, order] : {std::pair{"Map", 0}, std::pair{"Traveller", 10}}) {
     auto* canvas = world->CreateObject(std::string(name) + " Canvas");
     canvas->AddComponent<Host::RectTransform>();
-    canvas->AddComponent<Host::Canvas>()->sortingOrder = order;
+    auto* c = canvas->AddComponent<Host::Canvas>();
+    c->sortingLayerName = "Loading";
+    c->sortingOrder = order;
     auto* image = world->CreateObject(name, &canvas->transform());
     image->AddComponent<Host::RectTransform>()->sizeDelta = {20, 20};
     image->AddComponent<Host::Image>();
   }
   auto* line = Host::VectorLine::Create("Trail", {{-3, 0, 0}, {3, 0, 0}}, 4);
+  line->SetSortingLayer("Loading");
   line->sortingOrder = 5;
-  line->Draw();
-  EXPECT_EQ(Sources(Host::SceneDrawList::BuildLabelled(*world, 200, 100)),
-            (std::vector<std::string>{"Image 'Map'", "VectorLine 'Trail'", "Image 'Traveller'"}));
-  line->Draw3D();
+  for (const bool inInterface : {true, false}) {
+    inInterface ? line->Draw() : line->Draw3D();
+    EXPECT_EQ(Sources(Host::SceneDrawList::BuildLabelled(*world, 200, 100)),
+              (std::vector<std::string>{"Image 'Map'", "VectorLine 'Trail'", "Image 'Traveller'"}))
+        << (inInterface ? "Draw" : "Draw3D");
+  }
+  line->SetSortingLayer("Board");
   EXPECT_EQ(Sources(Host::SceneDrawList::BuildLabelled(*world, 200, 100)),
             (std::vector<std::string>{"VectorLine 'Trail'", "Image 'Map'", "Image 'Traveller'"}));
 }

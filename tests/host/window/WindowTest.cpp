@@ -16,6 +16,8 @@
 #include "host/objects/GameObject.h"
 #include "host/sprites/Sprite.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
@@ -79,6 +81,61 @@ TEST_F(WindowTest, WorldDrawsByLayerThenOrderThenDepth) {
   const std::vector<std::string> expected = {"Sprite 'far'", "Sprite 'near'", "Sprite 'board -3'", "Sprite 'board 5'",
                                              "Sprite 'active'"};
   EXPECT_EQ(order, expected);
+}
+
+// One layer table orders the world and every canvas, whichever woke first, and a press goes to what
+// is drawn on top: the callout nested in the HUD over the dialogue panel, the settings over both,
+// the loading screen's sprite over all of them (a sprite takes no press; the test here is the draw).
+TEST_F(WindowTest, OneLayerTableOrdersWorldAndInterfaceAndPressesFollowIt) {
+  Host::Screen::SetSize(400, 300);
+  MakeCamera(5);
+  MakeSprite("rain", "red", "Weather", 0);
+  MakeSprite("fade", "red", "Loading", 0);
+  const auto canvas = [&](const char* name, const char* layer, Host::Transform* parent = nullptr) {
+    auto* object = world->CreateObject(name, parent);
+    auto* rect = object->AddComponent<Host::RectTransform>();
+    // A nested canvas covers its parent.
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    auto* c = object->AddComponent<Host::Canvas>();
+    c->sortingLayerName = layer;
+    c->overrideSorting = parent != nullptr;
+    return object;
+  };
+  // Lower-left anchored boxes, so positions are screen pixels.
+  const auto box = [&](const char* name, Host::GameObject* parent, Host::Vector2 at, Host::Vector2 size) {
+    auto* object = world->CreateObject(name, &parent->transform());
+    auto* rect = object->AddComponent<Host::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(at);
+    return object->AddComponent<Host::Image>();
+  };
+  auto* settings = canvas("Settings", "Modal");
+  box("Settings Panel", settings, {0, 0}, {100, 300});
+  auto* dialogue = canvas("Dialogue", "Dialogue");
+  box("Dialogue Panel", dialogue, {0, 0}, {400, 100});
+  auto* hud = canvas("HUD", "HUD");
+  box("Shelf", hud, {0, 0}, {200, 300});
+  auto* callout = canvas("Callout", "Callout", &hud->transform());
+  box("Remove", callout, {150, 50}, {40, 40});
+  box("Bar", hud, {0, 250}, {400, 50});
+  Frame();
+
+  const auto drawn = Sources(Host::SceneDrawList::BuildLabelled(*world, 400, 300));
+  const std::vector<std::string> expected = {"Sprite 'rain'",  "Image 'Shelf'",          "Image 'Bar'",  "Image 'Dialogue Panel'",
+                                             "Image 'Remove'", "Image 'Settings Panel'", "Sprite 'fade'"};
+  EXPECT_EQ(drawn, expected);
+  const struct {
+    Host::Vector2 at;
+    const char* top;
+  } presses[] = {{{170, 70}, "Remove"},      {{250, 50}, "Dialogue Panel"}, {{50, 50}, "Settings Panel"},
+                 {{150, 280}, "Bar"},        {{150, 200}, "Shelf"},          {{300, 200}, nullptr}};
+  for (const auto& p : presses) {
+    const Host::Graphic* top = Host::InterfaceRaycaster::RaycastTop(p.at);
+    EXPECT_EQ(top ? top->gameObject()->name : std::string("nothing"), p.top ? p.top : "nothing") << p.at.x << "," << p.at.y;
+  }
 }
 
 // The wheel: the world point under the pointer stays under it, and the view never leaves the camera's

@@ -21,7 +21,7 @@ using Testing::AssetIndex;
 enum class Ref {
   Template, Resource, Scene, StoryPuzzle, Board, Skeleton, Material, TravelPath, AudioConfig, Song,
   SoundGroup, Playlist, Conversation, StoryElement, AwarenessItem, Achievement, FramePath, ScentFrame,
-  ExtrasFrame, Font,
+  ExtrasFrame, Font, SortingLayer,
 };
 
 struct Kind {
@@ -54,6 +54,10 @@ const Kind& KindOf(Ref ref) {
       {Ref::ExtrasFrame, {"sprite", [](I x, S n) { return x.HasFrame("Extras", n); }}},
       // Texts are drawn with the one font the game ships; a label names it or leaves it empty.
       {Ref::Font, {"font", [](I, S n) { return n == "Default"; }}},
+      {Ref::SortingLayer, {"sorting layer", [](I x, S n) {
+         const auto& layers = x.Json("Project").at("sortingLayers");
+         return std::find(layers.begin(), layers.end(), n) != layers.end();
+       }}},
   };
   return kinds.at(ref);
 }
@@ -104,6 +108,11 @@ const std::vector<FieldRule>& FieldRules() {
       {"defaultSprite", Ref::ScentFrame}, {"matchedSprite", Ref::ScentFrame},
       {"matchedSourceSprite", Ref::ScentFrame}, {"unmatchedSourceSprite", Ref::ScentFrame},
       {"font", Ref::Font},
+      {"sortingLayerName", Ref::SortingLayer}, {"sortingLayer", Ref::SortingLayer},
+      {"tracerLineSortingLayer", Ref::SortingLayer}, {"antTileHighlightLayer", Ref::SortingLayer},
+      {"antIconHighlightLayer", Ref::SortingLayer}, {"bgInactiveSortingLayer", Ref::SortingLayer},
+      {"fgInactiveSortingLayer", Ref::SortingLayer}, {"nonActiveSortingLayer", Ref::SortingLayer},
+      {"activeSortingLayer", Ref::SortingLayer},
   };
   return rules;
 }
@@ -198,6 +207,9 @@ void WalkComponents(const AssetIndex& index, const std::string& file, const json
         out.Missing(file, "dialogue entry", conversation + "#" + std::to_string(entry));
     }
     for (const auto& slide : Member(f, "endGameImages")) out.Check(file, Ref::FramePath, Text(slide, "image"));
+    // Every canvas names its place in the one layer table (assets/Project.json), never a bare number:
+    // one without a layer would draw over everything.
+    if (type == "Canvas" && Text(f, "sortingLayerName").empty()) out.Fault(file, "a Canvas names no sorting layer");
     // The facts tab shows one item per awareness item of the configuration, in order.
     if (type == "FactsController" && Member(f, "factItems").size() != index.AwarenessItemCount())
       out.Fault(file, "FactsController lists " + std::to_string(Member(f, "factItems").size()) + " fact items for " +
@@ -411,6 +423,8 @@ TEST(AssetReferences, AWalkerNamesEachDanglingNameItMeets) {
       {WalkFieldRules, R"j({"achievements": ["Achievements/Nothing"], "tolvennFactsUnlocked": ["Awareness.Dodo"]})j", 2},
       {WalkFieldRules, R"j({"image": "./Thumb", "background": "Canvas/Background"})j", 0},
       {WalkComponents, R"j({"type": "Sprite", "fields": {"collection": "Board", "sprite": "no frame"}})j", 1},
+      {WalkComponents, R"j({"type": "Canvas", "fields": {"sortingOrder": 15}})j", 1},
+      {WalkFieldRules, R"j({"type": "Canvas", "fields": {"sortingLayerName": "Dialog"}})j", 1},
       {WalkComponents, R"j({"type": "SkeletonAnimation", "fields": {"skeletonData": "Skeletons/Nalweh", "body": "Nobody"}})j", 1},
       {WalkBoard, R"j({"puzzlePieces": [{"refName": "Chair"}], "solveConditions": [{"name": "Sofa"}, {"name": "Chair"}]})j", 1},
       {WalkDialogue, R"j({"conversations": [{"entries": [{"sequence": "NoCommand(1); Continue()"}]}]})j", 1},

@@ -184,3 +184,39 @@ TEST_F(TutorialPlaythrough, AMistakeAndTwoVerifiedPiecesInPartOneStayInTheSaveTh
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial locked for good: the board was solved while line 3 showed (the shelf is out there, and
+// the debug auto-solve works at any line), so line 4's wait for the win began after the win's message
+// had gone by and no tap moved the story on.
+TEST_F(TutorialPlaythrough, BoardSolvedWhileLineThreeShowsStillMovesTheStoryOn) {
+  ASSERT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+  auto* menu = world->FindObjectOfType<UI::MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  auto* newGame = menu->transform().root()->Find("Left Column/New Game")->gameObject()->GetComponent<Host::UIButton>();
+  ASSERT_TRUE(StepUntil([&] { return newGame->Press(); }, 10));
+  const auto line = [] {
+    auto* dialogue = Host::DialogueManager::Current();
+    const auto* state = dialogue && dialogue->IsConversationActive() ? dialogue->CurrentConversationState() : nullptr;
+    return state && state->subtitle.dialogueEntry && dialogue->LastConversationStarted() == "Tutorial Part 1"
+               ? state->subtitle.dialogueEntry->id
+               : -1;
+  };
+  // Tapped on only up to line 3.
+  ASSERT_TRUE(world->StepUntil(
+      [&] {
+        if (line() >= 0 && line() < 3) Host::DialogueManager::Current()->ContinueConversation();
+        return line() == 3;
+      },
+      60 * 60, Testing::FrameStep))
+      << Dump();
+  Engine()->AutoSolve();
+  Frames(120);  // the win's message is posted a second after the last piece
+  EXPECT_EQ(Count("PuzzleWon"), 1);
+  EXPECT_EQ(line(), 3) << "the line the player reads stays until tapped";
+  // The player's taps from here: line 4 no longer waits for a win that has already happened.
+  ASSERT_TRUE(StepUntil([] { return Playing("Tutorial 1.2"); }, 60)) << Dump();
+}
+
+}  // namespace

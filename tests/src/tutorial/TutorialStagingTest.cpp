@@ -221,6 +221,30 @@ TEST_F(TutorialDimming, ANamedCanvasGoesBelowTheDimAndTheRestAbove) {
   EXPECT_FALSE(dimmer->gameObject()->activeSelf());
 }
 
+// The dialogue and the piece callout lie on layers above the dim's: undimmed they keep their place
+// in the layer table (not pulled down onto the dim's layer), dimmed they go just below it, and they
+// come back to their own layer.
+TEST_F(TutorialDimming, ACanvasOnAHigherLayerKeepsItsPlaceUntilItIsDimmed) {
+  for (Host::Canvas* hud : {dimmer, clues, shelf}) hud->sortingLayerName = "HUD";
+  auto* dialogue = MakeCanvas("Dialogue", dimmer->gameObject(), 0);
+  dialogue->sortingLayerName = "Dialogue";
+  dimming->canvases.push_back({"Dialogue", Host::Handle<Host::Canvas>(dialogue)});
+  Start("Puzzles/Tutorial");
+  Bus::Broadcast<Velmora::Puzzle::PuzzleEngine, GameState>(GameState::Init);
+  Bus::Command<Tut::IDimGameWorld, std::vector<std::string>>({});
+  EXPECT_EQ(dialogue->sortingLayerName, "Dialogue");
+  EXPECT_EQ(dialogue->sortingOrder, 0);
+  EXPECT_EQ(clues->sortingOrder, 11) << "a canvas below the dim comes up";
+  Bus::Command<Tut::IDimGameWorld, std::vector<std::string>>({"Dialogue"});
+  EXPECT_EQ(dialogue->sortingLayerName, "HUD");
+  EXPECT_EQ(dialogue->sortingOrder, 9);
+  Bus::Command<Tut::IUnDimGameWorld>();
+  EXPECT_EQ(dialogue->sortingLayerName, "Dialogue");
+  EXPECT_EQ(dialogue->sortingOrder, 0);
+  EXPECT_EQ(clues->sortingLayerName, "HUD");
+  EXPECT_EQ(clues->sortingOrder, 3);
+}
+
 TEST_F(TutorialDimming, APieceAboveTheDimRemembersItsLayerOnce) {
   Start("Puzzles/Tutorial");
   Bus::Broadcast<Velmora::Puzzle::PuzzleEngine, GameState>(GameState::Init);
