@@ -96,8 +96,15 @@ void Puzzle4_2Controller::Disable() {
 }
 
 void Puzzle4_2Controller::InitializeCommonPuzzleState() {
-  const auto& grids = InstancesTracker<Logic::Iso::FloorGrid>::Instances();
-  _gridHighlighter = std::make_unique<Logic::Iso::GridSectionHighlighter>(grids.empty() ? nullptr : grids.front());
+  // Mended: the walk-throughs counted their columns and rows on the scene's first floor grid, 4-1's
+  // smaller board, so they outlined the wrong columns of this board and the last week fell off it
+  // ("Target highlight position out of bounds"). They count on this puzzle's own board.
+  Logic::Iso::IsoGrid* board = targetGrid.Get();
+  if (!board) {
+    const auto& grids = InstancesTracker<Logic::Iso::FloorGrid>::Instances();
+    board = grids.empty() ? nullptr : grids.front();
+  }
+  _gridHighlighter = std::make_unique<Logic::Iso::GridSectionHighlighter>(board);
 }
 
 void Puzzle4_2Controller::InitializePuzzleNormally() {

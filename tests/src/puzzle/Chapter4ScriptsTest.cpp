@@ -165,9 +165,9 @@ TEST_F(Chapter4Stage, AWeekWalkThroughHighlightsTheColumnsFromTheLastOneSecondEa
   EXPECT_FALSE(two->CurrWeekAnimating().has_value());
   EXPECT_EQ(two->RunningWalkThroughs(), 0);
   ASSERT_EQ(highlighted.size(), 4u);
-  // Columns -1 .. -4 of the scene's first floor grid (Board 4-1, two columns wide, so -3 and -4
-  // fall outside it as the design counts them from the end).
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(highlighted[static_cast<std::size_t>(i)], 1 - i) << "sign " << i;
+  // Columns -1 .. -4 of 4-2's own board (four columns wide): its last column first, all on the board.
+  // They were counted on the scene's first floor grid, 4-1's two-column board, so -3 and -4 fell off it.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(highlighted[static_cast<std::size_t>(i)], 3 - i) << "sign " << i;
   for (int i = 0; i < 4; ++i) {
     const auto& post = two->weekSigns[static_cast<std::size_t>(i)].post;
     EXPECT_FLOAT_EQ(post->transform().localScale.x, 1) << "sign " << i;

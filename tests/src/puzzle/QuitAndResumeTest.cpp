@@ -107,6 +107,7 @@ TEST_F(QuitAndResume, a_board_saved_solved_is_won_as_it_resumes) {
 TEST_F(QuitAndResume, chapter_four_resumed_in_its_second_puzzle_highlights_on_its_own_board) {
   drawsBoards = true;
   ASSERT_NO_FATAL_FAILURE(StartPuzzle("Puzzle 4.2"));
+  EXPECT_FALSE(Testing::LogMentions("Target highlight position out of bounds")) << "entered at 4-2\n" << Dump();
   ASSERT_NO_FATAL_FAILURE(KillAndRestart());
   Host::Log::ClearCaptured();
   ASSERT_NO_FATAL_FAILURE(ContinueTo("Puzzle 4.2"));

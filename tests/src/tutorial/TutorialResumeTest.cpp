@@ -113,6 +113,55 @@ TEST_F(TutorialResume, part_one_closed_and_continued_stages_its_puppets_shelf_an
   ASSERT_TRUE(StepUntil([] { return In("Tutorial 1.2"); }, 60)) << Dump();
 }
 
+// Each part left at its waiting line, by the window's close button or a kill, comes back on its own
+// board staged as it was left: the puppets in their slots (Torvesa's name tag on the right), the hint
+// button as it stood. A kill in part 2 once reopened part 1's board; a close lost the puppets and the
+// hint button.
+struct LeftPart {
+  const char* puzzle;
+  const char* conversation;
+  const char* board;
+  bool killed;
+};
+const LeftPart LeftParts[] = {{"Tutorial 1.1", "Tutorial Part 1", "Tutorial Landmarks", false},
+                              {"Tutorial 1.1", "Tutorial Part 1", "Tutorial Landmarks", true},
+                              {"Tutorial 1.2", "Tutorial Part 2", "Tutorial Mounds", false},
+                              {"Tutorial 1.2", "Tutorial Part 2", "Tutorial Mounds", true}};
+
+class TutorialLeftAndContinued : public TutorialResume, public ::testing::WithParamInterface<LeftPart> {};
+
+TEST_P(TutorialLeftAndContinued, comes_back_on_its_board_staged_as_it_was) {
+  const LeftPart& c = GetParam();
+  if (std::string(c.puzzle) == "Tutorial 1.1") {
+    ASSERT_NO_FATAL_FAILURE(NewGameToPartOne());
+  } else {
+    ASSERT_NO_FATAL_FAILURE(NewGameToPartTwo());
+  }
+  ASSERT_EQ(Engine()->CurrentPuzzle()->puzzleData->puzzleName, c.board);
+  Seconds(1);
+  const bool hintButton = HintButtonShown();
+  const auto nalweh = SlotOf("Nalweh");
+  const auto torvesa = SlotOf("Torvesa");
+  ASSERT_EQ(torvesa, Dialogue::DialogueSlot::RightPrimary);
+  if (c.killed) {
+    ASSERT_NO_FATAL_FAILURE(KillAndRestart());
+  } else {
+    ASSERT_NO_FATAL_FAILURE(CloseAndRestart());
+  }
+  ASSERT_NO_FATAL_FAILURE(ContinueTo(c.puzzle, c.conversation));
+  Seconds(1);
+  EXPECT_EQ(Engine()->CurrentPuzzle()->puzzleData->puzzleName, c.board) << "the part's own board";
+  EXPECT_EQ(HintButtonShown(), hintButton) << "the hint button as it was left";
+  EXPECT_EQ(SlotOf("Nalweh"), nalweh) << "the puppets are staged again";
+  EXPECT_EQ(SlotOf("Torvesa"), torvesa) << "Torvesa's name tag stands where it stood";
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherPartEitherWay, TutorialLeftAndContinued, ::testing::ValuesIn(LeftParts),
+                         [](const ::testing::TestParamInfo<LeftPart>& info) {
+                           return std::string(std::string(info.param.puzzle) == "Tutorial 1.1" ? "part_one" : "part_two") +
+                                  (info.param.killed ? "_killed" : "_closed");
+                         });
+
 TEST_F(TutorialResume, quitting_to_the_menu_in_part_two_does_not_solve_it) {
   ASSERT_NO_FATAL_FAILURE(NewGameToPartTwo());
   Host::Log::ClearCaptured();
