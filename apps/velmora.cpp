@@ -13,6 +13,7 @@
 #include "host/storage/DataFolder.h"
 #include "host/storage/FileSafety.h"
 #include "host/storage/InstanceLock.h"
+#include "host/window/TrueTypeMetrics.h"
 #include "host/window/Window.h"
 #include "options/GameCommandLine.h"
 #include "services/TaggedModel.h"
@@ -32,23 +33,35 @@ int main(int argc, char** argv) {
   // Nothing reads the log back in a normal run; keeping every line would only grow memory.
   Host::Log::SetCapture(false);
   // One running game per data folder, so two copies can never overwrite each other's saves. The lock
-  // error has already been logged in plain words; this copy just leaves.
+  // error has already been logged in plain words; this copy just leaves. A folder nothing can write
+  // to needs no lock: the game plays there without saving, and the save pipeline says so once.
   const std::string dataFolder = Host::DataFolder::Resolve();
   Host::InstanceLock instanceLock;
-  if (!instanceLock.TryAcquire(dataFolder)) return 1;
+  const bool locked = instanceLock.TryAcquire(dataFolder);
+  if (!locked && !instanceLock.IsFolderReadOnly()) return 1;
   Host::DataFolder::Use(dataFolder);
-  // A kill in the middle of a save leaves its temporary file behind; with the lock held none is ours.
-  Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder);
-  Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder + "/" + Velmora::TaggedModel::Folder);
+  if (locked) {
+    // A kill in the middle of a save leaves its temporary file behind; with the lock held none is ours.
+    Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder);
+    Host::FileSafety::RemoveStaleTemporaries(instanceLock, dataFolder + "/" + Velmora::TaggedModel::Folder);
+  } else {
+    Host::DataFolder::MarkReadOnly(instanceLock.error());
+  }
   // Analytics events stay on this machine, as JSON lines in the data folder.
   Host::Analytics::Install(std::make_shared<Host::LocalFileAnalytics>(dataFolder));
 
+  // Texts are laid out with the font's own measures, headless too, so both lay a label out alike.
+  Host::TrueTypeMetrics::Install();
   Host::World world;
   world.SetClockSpeed(options.timeScale);
   bool headless = options.headless;
+  // Said here, once the options are known to start a game: --help, --version and a refused option end
+  // before this and never mention the display.
   if (!headless && !Host::WindowOptions::DisplayPresent()) {
-    Host::Log::Info("No display found; running headless.");
+    std::cout << "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set); running headless." << std::endl;
     headless = true;
+    // As if --headless was given: a board or story run prints its log.
+    options.board.headless = true;
   }
   // Headless runs draw only for a screenshot, into an offscreen window.
   const bool drawing = !headless || !options.window.screenshotPath.empty();

@@ -1,6 +1,7 @@
 # Shared by ./play and ./check: quiet configure and build steps. Sourced, not run.
 
-# All cores unless VELMORA_JOBS says otherwise (handy on a shared machine).
+# All cores unless VELMORA_JOBS says otherwise (handy on a shared machine): the parallel compile jobs of
+# ./play and ./check, and the parallel tests of ./check.
 velmora_jobs() {
   echo "${VELMORA_JOBS:-$(nproc)}"
 }
@@ -24,7 +25,12 @@ velmora_configure() {
 }
 
 # velmora_build BUILD_DIR [targets...]
+# A build configured with CMAKE_RULE_MESSAGES=ON (./play's) keeps its progress on one line, rewritten in
+# place on a terminal and every tenth elsewhere; diagnostics pass through whole either way.
 velmora_build() {
+  # The filter below must not hide the build's own failure, whatever the caller's options.
+  local -
+  set -o pipefail
   local dir="$1"
   shift
   local args=(--build "$dir" -j "$(velmora_jobs)")
@@ -35,7 +41,28 @@ velmora_build() {
   if grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$dir/CMakeCache.txt"; then
     args+=(-- -s)
   fi
-  if ! cmake "${args[@]}"; then
+  local status=0
+  if grep -q '^CMAKE_RULE_MESSAGES:[A-Z]*=ON$' "$dir/CMakeCache.txt"; then
+    local tty=0
+    [[ -t 1 ]] && tty=1
+    # Make prints "[ 45%] Building ..." and Ninja "[12/345] Building ...": both become one percentage.
+    cmake "${args[@]}" 2>&1 | awk -v tty="$tty" -v dir="$dir" '
+      function show(percent) {
+        if (tty) { printf "\rBuilding %s: %3d%%", dir, percent; open = 1 }
+        else if (percent >= mark) { printf "Building %s: %d%%\n", dir, percent; mark = (int(percent / 10) + 1) * 10 }
+        fflush()
+      }
+      /^\[ *[0-9]+%\]/ { match($0, /[0-9]+/); show(substr($0, RSTART, RLENGTH) + 0); next }
+      /^\[[0-9]+\/[0-9]+\]/ { split(substr($0, 2), n, /[\/\]]/); if (n[2] > 0) show(int(100 * n[1] / n[2])); next }
+      { if (open) { printf "\n"; open = 0 } print; fflush() }
+      END { if (open) printf "\n" }
+    ' || status=$?
+    # A build that had little to redo stops short of 100%: say that it has finished.
+    ((status != 0)) || echo "Building $dir: done."
+  else
+    cmake "${args[@]}" || status=$?
+  fi
+  if ((status != 0)); then
     echo "Building $dir failed." >&2
     return 1
   fi

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -18,12 +19,25 @@ constexpr const char* Footer =
     "  VELMORA_ASSETS     folder of the game's assets (default: the assets folder next to the\n"
     "                     executable or above it)\n"
     "  VELMORA_FONT_DIR   folder to look for the window's font in\n"
+    "  VELMORA_JOBS       parallel build jobs of ./play and ./check (default: every core)\n"
+    "\n"
+    "Without a display (neither DISPLAY nor WAYLAND_DISPLAY set) the game runs headless.\n"
     "\n"
     "In the window: drag pieces with the mouse or a finger, the wheel zooms about the pointer,\n"
     "Escape is the back key, closing the window quits.\n"
     "\n"
     "Example: velmora --board \"Moving Day\" --touches tests/fixtures/Input/MovingDay.json --headless\n"
     "         velmora --autoplay --headless --time-scale 8";
+
+// Mended: a range check passes NaN (every comparison with it is false), and a NaN or infinite clock or
+// stall limit made a run that never moved or never ended. Checked before the range, so both read alike.
+const CLI::Validator Finite(
+    [](std::string& text) -> std::string {
+      double value = 0;
+      if (CLI::detail::lexical_cast(text, value) && !std::isfinite(value)) return text + " is not a finite number";
+      return {};
+    },
+    "");
 
 struct Parser {
   CLI::App app{"Velmora: a story-driven isometric puzzle game.", "velmora"};
@@ -40,6 +54,7 @@ struct Parser {
     app.add_option("--time-scale", line.timeScale,
                    "Run every clock of the game N times faster (game time, real time, music), headless or in the window")
         ->type_name("N")
+        ->check(Finite)
         ->check(CLI::Range(0.001f, 100.0f));
     app.add_flag("--autoplay", line.autoplay,
                  "Play the story from the main menu to the end credits like a patient player; exit 0 at the end, "
@@ -47,6 +62,7 @@ struct Parser {
     app.add_option("--autoplay-stall-seconds", line.autoplayStallSeconds,
                    "Real seconds without story progress after which the autoplay gives up (default 120)")
         ->type_name("S")
+        ->check(Finite)
         ->check(CLI::PositiveNumber);
     app.add_option("--autoplay-loops", line.autoplayLoops,
                    "Play the story N times in one run, a New Game after each end (default 1)")
@@ -67,7 +83,7 @@ struct Parser {
     app.add_option("--screenshot-frames", line.window.screenshotFrames, "Frames before the screenshot (default 30)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
-    app.add_option("--window-size", windowSize, "Window size in pixels (default 1280x800)")->type_name("WxH");
+    app.add_option("--window-size", windowSize, "Window size in pixels (default 1280x800, made smaller to fit the display)")->type_name("WxH");
     app.add_flag("--mute", line.window.mute, "No sound");
   }
 };
@@ -114,6 +130,8 @@ std::optional<int> GameCommandLine::Parse(int argc, const char* const* argv, std
   }
   if (!parser.windowSize.empty() && !ParseSize(parser.windowSize, window.width, window.height))
     return fail(fmt::format("--window-size: '{0}' is not WIDTHxHEIGHT in pixels", parser.windowSize));
+  // A size asked for is kept, even one larger than the display.
+  if (!parser.windowSize.empty()) window.fitToDisplay = false;
   if (!board.board.empty() && boardNames) {
     // Names match as authored, case and spaces included, so the same name finds the same file everywhere.
     const auto names = boardNames();

@@ -7,6 +7,7 @@
 #include "host/audio/AudioLog.h"
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 
 namespace Host {
@@ -64,7 +65,7 @@ bool ReadList(const nlohmann::json& document, const char* key, std::string_view 
       }
       out.push_back(std::move(item));
     } catch (const std::exception& e) {
-      Log::ErrorFormat("Audio catalogue '{0}': {1}[{2}]: {3}", file, key, i, e.what());
+      Log::ErrorFormat("Audio catalogue '{0}': {1}[{2}]: {3}", file, key, i, JsonErrorText(e.what()));
       ok = false;
     }
   }

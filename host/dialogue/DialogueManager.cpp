@@ -1,6 +1,8 @@
 #include "host/dialogue/DialogueManager.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "host/core/Log.h"
 #include "host/dialogue/DialogueUI.h"
@@ -10,10 +12,16 @@ namespace Host {
 
 namespace {
 
-DialogueManager*& CurrentSlot() {
-  static DialogueManager* current = nullptr;
-  return current;
+// Every living runtime, the newest last. A runtime leaves wherever it stands, so one that goes
+// while a newer one lives leaves that one current, and the newest going hands back to the one before.
+std::vector<DialogueManager*>& Runtimes() {
+  static std::vector<DialogueManager*> runtimes;
+  return runtimes;
 }
+
+// Ends in a row that a start waits for: end listeners that start a conversation every time would
+// otherwise hold the start for ever.
+constexpr int MostChainedEnds = 32;
 
 // Counts a line show in progress for as long as it lives.
 struct ShowingScope {
@@ -24,17 +32,27 @@ struct ShowingScope {
 
 }  // namespace
 
-DialogueManager::DialogueManager() { CurrentSlot() = this; }
+DialogueManager::DialogueManager() { Runtimes().push_back(this); }
 
 DialogueManager::~DialogueManager() {
-  if (CurrentSlot() == this) CurrentSlot() = nullptr;
+  std::erase(Runtimes(), this);
   if (DialogueUI* ui = ui_.Get()) {
     ui->continueHandler = nullptr;
     ui->responseHandler = nullptr;
   }
 }
 
-DialogueManager* DialogueManager::Current() { return CurrentSlot(); }
+DialogueManager* DialogueManager::Current() { return Runtimes().empty() ? nullptr : Runtimes().back(); }
+
+void DialogueManager::AddDatabase(std::shared_ptr<const DialogueDatabase> database) {
+  master_.AddDatabase(std::move(database));
+  scripts_.Prune();
+}
+
+void DialogueManager::RemoveDatabase(const std::shared_ptr<const DialogueDatabase>& database) {
+  master_.RemoveDatabase(database);
+  scripts_.Prune();
+}
 
 DialogueUI* DialogueManager::ActiveDialogueUI() const { return ui_.Get(); }
 Transform* DialogueManager::CurrentActor() const { return actor_.Get(); }
@@ -77,9 +95,21 @@ bool DialogueManager::StartConversation(std::string_view title, Handle<Transform
     return false;
   }
   const std::string startTitle(title);  // `title` may point into the state that ends below
-  // The running conversation ends first, under its own title. Its end listeners may start yet
-  // another one; that one ends too, so this start is what runs.
-  for (int i = 0; i < 2 && active_; ++i) EndConversation();
+  // The running conversation ends first, under its own title. Its end listeners may start another
+  // one, whose listeners may start yet another: each ends in turn, so this start is what runs.
+  // Mended: only two ends were waited for, and a third conversation of such a chain was replaced
+  // without ever ending (its listeners never heard of it).
+  for (int ends = 0; active_; ++ends) {
+    if (ends == MostChainedEnds) {
+      Log::ErrorFormat(
+          "Dialogue: the end listeners of conversation \"{0}\" keep starting conversations; \"{1}\" is not started.",
+          lastStarted_, startTitle);
+      return false;
+    }
+    EndConversation();
+  }
+  scripts_.Prune();
+  walk_.clear();
 
   state_ = std::make_shared<ConversationState>();
   state_->database = database;
@@ -103,7 +133,18 @@ void DialogueManager::StopConversation() {
 
 void DialogueManager::ContinueConversation() {
   if (!active_ || showingResponses_ || sequencer_.IsWaitingForMessage()) return;
+  NoteOutsideInput();
   RequestContinue();
+}
+
+void DialogueManager::SendSequencerMessage(std::string_view message) {
+  NoteOutsideInput();
+  sequencer_.SendMessage(message);
+}
+
+void DialogueManager::NoteOutsideInput() {
+  // While a line is shown or its sequence runs, a call comes from the conversation itself.
+  if (showing_ == 0) walk_.clear();
 }
 
 void DialogueManager::RequestContinue() {
@@ -127,6 +168,7 @@ void DialogueManager::ChooseResponse(int index) {
   }
   const std::shared_ptr<ConversationState> hold = state_;
   showingResponses_ = false;
+  NoteOutsideInput();
   const std::uint64_t generation = generation_;
   if (DialogueUI* ui = ui_.Get()) Guard("the dialogue UI's HideResponses", [&] { ui->HideResponses(); });
   if (generation != generation_) return;
@@ -151,7 +193,7 @@ void DialogueManager::Update(float dt) {
 std::string DialogueManager::DescribeCurrentLine() const {
   if (!active_ || !state_ || !state_->conversation) return "no conversation";
   const DialogueEntry* entry = state_->subtitle.dialogueEntry;
-  return Format("conversation \"{0}\" entry {1}", state_->conversation->title, entry ? entry->id : -1);
+  return DialogueScriptCache::Describe(state_->database.get(), *state_->conversation, entry ? entry->id : -1);
 }
 
 CharacterInfo DialogueManager::MakeCharacterInfo(int actorId) const {
@@ -167,6 +209,13 @@ CharacterInfo DialogueManager::MakeCharacterInfo(int actorId) const {
 }
 
 void DialogueManager::ShowEntry(const DialogueEntry& entry) {
+  // Mended: a round of links walked by the conversation itself (in Never mode, or by Continue()
+  // commands) went on for ever, a line per frame, and the story never went on.
+  if (std::find(walk_.begin(), walk_.end(), entry.id) != walk_.end()) {
+    EndRound(entry);
+    return;
+  }
+  walk_.push_back(entry.id);
   const std::uint64_t generation = ++generation_;
   continuePending_ = false;
   showingResponses_ = false;
@@ -189,10 +238,9 @@ void DialogueManager::ShowEntry(const DialogueEntry& entry) {
   for (int link : entry.links) {
     const DialogueEntry* next = conversation.FindEntry(link);
     if (!next) continue;
-    const std::string where =
-        Format("conversation \"{0}\" entry {1} conditions", conversation.title, next->id);
-    if (!lua_.IsTrue(next->conditions, where)) continue;
+    const bool open = scripts_.AreConditionsTrue(state->database, conversation, *next);
     if (generation != generation_) return;
+    if (!open) continue;
     Response response{next, next->menuText.empty() ? next->text : next->menuText, true};
     const DialogueActor* speaker = state->database->FindActor(next->actor);
     if (!speaker) speaker = master_.FindActor(next->actor);
@@ -200,13 +248,22 @@ void DialogueManager::ShowEntry(const DialogueEntry& entry) {
   }
   if (generation != generation_) return;
 
-  lua_.Run(entry.script, DescribeCurrentLine() + " script");
+  scripts_.RunScript(state->database, conversation, entry);
   if (generation != generation_) return;
   Guard("the line event", [&] { conversationLine.Invoke(state->subtitle); });
   if (generation != generation_) return;
   if (DialogueUI* ui = ui_.Get()) Guard("the dialogue UI's ShowSubtitle", [&] { ui->ShowSubtitle(&state->subtitle); });
   if (generation != generation_) return;
   sequencer_.Play(entry.sequence, DescribeCurrentLine());
+}
+
+void DialogueManager::EndRound(const DialogueEntry& entry) {
+  std::string round;
+  for (auto it = std::find(walk_.begin(), walk_.end(), entry.id); it != walk_.end(); ++it) round += Format("{0} -> ", *it);
+  round += Format("{0}", entry.id);
+  Log::ErrorFormat("Dialogue: {0} goes round entries {1} with nothing from the player in between; the conversation ends.",
+                   DescribeCurrentLine(), round);
+  EndConversation();
 }
 
 void DialogueManager::HideCurrentSubtitle() {

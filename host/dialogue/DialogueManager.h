@@ -9,6 +9,15 @@
 // closes, and conversationEnded carries the title; IsConversationActive is already false then, so a
 // listener may start the next conversation.
 //
+// Conditions and scripts are compiled once per loaded database (DialogueScriptCache). A failing one
+// is one error line naming the database, conversation and entry: a condition then counts as false,
+// a script's line still shows, and a conversation that runs out of ways on ends as any other, with
+// conversationEnded, so whoever waits for it goes on.
+//
+// A conversation that comes back to a line it showed with nothing from outside in between (the
+// player's continue or choice, or a sequencer message the game posts) would go round for ever: the
+// runtime logs the entries of the round and ends it.
+//
 // Moving on: ContinueConversation moves to the next line at once when called from outside the
 // runtime, and at the next Update when called while a line is being shown (from a script, an event
 // or a sequencer command), so a conversation never recurses into itself. In ContinueButtonMode Never a
@@ -21,10 +30,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/core/Event.h"
 #include "host/dialogue/ContinueButtonMode.h"
 #include "host/dialogue/ConversationState.h"
+#include "host/dialogue/DialogueScriptCache.h"
 #include "host/dialogue/MasterDatabase.h"
 #include "host/dialogue/Sequencer.h"
 #include "host/lua/LuaState.h"
@@ -42,14 +53,16 @@ class DialogueManager {
   DialogueManager(const DialogueManager&) = delete;
   DialogueManager& operator=(const DialogueManager&) = delete;
 
-  // The runtime constructed last and still alive; null when there is none.
+  // The runtime constructed last of those still alive; null when there is none. The living runtimes
+  // form a stack: when the newest goes, the one before it is current again.
   static DialogueManager* Current();
 
   MasterDatabase& masterDatabase() { return master_; }
   const MasterDatabase& masterDatabase() const { return master_; }
-  void AddDatabase(std::shared_ptr<const DialogueDatabase> database) { master_.AddDatabase(std::move(database)); }
-  void RemoveDatabase(const std::shared_ptr<const DialogueDatabase>& database) { master_.RemoveDatabase(database); }
+  void AddDatabase(std::shared_ptr<const DialogueDatabase> database);
+  void RemoveDatabase(const std::shared_ptr<const DialogueDatabase>& database);
   LuaState& Lua() { return lua_; }
+  DialogueScriptCache& scripts() { return scripts_; }
   Sequencer& sequencer() { return sequencer_; }
 
   // The UI lines are shown on from now on; empty: none (lines still play, unseen).
@@ -57,7 +70,8 @@ class DialogueManager {
   DialogueUI* ActiveDialogueUI() const;
 
   // Starts the conversation with this title at entryId (-1: its first entry). A conversation that is
-  // running ends first. An unknown title or entry logs one error and starts nothing.
+  // running ends first, and so does any that its end listeners start in turn. An unknown title or
+  // entry logs one error and starts nothing; so do end listeners that never stop starting new ones.
   bool StartConversation(std::string_view title, Handle<Transform> actor = {}, Handle<Transform> conversant = {},
                          int entryId = -1);
   void StopConversation();
@@ -67,7 +81,7 @@ class DialogueManager {
   void RequestContinue();
   // Index into the player's responses of the current line; refused when none are being shown.
   void ChooseResponse(int index);
-  void SendSequencerMessage(std::string_view message) { sequencer_.SendMessage(message); }
+  void SendSequencerMessage(std::string_view message);
   // Runs the sequencer, then any continue that is due.
   void Update(float dt);
 
@@ -83,7 +97,7 @@ class DialogueManager {
   ContinueButtonMode continueButtonMode() const { return continueMode_; }
   void SetContinueButtonMode(ContinueButtonMode mode) { continueMode_ = mode; }
 
-  // "conversation "Intro" entry 12": the current line, for log lines.
+  // "database "Dialogue/Chapter 1" conversation "Intro" entry 12": the current line, for log lines.
   std::string DescribeCurrentLine() const;
 
   Event<Transform*> conversationStarted;
@@ -96,12 +110,17 @@ class DialogueManager {
   void EndConversation();
   // The UI's HideSubtitle for the line being left.
   void HideCurrentSubtitle();
+  // Something from outside the runtime moved the conversation on: the lines shown so far are no round.
+  void NoteOutsideInput();
+  // Ends the conversation that came back to `entry`, after one error line naming the round.
+  void EndRound(const DialogueEntry& entry);
   CharacterInfo MakeCharacterInfo(int actorId) const;
   template <class F>
   void Guard(std::string_view what, F&& call);
 
   MasterDatabase master_;
   LuaState lua_;
+  DialogueScriptCache scripts_{lua_};  // after lua_: it lets go of its chunks first
   Sequencer sequencer_{this};
   Handle<DialogueUI> ui_;
   Handle<Transform> actor_;
@@ -114,6 +133,7 @@ class DialogueManager {
   bool continuePending_ = false;
   int showing_ = 0;             // depth of line shows in progress; a continue then waits for Update
   std::uint64_t generation_ = 0;  // changes with every line shown and every end
+  std::vector<int> walk_;         // entries shown since the last input from outside, in order
 };
 
 }  // namespace Host

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 
 namespace Host {
@@ -17,6 +19,38 @@ struct Tables {
   std::vector<std::string> sortingLayers{"Default"};
 };
 
+// Every value is read at its place, so an error names it ("tags[2]: type must be string"). Nothing
+// is taken unless the whole file reads.
+void ReadProject(const nlohmann::json& project, Tables& tables) {
+  Tables read = tables;
+  try {
+    for (const auto& tag : ReadListAt(project, "tags", [](const nlohmann::json& t) { return t.get<std::string>(); }))
+      if (std::find(read.tags.begin(), read.tags.end(), tag) == read.tags.end()) read.tags.push_back(tag);
+    if (const auto layers = project.find("layers"); layers != project.end()) {
+      if (!layers->is_object()) throw std::invalid_argument("layers: must be an object of layer numbers");
+      for (const auto& [index, name] : layers->items()) {
+        std::size_t used = 0;
+        int i = -1;
+        try {
+          i = std::stoi(index, &used);
+        } catch (const std::exception&) {
+        }
+        if (index.empty() || used != index.size())
+          throw std::invalid_argument("layers: '" + index + "' is not a layer number");
+        const auto layerName = ReadAt("layers." + index, [&] { return name.get<std::string>(); });
+        if (i >= 0 && i < 32) read.layers[static_cast<std::size_t>(i)] = layerName;
+      }
+    }
+    if (project.contains("sortingLayers"))
+      read.sortingLayers =
+          ReadListAt(project, "sortingLayers", [](const nlohmann::json& l) { return l.get<std::string>(); });
+  } catch (const std::exception& e) {
+    Log::ErrorFormat("Project.json: {0}", JsonErrorText(e.what()));
+    return;
+  }
+  tables = std::move(read);
+}
+
 Tables& State() {
   static Tables tables;
   static StaticReset reset([] { tables = Tables{}; });
@@ -25,24 +59,7 @@ Tables& State() {
     tables.layers[0] = "Default";
     tables.layers[2] = "Ignore Raycast";
     tables.layers[5] = "UI";
-    if (auto json = Resources::LoadJson("Project")) {
-      try {
-        // Keep the looked-up values alive for the loops: ranging over a temporary's items() dangles.
-        const nlohmann::json tags = json->value("tags", nlohmann::json::array());
-        const nlohmann::json layers = json->value("layers", nlohmann::json::object());
-        for (const auto& t : tags) {
-          const auto tag = t.get<std::string>();
-          if (std::find(tables.tags.begin(), tables.tags.end(), tag) == tables.tags.end()) tables.tags.push_back(tag);
-        }
-        for (const auto& [index, name] : layers.items()) {
-          const int i = std::stoi(index);
-          if (i >= 0 && i < 32) tables.layers[static_cast<std::size_t>(i)] = name.get<std::string>();
-        }
-        if (json->contains("sortingLayers")) tables.sortingLayers = (*json)["sortingLayers"].get<std::vector<std::string>>();
-      } catch (const std::exception& e) {
-        Log::ErrorFormat("Project.json: {0}", e.what());
-      }
-    }
+    if (auto json = Resources::LoadJson("Project")) ReadProject(*json, tables);
   }
   return tables;
 }

@@ -1,5 +1,7 @@
 #include "host/loop/Time.h"
 
+#include <algorithm>
+
 #include "host/loop/World.h"
 
 namespace Host::Time {
@@ -21,6 +23,11 @@ float timeScale() { return State() ? State()->timeScale : 1.0f; }
 void SetTimeScale(float scale) {
   if (auto* world = World::TryCurrent()) world->SetTimeScale(scale);
 }
-float maximumDeltaTime() { return State() ? State()->maximumDeltaTime : 1.0f / 3.0f; }
+// Mended: this gave the hitch clamp at the normal speed while the world lets sped-up frames through
+// (World::Step), so effects clamped to it (the loading screen's fades) slowed to a third of a second
+// per frame at --time-scale 32 and took more game time the faster the clock ran.
+float maximumDeltaTime() {
+  return State() ? State()->maximumDeltaTime * std::max(State()->clockSpeed, 1.0f) : 1.0f / 3.0f;
+}
 
 }  // namespace Host::Time

@@ -13,6 +13,8 @@ float realtimeSinceStartup();
 std::int64_t frameCount();
 float timeScale();
 void SetTimeScale(float scale);
+// The longest frame the clock lets through (its hitch clamp), sped up with the clock as the world's
+// own deltaTime is.
 float maximumDeltaTime();
 
 }  // namespace Host::Time

@@ -201,10 +201,17 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, L
       op->Fail("invalid scene name");
       return;
     }
-    auto json = Resources::LoadJson(resource);
-    if (!json) {
+    // One line for a missing scene (the resource's own "does not exist" would say it twice); a file
+    // that is not JSON has said where it breaks.
+    if (!Resources::Exists(resource)) {
       Log::ErrorFormat("Scene '{0}' could not be loaded: no scene of that name exists.", name);
       op->Fail("unknown scene");
+      return;
+    }
+    auto json = Resources::TryLoadJson(resource);
+    if (!json) {
+      Log::ErrorFormat("Scene '{0}' could not be loaded: its data is broken.", name);
+      op->Fail("broken scene");
       return;
     }
     const Scene scene = BuildScene(name, resource, *json, mode);

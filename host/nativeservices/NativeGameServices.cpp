@@ -6,6 +6,7 @@
 #include "host/nativeservices/NativeEvents.h"
 #include "host/nativeservices/NativeFileName.h"
 #include "host/nativeservices/NativeJsonFile.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 
 namespace Host {
@@ -79,15 +80,26 @@ void NativeGameServices::LoadAchievementDescriptions(DescriptionsCompletion comp
       return;
     }
     std::vector<NativeAchievementDescription> descriptions;
-    for (const auto& entry : (*json)["achievements"]) {
+    const auto& entries = (*json)["achievements"];
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const auto& entry = entries[i];
       if (!entry.is_object() || !entry.contains("identifier") || !entry["identifier"].is_string()) {
         Log::ErrorFormat("Native services: an achievement description in {0} has no identifier; it is skipped.",
                          settings_.achievementsAsset);
         continue;
       }
-      descriptions.push_back({entry["identifier"].get<std::string>(), entry.value("title", std::string{}),
-                              entry.value("achievedDescription", std::string{}),
-                              entry.value("unachievedDescription", std::string{})});
+      // A text that is not one skips its description (named by its place) instead of throwing out of
+      // the event that delivers the list.
+      try {
+        const auto text = [&entry](const char* key) {
+          return ReadAt(key, [&] { return entry.value(key, std::string{}); });
+        };
+        descriptions.push_back({entry["identifier"].get<std::string>(), text("title"), text("achievedDescription"),
+                                text("unachievedDescription")});
+      } catch (const std::exception& e) {
+        Log::ErrorFormat("Native services: {0}: achievements[{1}]: {2}; it is skipped.", settings_.achievementsAsset, i,
+                         e.what());
+      }
     }
     completion(descriptions, {});
   });

@@ -56,11 +56,7 @@ void RainEffect2D::Start() {
   line->sortingOrder = sortingOrder;
   line->Draw3D();
   line_ = Handle<VectorLine>(line);
-  drops_.resize(static_cast<std::size_t>(std::max(0, maxStreaks)));
-  for (Drop& drop : drops_) {
-    drop.offset = {Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f)};
-    drop.speed = Random::Range(0.8f, 1.2f);
-  }
+  GrowDrops(static_cast<std::size_t>(std::max(0, maxStreaks)));
   for (int i = 0; i < 4; ++i)
     if (!soundGroups[i].empty()) loops_[i] = SoundGroups::Play(soundGroups[i], 0, true);
   StepRain(0);
@@ -77,13 +73,24 @@ void RainEffect2D::StepRain(float dt) {
   ApplyVolumes();
   VectorLine* line = line_.Get();
   if (!line) return;
-  // The streaks cover the main camera's view; drops keep their place as a fraction of it.
+  // The streaks cover the whole screen as the main camera shows it (more than the view it frames
+  // when that is only part of the screen); drops keep their place as a fraction of it.
   const Camera* camera = Camera::main();
-  const float halfHeight = camera ? camera->orthographicSize : 5.0f;
-  const float halfWidth = halfHeight * (camera ? camera->aspect() : 16.0f / 9.0f);
-  const Vector3 centre = camera ? camera->transform().position() : Vector3{};
+  float halfHeight = camera ? camera->orthographicSize : 5.0f;
+  float halfWidth = halfHeight * (camera ? camera->aspect() : 16.0f / 9.0f);
+  Vector3 centre = camera ? camera->transform().position() : Vector3{};
+  if (camera && camera->pixelWidth() > 0 && camera->pixelHeight() > 0) {
+    const Vector3 low = camera->ScreenToWorldPoint({0, 0, 0});
+    const Vector3 high = camera->ScreenToWorldPoint({static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()), 0});
+    halfWidth = std::fabs(high.x - low.x) / 2;
+    halfHeight = std::fabs(high.y - low.y) / 2;
+    centre = {(low.x + high.x) / 2, (low.y + high.y) / 2, centre.z};
+  }
   const float slant = wind ? windSlant : 0.0f;
   const int visible = VisibleStreaks();
+  // Mended: the drops were sized once at Start while every step walks the current maxStreaks, so a
+  // later rise read past the end. New drops join where a fresh start would put them.
+  GrowDrops(static_cast<std::size_t>(visible));
   line->points3.resize(static_cast<std::size_t>(visible) * 2);
   const float height = 2 * halfHeight + streakLength;
   for (int i = 0; i < visible; ++i) {
@@ -97,6 +104,16 @@ void RainEffect2D::StepRain(float dt) {
     const float y = centre.y + halfHeight - drop.offset.y * height;
     line->points3[static_cast<std::size_t>(2 * i)] = {x, y, 0};
     line->points3[static_cast<std::size_t>(2 * i + 1)] = {x - slant * streakLength, y - streakLength, 0};
+  }
+}
+
+void RainEffect2D::GrowDrops(std::size_t count) {
+  if (drops_.size() >= count) return;
+  const std::size_t from = drops_.size();
+  drops_.resize(count);
+  for (std::size_t i = from; i < count; ++i) {
+    drops_[i].offset = {Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f)};
+    drops_[i].speed = Random::Range(0.8f, 1.2f);
   }
 }
 

@@ -72,6 +72,8 @@ class RainEffect2D : public Component {
     float speed = 1;
   };
   void ApplyVolumes();
+  // At least count drops, each new one at a random place and speed.
+  void GrowDrops(std::size_t count);
 
   std::vector<Drop> drops_;
   Handle<VectorLine> line_;

@@ -3,6 +3,7 @@
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
 #include "host/math/MathJson.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 
 namespace Host {
@@ -41,13 +42,17 @@ std::shared_ptr<Material> Material::Load(std::string_view path) {
   bool ok = json && json->is_object();
   if (ok) {
     try {
-      if (json->contains("shader")) material->shader = json->at("shader").get<std::string>();
+      // Each value is read at its place, so the error names it ("floats._Alpha: type must be number").
+      if (json->contains("shader"))
+        material->shader = ReadAt("shader", [&] { return json->at("shader").get<std::string>(); });
       if (json->contains("floats"))
-        for (const auto& [k, v] : json->at("floats").items()) material->SetFloat(k, v.get<float>());
+        for (const auto& [k, v] : json->at("floats").items())
+          material->SetFloat(k, ReadAt("floats." + k, [&] { return v.get<float>(); }));
       if (json->contains("colors"))
-        for (const auto& [k, v] : json->at("colors").items()) material->SetColor(k, v.get<Color>());
+        for (const auto& [k, v] : json->at("colors").items())
+          material->SetColor(k, ReadAt("colors." + k, [&] { return v.get<Color>(); }));
     } catch (const std::exception& e) {
-      Log::ErrorFormat("Material '{0}' could not be read: {1}", path, e.what());
+      Log::ErrorFormat("Material '{0}' could not be read: {1}", path, JsonErrorText(e.what()));
       ok = false;
     }
   }

@@ -8,29 +8,11 @@
 namespace Host {
 
 namespace {
-constexpr const char* LineTypeNames[] = {"Continuous", "Discrete", "Points"};
-constexpr const char* JoinsNames[] = {"Fill", "Weld", "None"};
-
-template <class E, std::size_t N>
-bool FromNames(std::string_view text, E& out, const char* const (&names)[N]) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (text == names[i]) {
-      out = static_cast<E>(i);
-      return true;
-    }
-  return false;
-}
-
 Handle<Camera>& LinesCamera() {
   static Handle<Camera> camera;
   return camera;
 }
 }  // namespace
-
-bool EnumFromText(std::string_view text, LineType& out) { return FromNames(text, out, LineTypeNames); }
-bool EnumFromText(std::string_view text, Joins& out) { return FromNames(text, out, JoinsNames); }
-const char* ToText(LineType type) { return LineTypeNames[static_cast<int>(type)]; }
-const char* ToText(Joins joins) { return JoinsNames[static_cast<int>(joins)]; }
 
 Vector3 Bezier(Vector3 p0, Vector3 c1, Vector3 c2, Vector3 p3, float t) {
   const float u = 1 - t;

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/EnumNames.h"
 #include "host/math/Color.h"
 #include "host/math/Vector.h"
 #include "host/objects/Handle.h"
@@ -29,11 +30,17 @@ namespace Host {
 class Camera;
 
 enum class LineType { Continuous, Discrete, Points };
+inline constexpr EnumNames<LineType, 3> LineTypeNames{{{
+    {LineType::Continuous, "Continuous"}, {LineType::Discrete, "Discrete"}, {LineType::Points, "Points"}}}};
+constexpr const auto& EnumNamesOf(LineType) { return LineTypeNames; }
 enum class Joins { Fill, Weld, None };
-bool EnumFromText(std::string_view text, LineType& out);
-bool EnumFromText(std::string_view text, Joins& out);
-const char* ToText(LineType type);
-const char* ToText(Joins joins);
+inline constexpr EnumNames<Joins, 3> JoinsNames{{{
+    {Joins::Fill, "Fill"}, {Joins::Weld, "Weld"}, {Joins::None, "None"}}}};
+constexpr const auto& EnumNamesOf(Joins) { return JoinsNames; }
+inline bool EnumFromText(std::string_view text, LineType& out) { return LineTypeNames.FromText(text, out); }
+inline bool EnumFromText(std::string_view text, Joins& out) { return JoinsNames.FromText(text, out); }
+inline const char* ToText(LineType type) { return LineTypeNames.NameOf(type); }
+inline const char* ToText(Joins joins) { return JoinsNames.NameOf(joins); }
 
 class VectorLine : public Renderer {
  public:

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/loop/World.h"
+#include "host/resources/JsonErrors.h"
 
 namespace Host {
 
@@ -107,9 +108,12 @@ std::optional<nlohmann::json> Resources::TryLoadJson(std::string_view path) {
   }
   auto text = LoadText(path, ".json");
   if (!text) return std::nullopt;
-  auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded()) {
-    Log::ErrorFormat("Resource '{0}' is not valid JSON.", path);
+  nlohmann::json parsed;
+  try {
+    parsed = nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The parser says where: "parse error at line 3, column 1: syntax error ...".
+    Log::ErrorFormat("Resource '{0}' is not valid JSON: {1}", path, JsonErrorText(e.what()));
     cache[key] = std::nullopt;
     return std::nullopt;
   }

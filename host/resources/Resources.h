@@ -21,6 +21,7 @@
 
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
+#include "host/resources/JsonErrors.h"
 #include "host/routines/AsyncOperation.h"
 
 namespace Host {
@@ -52,7 +53,9 @@ class Resources {
   static std::optional<nlohmann::json> TryLoadJson(std::string_view path);
   static std::optional<std::string> LoadText(std::string_view path, std::string_view extension);
 
-  // A typed asset read with from_json(const json&, T&); one shared object per path and type.
+  // A typed asset read with from_json(const json&, T&); one shared object per path and type. A file
+  // that cannot be read is reported once, naming the file and the place in it, and stays unread
+  // until the cache is cleared.
   template <class T>
   static std::shared_ptr<const T> Load(std::string_view path);
   // Completes at the start of the next frame.
@@ -89,7 +92,9 @@ std::shared_ptr<const T> Resources::Load(std::string_view path) {
     Reading reading(path);
     from_json(*json, *asset);
   } catch (const std::exception& e) {
-    Log::ErrorFormat("Resource '{0}' could not be read: {1}", path, e.what());
+    Log::ErrorFormat("Resource '{0}' could not be read: {1}", path, JsonErrorText(e.what()));
+    // Mended: a failed read was tried again (and logged again) by every later look at the asset.
+    cache[key] = nullptr;
     return nullptr;
   }
   cache[key] = asset;

@@ -1,8 +1,8 @@
 // How one serialisable field is read from scene JSON and copied by Instantiate.
 //
-// Plain values use their JSON form (nlohmann from_json); enums accept a number or, where the enum has
-// an EnumFromText overload, a name; references to objects and components are paths resolved once the
-// whole hierarchy exists ("Root/Child", "./Child", or {"ref": "Root/Child", "component": "Type"}).
+// Plain values use their JSON form (nlohmann from_json); enums take a name or a number of their table
+// (EnumNamesOf, host/core/EnumNames.h) and nothing else; object and component references are paths
+// resolved once the whole hierarchy exists ("Root/Child", "./Child", or {"ref": "Root/Child", ...}).
 //
 // A reference resolves after the rest of the build, when the vector or optional it was read into may
 // have been read again, resized or replaced. So a codec is handed a FieldSlot as well as the storage:
@@ -11,7 +11,9 @@
 // the slot, never the address.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -57,19 +59,24 @@ template <class M>
 struct FieldCodec {
   static void Read(M& out, const nlohmann::json& j, LoadContext& ctx, const FieldSlot<M>&) {
     if constexpr (std::is_enum_v<M>) {
+      static_assert(requires(M e) { EnumNamesOf(e).FromNumber(0, e); },
+                    "an enum that scene data holds needs its name table: EnumNamesOf(E) next to the enum");
+      const auto& names = EnumNamesOf(M{});
       if (j.is_string()) {
-        if constexpr (requires(M e) { EnumFromText(std::string_view{}, e); }) {
-          if (!EnumFromText(j.get<std::string>(), out)) ctx.Error("unknown name '" + j.get<std::string>() + "'");
-        } else {
-          ctx.Error("this enum takes a number");
-        }
+        if (!names.FromText(j.get<std::string>(), out))
+          ctx.Error("unknown name '" + j.get<std::string>() + "' (one of " + names.NameList() + ")");
         return;
       }
       if (!j.is_number_integer()) {
-        ctx.Error("expected a number");
+        ctx.Error("expected a name or a number");
         return;
       }
-      out = static_cast<M>(j.get<std::underlying_type_t<M>>());
+      // Mended: any integer used to be cast in, and the name lookups of logs and switches then read
+      // past their tables. Only the enum's own values are taken.
+      constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+      const bool beyondInt64 = j.is_number_unsigned() && j.get<std::uint64_t>() > largest;
+      if (beyondInt64 || !names.FromNumber(j.get<std::int64_t>(), out))
+        ctx.Error(j.dump() + " is not one of its values (" + names.NameList() + ")");
     } else {
       try {
         M value = j.get<M>();

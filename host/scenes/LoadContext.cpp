@@ -2,12 +2,13 @@
 
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
+#include "host/resources/JsonErrors.h"
 
 namespace Host {
 
 void LoadContext::Error(std::string_view reason) {
   ok_ = false;
-  Log::ErrorFormat("{0}: {1}: {2}", file_, place, reason);
+  Log::ErrorFormat("{0}: {1}: {2}", file_, place, JsonErrorText(reason));
 }
 
 LoadContext::FieldRead LoadContext::BeginFieldRead(const void* component, const std::string& field) {

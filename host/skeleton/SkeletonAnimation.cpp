@@ -18,7 +18,8 @@ void SkeletonAnimation::Describe(ComponentSchema<SkeletonAnimation>& s) {
       .Field("skin", &SkeletonAnimation::skin)
       .Field("animationName", &SkeletonAnimation::animationName)
       .Field("loop", &SkeletonAnimation::loop)
-      .Field("timeScale", &SkeletonAnimation::timeScale);
+      .Field("timeScale", &SkeletonAnimation::timeScale)
+      .Field("labelAnimationState", &SkeletonAnimation::labelAnimationState);
 }
 
 void SkeletonAnimation::Awake() {
@@ -143,7 +144,7 @@ void SkeletonAnimation::Apply() {
   if (auto* text = GetComponentInChildren<TextMesh>(true)) {
     text->SetEnabled(rendererEnabled_);
     text->color = text->color.WithAlpha(alpha_);
-    if (text->text != label_) {
+    if (labelAnimationState && text->text != label_) {
       text->text = label_;
       text->Commit();
     }

@@ -7,11 +7,14 @@
 //
 // Art-free drawing: the body is the Sprite on the same object, whose frame (in the skeleton's
 // collection) follows the animation and whose colour is the skin's tint with the skeleton's alpha;
-// a TextMesh on a child, when there is one, labels it "<body>: <animation>" ("<body>: setup" on the
-// empty animation). Without a Sprite the animation still runs, unseen.
+// a TextMesh on a child, when there is one, fades and hides with it and keeps its authored text (the
+// actor's name); with `labelAnimationState` set it names what plays instead, "<body>: <animation>"
+// ("<body>: setup" on the empty animation), a developer's aid a player never sees. Without a Sprite
+// the animation still runs, unseen.
 //
 // Scene fields: "skeletonData" (resource path), "body", "skin" (empty: the body's first),
-// "animationName" (started when it wakes; empty: the setup pose), "loop", "timeScale".
+// "animationName" (started when it wakes; empty: the setup pose), "loop", "timeScale",
+// "labelAnimationState".
 #pragma once
 
 #include <memory>
@@ -36,6 +39,7 @@ class SkeletonAnimation : public Component {
   std::string animationName;
   bool loop = true;
   float timeScale = 1;
+  bool labelAnimationState = false;
 
   // Queries. The animation state exists once the body has been found (when the component wakes).
   const SkeletonBody* Body() const { return body_; }
@@ -53,6 +57,7 @@ class SkeletonAnimation : public Component {
   bool IsRendererEnabled() const { return rendererEnabled_; }
   // The sprite frame the body shows now.
   const std::string& CurrentFrameName() const { return frame_; }
+  // "<body>: <animation>", what the label shows with labelAnimationState.
   const std::string& Label() const { return label_; }
 
   // Changes. Each returns false (and changes nothing) when it cannot apply: no animation state, an

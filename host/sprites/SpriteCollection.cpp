@@ -2,10 +2,12 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
 #include "host/math/MathJson.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 
 namespace Host {
@@ -25,6 +27,22 @@ std::map<std::string, std::shared_ptr<const SpriteCollection>, std::less<>>& Cac
   static std::map<std::string, std::shared_ptr<const SpriteCollection>, std::less<>> cache;
   static StaticReset reset([] { cache.clear(); });
   return cache;
+}
+
+// j[key] read as T at its place, or `fallback` when j has no such key.
+template <class T>
+T Value(const nlohmann::json& j, const char* key, T fallback) {
+  const auto found = j.find(key);
+  if (found == j.end()) return fallback;
+  return ReadAt(key, [&] { return found->template get<T>(); });
+}
+
+const nlohmann::json& ListOf(const nlohmann::json& j, const char* key) {
+  static const nlohmann::json none = nlohmann::json::array();
+  const auto found = j.find(key);
+  if (found == j.end()) return none;
+  if (!found->is_array()) throw std::invalid_argument(std::string(key) + ": must be a list");
+  return *found;
 }
 
 bool IsSafeName(std::string_view name) {
@@ -58,49 +76,61 @@ std::shared_ptr<SpriteCollection> SpriteCollection::FromJson(const std::string& 
   auto collection = std::make_shared<SpriteCollection>();
   collection->name = name;
   try {
-    collection->pixelsPerUnit = json.value("pixelsPerUnit", 100.0f);
+    collection->pixelsPerUnit = Value(json, "pixelsPerUnit", 100.0f);
     if (collection->pixelsPerUnit <= 0) {
       Log::ErrorFormat("{0}: pixelsPerUnit must be above 0; using 100.", source);
       collection->pixelsPerUnit = 100;
     }
-    for (const auto& f : json.value("frames", nlohmann::json::array())) {
-      SpriteFrame frame;
-      frame.name = f.at("name").get<std::string>();
-      frame.width = f.value("width", frame.width);
-      frame.height = f.value("height", frame.height);
-      const std::string shape = f.value("shape", std::string("rect"));
-      frame.shape = ShapeFromText(shape);
-      if (f.contains("isoOffset")) frame.isoOffset = f.at("isoOffset").get<Vector3>();
-      frame.isoHeight = f.value("isoHeight", frame.isoHeight);
-      if (f.contains("isoSize")) frame.isoSize = f.at("isoSize").get<Vector3>();
-      if (f.contains("color")) frame.color = f.at("color").get<Color>();
+    // Every value is read at its place, so an error names it ("frames[3]: width: type must be number").
+    const auto& frames = ListOf(json, "frames");
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const auto& f = frames[i];
+      SpriteFrame frame = ReadAt("frames[" + std::to_string(i) + "]", [&] {
+        SpriteFrame read;
+        read.name = Value(f, "name", std::string());
+        if (!f.contains("name")) throw std::invalid_argument("name: a frame needs one");
+        read.width = Value(f, "width", read.width);
+        read.height = Value(f, "height", read.height);
+        read.shape = ShapeFromText(Value(f, "shape", std::string("rect")));
+        read.isoOffset = Value(f, "isoOffset", read.isoOffset);
+        read.isoHeight = Value(f, "isoHeight", read.isoHeight);
+        read.isoSize = Value(f, "isoSize", read.isoSize);
+        read.color = Value(f, "color", read.color);
+        return read;
+      });
       if (collection->GetSpriteIdByName(frame.name) >= 0) {
         Log::ErrorFormat("{0}: frame '{1}' is listed twice; the first one stays.", source, frame.name);
         continue;
       }
       collection->frames.push_back(std::move(frame));
     }
-    for (const auto& c : json.value("clips", nlohmann::json::array())) {
-      SpriteClip clip;
-      clip.name = c.at("name").get<std::string>();
-      clip.fps = c.value("fps", clip.fps);
-      const std::string wrap = c.value("wrap", std::string("Loop"));
-      clip.wrap = wrap == "Once" ? ClipWrap::Once : wrap == "PingPong" ? ClipWrap::PingPong : ClipWrap::Loop;
-      bool ok = clip.fps > 0;
-      for (const auto& f : c.value("frames", nlohmann::json::array())) {
-        const int id = collection->GetSpriteIdByName(f.get<std::string>());
-        if (id < 0) {
-          Log::ErrorFormat("{0}: clip '{1}' names the unknown frame '{2}'; the clip is left out.", source, clip.name,
-                           f.get<std::string>());
-          ok = false;
-          break;
+    const auto& clips = ListOf(json, "clips");
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+      const auto& c = clips[i];
+      ReadAt("clips[" + std::to_string(i) + "]", [&] {
+        SpriteClip clip;
+        clip.name = Value(c, "name", std::string());
+        if (!c.contains("name")) throw std::invalid_argument("name: a clip needs one");
+        clip.fps = Value(c, "fps", clip.fps);
+        const std::string wrap = Value(c, "wrap", std::string("Loop"));
+        clip.wrap = wrap == "Once" ? ClipWrap::Once : wrap == "PingPong" ? ClipWrap::PingPong : ClipWrap::Loop;
+        bool ok = clip.fps > 0;
+        for (const auto& f : ListOf(c, "frames")) {
+          const auto frame = ReadAt("frames", [&] { return f.get<std::string>(); });
+          const int id = collection->GetSpriteIdByName(frame);
+          if (id < 0) {
+            Log::ErrorFormat("{0}: clip '{1}' names the unknown frame '{2}'; the clip is left out.", source, clip.name,
+                             frame);
+            ok = false;
+            break;
+          }
+          clip.frames.push_back(id);
         }
-        clip.frames.push_back(id);
-      }
-      if (ok && !clip.frames.empty()) collection->clips.push_back(std::move(clip));
+        if (ok && !clip.frames.empty()) collection->clips.push_back(std::move(clip));
+      });
     }
   } catch (const std::exception& e) {
-    Log::ErrorFormat("{0}: sprite collection could not be read: {1}", source, e.what());
+    Log::ErrorFormat("{0}: sprite collection could not be read: {1}", source, JsonErrorText(e.what()));
     return nullptr;
   }
   return collection;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/core/Format.h"
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
 
@@ -16,6 +17,12 @@ std::string& CurrentOverride() {
   static std::string path;
   static StaticReset reset([] { path.clear(); });
   return path;
+}
+
+std::string& ReadOnly() {
+  static std::string reason;
+  static StaticReset reset([] { reason.clear(); });
+  return reason;
 }
 
 std::string Env(const char* name) {
@@ -33,7 +40,14 @@ std::string DataFolder::Resolve(const std::string& explicitPath) {
   return "velmora-data";
 }
 
-bool DataFolder::Ensure(const std::string& path) {
+bool DataFolder::Ensure(const std::string& path, std::string* why) {
+  const auto fail = [why](std::string reason) {
+    if (why)
+      *why = std::move(reason);
+    else
+      Log::Error(reason);
+    return false;
+  };
   if (path.empty()) return false;
   // Walk the components so that every folder we make ourselves gets 0700, not only the last.
   for (std::size_t at = 1; at <= path.size(); ++at) {
@@ -42,13 +56,16 @@ bool DataFolder::Ensure(const std::string& path) {
     struct stat info {};
     if (::stat(part.c_str(), &info) == 0) {
       if (!S_ISDIR(info.st_mode)) {
-        Log::ErrorFormat("Cannot use the data folder {0}: {1} is not a folder", path, part);
+        fail(Format("Cannot use the data folder {0}: {1} is not a folder", path, part));
+        errno = ENOTDIR;
         return false;
       }
       continue;
     }
     if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      Log::ErrorFormat("Cannot create the data folder {0}: {1}", part, std::strerror(errno));
+      const int cause = errno;
+      fail(Format("Cannot create the data folder {0}: {1}", part, std::strerror(cause)));
+      errno = cause;
       return false;
     }
   }
@@ -61,5 +78,9 @@ std::string DataFolder::Current() {
 }
 
 void DataFolder::Use(const std::string& path) { CurrentOverride() = path; }
+
+void DataFolder::MarkReadOnly(std::string reason) { ReadOnly() = std::move(reason); }
+
+const std::string& DataFolder::ReadOnlyReason() { return ReadOnly(); }
 
 }  // namespace Host

@@ -15,12 +15,18 @@ class DataFolder {
   static std::string Resolve(const std::string& explicitPath = {});
 
   // Creates the folder and any missing parents with mode 0700 (only the player may look inside).
-  // An existing folder keeps its mode. False, with the reason logged, when it cannot be made.
-  static bool Ensure(const std::string& path);
+  // An existing folder keeps its mode. False when it cannot be made: the reason goes to `why` when
+  // given (a caller that reports it in its own words), else to the log, and errno tells the cause.
+  static bool Ensure(const std::string& path, std::string* why = nullptr);
 
   // The process-wide folder that storage uses when it is not given one; Resolve() until Use() is called.
   static std::string Current();
   static void Use(const std::string& path);
+
+  // The process-wide folder cannot be written (a read-only disk, no permission): the start-up found
+  // out and says why here, so the save pipeline plays the session without saving. Empty: writable.
+  static void MarkReadOnly(std::string reason);
+  static const std::string& ReadOnlyReason();
 };
 
 }  // namespace Host

@@ -15,19 +15,32 @@ namespace Host {
 
 InstanceLock::~InstanceLock() { Release(); }
 
+namespace {
+bool MeansReadOnly(int error) { return error == EROFS || error == EACCES || error == EPERM; }
+}  // namespace
+
 bool InstanceLock::TryAcquire(const std::string& folder) {
   if (IsHeld()) return true;
   error_.clear();
-  if (!DataFolder::Ensure(folder)) {
-    error_ = Format("The data folder {0} cannot be created", folder);
-    Log::Error(error_);
+  readOnly_ = false;
+  if (std::string why; !DataFolder::Ensure(folder, &why)) {
+    const int cause = errno;
+    readOnly_ = MeansReadOnly(cause);
+    error_ = readOnly_ ? std::string(std::strerror(cause))
+                       : Format("The data folder {0} cannot be created: {1}", folder, why);
+    if (!readOnly_) Log::Error(error_);
     return false;
   }
   const std::string path = folder + "/" + FileName;
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) {
-    error_ = Format("Cannot open the lock file {0}: {1}", path, std::strerror(errno));
-    Log::Error(error_);
+    const int cause = errno;
+    // Mended: a read-only data folder stopped the game at start; nothing can be saved there, but
+    // the game can be played.
+    readOnly_ = MeansReadOnly(cause);
+    error_ = readOnly_ ? std::string(std::strerror(cause))
+                       : Format("Cannot open the lock file {0}: {1}", path, std::strerror(cause));
+    if (!readOnly_) Log::Error(error_);
     return false;
   }
   // flock belongs to the open file, so it also keeps out a second lock taken in this very process;

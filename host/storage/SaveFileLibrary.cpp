@@ -61,7 +61,7 @@ StorageResult SaveFileLibrary::WriteAll(std::string_view name, std::string_view 
   if (location_ == SaveLocation::Resources) return Refuse(name, "resources are read-only");
   const auto path = PathOf(name);
   if (!path) return Refuse(name, "unsafe name");
-  if (!DataFolder::Ensure(FolderOf(*path))) return Refuse(name, "the folder cannot be created");
+  if (std::string why; !DataFolder::Ensure(FolderOf(*path), &why)) return StorageResult::Fail(why);
   return AtomicFile::Write(*path, bytes);
 }
 

@@ -1,6 +1,5 @@
 #include "host/tween/Ease.h"
 
-#include <array>
 #include <cmath>
 
 namespace Host {
@@ -23,12 +22,6 @@ float OutBounce(float t) {
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
-
-constexpr std::array<const char*, 25> Names = {
-    "Linear",   "InSine",    "OutSine",    "InOutSine",  "InQuad",    "OutQuad",    "InOutQuad",
-    "InCubic",  "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",  "InOutQuart", "InQuint",
-    "OutQuint", "InOutQuint", "InExpo",    "OutExpo",    "InOutExpo", "InCirc",     "OutCirc",
-    "InOutCirc", "InBounce", "OutBounce",  "InOutBounce"};
 
 }  // namespace
 
@@ -65,21 +58,6 @@ float Evaluate(Ease ease, float t) {
     case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
   }
   return t;
-}
-
-const char* ToText(Ease ease) {
-  const auto i = static_cast<std::size_t>(ease);
-  return i < Names.size() ? Names[i] : "Linear";
-}
-
-bool EnumFromText(std::string_view text, Ease& out) {
-  for (std::size_t i = 0; i < Names.size(); ++i) {
-    if (text == Names[i]) {
-      out = static_cast<Ease>(i);
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace Host

@@ -6,23 +6,9 @@
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/CanvasGroup.h"
+#include "host/ui/RectTransform.h"
 
 namespace Host {
-
-namespace {
-const char* const animationNames[] = {"None", "Fade", "Slide", "Scale"};
-}
-
-bool EnumFromText(std::string_view text, UIAnimation& out) {
-  for (int i = 0; i < 4; ++i)
-    if (text == animationNames[i]) {
-      out = static_cast<UIAnimation>(i);
-      return true;
-    }
-  return false;
-}
-
-const char* ToText(UIAnimation animation) { return animationNames[static_cast<int>(animation)]; }
 
 void AnimatedElement::Awake() {
   // An element authored active starts shown. One authored inactive wakes inside its first Show, which
@@ -38,6 +24,11 @@ void AnimatedElement::CaptureRest() {
   if (restCaptured_) return;
   restCaptured_ = true;
   restPosition_ = transform().localPosition;
+  // An interface element rests at its anchored place, which stays put when the window is resized.
+  if (const auto* rect = GetComponent<RectTransform>()) {
+    const Vector2 anchored = rect->anchoredPosition();
+    restPosition_ = {anchored.x, anchored.y, restPosition_.z};
+  }
   restScale_ = transform().localScale;
 }
 
@@ -91,9 +82,16 @@ void AnimatedElement::Apply() {
       group->alpha = p;
       break;
     }
-    case UIAnimation::Slide:
-      transform().localPosition = restPosition_ + Vector3{slideOffset.x, slideOffset.y, 0} * (1 - p);
+    case UIAnimation::Slide: {
+      const Vector3 at = restPosition_ + Vector3{slideOffset.x, slideOffset.y, 0} * (1 - p);
+      if (auto* rect = GetComponent<RectTransform>()) {
+        rect->SetAnchoredPosition({at.x, at.y});
+        transform().localPosition.z = at.z;
+      } else {
+        transform().localPosition = at;
+      }
       break;
+    }
     case UIAnimation::Scale:
       transform().localScale = restScale_ * p;
       break;

@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "host/core/EnumNames.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
 
@@ -17,8 +18,12 @@ template <class T>
 class ComponentSchema;
 
 enum class UIAnimation { None, Fade, Slide, Scale };
-bool EnumFromText(std::string_view text, UIAnimation& out);
-const char* ToText(UIAnimation animation);
+inline constexpr EnumNames<UIAnimation, 4> UIAnimationNames{{{
+    {UIAnimation::None, "None"}, {UIAnimation::Fade, "Fade"}, {UIAnimation::Slide, "Slide"},
+    {UIAnimation::Scale, "Scale"}}}};
+constexpr const auto& EnumNamesOf(UIAnimation) { return UIAnimationNames; }
+inline bool EnumFromText(std::string_view text, UIAnimation& out) { return UIAnimationNames.FromText(text, out); }
+inline const char* ToText(UIAnimation animation) { return UIAnimationNames.NameOf(animation); }
 
 class AnimatedElement : public Component {
  public:
@@ -54,7 +59,7 @@ class AnimatedElement : public Component {
   bool visible_ = false;
   float progress_ = 0;
   bool restCaptured_ = false;
-  Vector3 restPosition_{};
+  Vector3 restPosition_{};  // the anchored position (and z) of an interface element, else the local position
   Vector3 restScale_{1, 1, 1};
 };
 

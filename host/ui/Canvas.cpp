@@ -4,6 +4,7 @@
 #include "host/core/Log.h"
 #include "host/input/Screen.h"
 #include "host/loop/ProjectSettings.h"
+#include "host/ui/CanvasScaler.h"
 #include "host/ui/InterfacePointerClicks.h"
 #include "host/ui/InterfaceRaycaster.h"
 #include "host/loop/World.h"
@@ -12,21 +13,6 @@
 #include "host/ui/RectTransform.h"
 
 namespace Host {
-
-namespace {
-constexpr const char* ModeNames[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
-}  // namespace
-
-const char* ToText(RenderMode mode) { return ModeNames[static_cast<int>(mode)]; }
-
-bool EnumFromText(std::string_view text, RenderMode& out) {
-  for (int i = 0; i < 3; ++i)
-    if (text == ModeNames[i]) {
-      out = static_cast<RenderMode>(i);
-      return true;
-    }
-  return false;
-}
 
 Vector2 Canvas::ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
@@ -64,22 +50,53 @@ void Canvas::Awake() {
   InterfaceRaycaster::Install();
   if (World* world = World::TryCurrent()) InterfacePointerClicks::InstallFor(*world);
   if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+  // A scaled canvas's layout is authored for its reference resolution: its elements take note of
+  // where they stand in it before the canvas takes the window's size, so each keeps its anchored place.
+  const auto* scaler = GetComponent<CanvasScaler>();
+  if (scaler && scaler->enabled() && IsScreenRoot()) {
+    auto* rect = GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = scaler->referenceResolution;
+    FollowAnchorsBelow(transform());
+  }
   FitScreen();
 }
 
 void Canvas::LateUpdate() { FitScreen(); }
 
+float Canvas::scaleFactor() const {
+  const Canvas* root = this;
+  for (const Transform* t = transform().parent(); t; t = t->parent())
+    if (const auto* above = t->gameObject()->GetComponent<Canvas>()) root = above;
+  return root->scaleFactor_;
+}
+
+bool Canvas::IsScreenRoot() const { return renderMode == RenderMode::ScreenSpaceOverlay && !transform().parent(); }
+
 void Canvas::FitScreen() {
-  if (renderMode != RenderMode::ScreenSpaceOverlay) return;
   // Only a root canvas covers the screen; a nested canvas lays out like any element.
-  if (transform().parent()) return;
+  if (!IsScreenRoot()) return;
   auto* rect = GetComponent<RectTransform>();
   if (!rect) return;
-  const Vector2 size = ScreenSize();
+  const Vector2 screen = ScreenSize();
+  const auto* scaler = GetComponent<CanvasScaler>();
+  const float scale = scaler && scaler->enabled() ? scaler->ScaleFactor(screen) : 1.f;
+  const Vector2 size{screen.x / scale, screen.y / scale};
+  const bool resized = rect->sizeDelta.x != size.x || rect->sizeDelta.y != size.y || rect->anchorMin.x != 0.5f ||
+                       rect->anchorMin.y != 0.5f || rect->anchorMax.x != 0.5f || rect->anchorMax.y != 0.5f;
   rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
   rect->sizeDelta = size;
-  transform().localPosition = {size.x / 2, size.y / 2, 0};
-  transform().localScale = Vector3::one();
+  transform().localPosition = {screen.x / 2, screen.y / 2, 0};
+  transform().localScale = {scale, scale, 1};
+  scaleFactor_ = scale;
+  if (resized) FollowAnchorsBelow(transform());
+}
+
+void Canvas::FollowAnchorsBelow(Transform& node) {
+  for (Transform* child : node.children()) {
+    if (auto* rect = child->gameObject()->GetComponent<RectTransform>()) rect->FollowAnchors();
+    FollowAnchorsBelow(*child);
+  }
 }
 
 void Canvas::Describe(ComponentSchema<Canvas>& s) {

@@ -8,14 +8,17 @@
 // another draws with its parent's hierarchy unless it overrides the sorting: then it is a unit of its
 // own, on its own layer and order, and its parent's walk leaves it out.
 //
-// A screen-overlay canvas covers the screen: its rectangle is the screen size with its centre at
-// (width / 2, height / 2), so canvas units are pixels (Host::Screen gives the size). The first canvas
-// to wake installs the pointer-over-interface test the touch layer asks.
+// A root screen-overlay canvas covers the screen: its centre is at (width / 2, height / 2) and its
+// rectangle is the screen size in canvas units, which are pixels unless a CanvasScaler on the same
+// object scales them (Host::Screen gives the size). When the size changes, every element below keeps
+// its anchored place (RectTransform::FollowAnchors). The first canvas to wake installs the
+// pointer-over-interface test the touch layer asks.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "host/core/EnumNames.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
@@ -23,12 +26,17 @@
 namespace Host {
 
 class Camera;
+class Transform;
 template <class T>
 class ComponentSchema;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
-const char* ToText(RenderMode mode);
-bool EnumFromText(std::string_view text, RenderMode& out);
+inline constexpr EnumNames<RenderMode, 3> RenderModeNames{{{
+    {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"}, {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+    {RenderMode::WorldSpace, "WorldSpace"}}}};
+constexpr const auto& EnumNamesOf(RenderMode) { return RenderModeNames; }
+inline const char* ToText(RenderMode mode) { return RenderModeNames.NameOf(mode); }
+inline bool EnumFromText(std::string_view text, RenderMode& out) { return RenderModeNames.FromText(text, out); }
 
 class Canvas : public Component {
  public:
@@ -54,10 +62,19 @@ class Canvas : public Component {
 
   void Awake() override;
   void LateUpdate() override;
-  // Places an overlay canvas over the screen (runs on wake and every frame).
+  // Places a root overlay canvas over the screen (runs on wake and every frame).
   void FitScreen();
+  // Screen pixels per canvas unit of the root canvas above (or this one): texts are drawn that much
+  // larger than their size in canvas units.
+  float scaleFactor() const;
 
   static void Describe(ComponentSchema<Canvas>& s);
+
+ private:
+  bool IsScreenRoot() const;
+  static void FollowAnchorsBelow(Transform& node);
+
+  float scaleFactor_ = 1;
 };
 
 }  // namespace Host

@@ -17,21 +17,6 @@
 
 namespace Host {
 
-namespace {
-constexpr const char* DirectionNames[] = {"Vertical", "Horizontal"};
-}  // namespace
-
-const char* ToText(ScrollDirection direction) { return DirectionNames[static_cast<int>(direction)]; }
-
-bool EnumFromText(std::string_view text, ScrollDirection& out) {
-  for (int i = 0; i < 2; ++i)
-    if (text == DirectionNames[i]) {
-      out = static_cast<ScrollDirection>(i);
-      return true;
-    }
-  return false;
-}
-
 void ListScroller::Describe(ComponentSchema<ListScroller>& s) {
   s.Field("scrollDirection", &ListScroller::scrollDirection);
   s.Field("content", &ListScroller::content);

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/EnumNames.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
@@ -31,8 +32,11 @@ class ListScrollerCellView;
 class RectTransform;
 
 enum class ScrollDirection { Vertical, Horizontal };
-const char* ToText(ScrollDirection direction);
-bool EnumFromText(std::string_view text, ScrollDirection& out);
+inline constexpr EnumNames<ScrollDirection, 2> ScrollDirectionNames{{{
+    {ScrollDirection::Vertical, "Vertical"}, {ScrollDirection::Horizontal, "Horizontal"}}}};
+constexpr const auto& EnumNamesOf(ScrollDirection) { return ScrollDirectionNames; }
+inline const char* ToText(ScrollDirection direction) { return ScrollDirectionNames.NameOf(direction); }
+inline bool EnumFromText(std::string_view text, ScrollDirection& out) { return ScrollDirectionNames.FromText(text, out); }
 
 class ListScroller : public Component {
  public:

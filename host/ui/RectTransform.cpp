@@ -1,3 +1,4 @@
+// The layout rectangle of an interface element: anchors, size, pivot, and keeping its place on a resize.
 #include "host/ui/RectTransform.h"
 
 #include "host/math/Mathf.h"
@@ -37,8 +38,9 @@ void RectTransform::SetSize(Vector2 size) {
   SetSizeWithCurrentAnchors(1, size.y);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  const Rect parent = ParentLocalRect();
+Vector2 RectTransform::AnchorReference() const { return AnchorReferenceIn(ParentLocalRect()); }
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
   const float ax = Mathf::LerpUnclamped(anchorMin.x, anchorMax.x, pivot.x);
   const float ay = Mathf::LerpUnclamped(anchorMin.y, anchorMax.y, pivot.y);
   return {parent.x + parent.width * ax, parent.y + parent.height * ay};
@@ -59,6 +61,28 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Vector3 RectTransform::localScale() const { return transform().localScale; }
+
+void RectTransform::FollowAnchors() {
+  const Rect parentRect = ParentLocalRect();
+  const Transform* parent = transform().parent();
+  // The anchors as they are now, against the parent as it was and as it is: anchors set after the
+  // last note (a list cell placed by code) count from the note's parent size as well.
+  if (laidOut_ && parent == laidOutParent_) {
+    const Vector2 moved = AnchorReferenceIn(parentRect) - AnchorReferenceIn(laidOutParentRect_);
+    if (moved.x != 0 || moved.y != 0) {
+      Vector3& p = transform().localPosition;
+      p = {p.x + moved.x, p.y + moved.y, p.z};
+    }
+  }
+  laidOutParentRect_ = parentRect;
+  laidOutParent_ = parent;
+  laidOut_ = true;
+}
+
+// An element made after its canvas was laid out (a list cell, a puppet) takes note of where it stands.
+void RectTransform::Awake() {
+  if (!laidOut_) FollowAnchors();
+}
 
 void RectTransform::Describe(ComponentSchema<RectTransform>& s) {
   s.Field("anchorMin", &RectTransform::anchorMin);

@@ -1,8 +1,10 @@
 // The layout rectangle of an interface element, relative to its parent rectangle.
 //
-// Units are canvas units (pixels on a screen-overlay canvas). The object's Transform stays the truth
-// for position, rotation and scale: the anchored position is read from and written to its local
-// position, so tweens and code that move the transform move the element.
+// Units are canvas units (pixels on a screen-overlay canvas without a scaler). The object's Transform
+// stays the truth for position, rotation and scale: the anchored position is read from and written to
+// its local position, so tweens and code that move the transform move the element. When the parent
+// rectangle changes size (the window was resized), FollowAnchors keeps the anchored position: the
+// element moves with the edges its anchors hold on to (the canvas calls it on its whole hierarchy).
 #pragma once
 
 #include <array>
@@ -42,11 +44,23 @@ class RectTransform : public Component {
   // The nearest rectangle above this one, or none.
   RectTransform* ParentRect() const;
 
+  // Moves the local position by as much as the anchor reference moved with the parent's rectangle
+  // since the last call (the first call, or one under another parent, only takes note), so the
+  // anchored position is kept.
+  void FollowAnchors();
+  void Awake() override;
+
   static void Describe(ComponentSchema<RectTransform>& s);
 
  private:
   Rect ParentLocalRect() const;
   Vector2 AnchorReference() const;
+  Vector2 AnchorReferenceIn(const Rect& parent) const;
+
+  // The parent's rectangle, and which parent, at the last FollowAnchors.
+  Rect laidOutParentRect_;
+  const Transform* laidOutParent_ = nullptr;
+  bool laidOut_ = false;
 };
 
 }  // namespace Host

@@ -2,28 +2,16 @@
 
 #include <algorithm>
 
+#include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "host/ui/FontMetrics.h"
+#include "host/ui/UIButton.h"
 #include "host/ui/RichText.h"
 #include "host/ui/RectTransform.h"
 
 namespace Host {
 
 namespace {
-constexpr const char* StyleNames[] = {"Normal", "Bold", "Italic", "BoldAndItalic"};
-constexpr const char* AnchorNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                       "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-constexpr const char* WrapNames[] = {"Wrap", "Overflow"};
-
-template <class E, std::size_t N>
-bool FromNames(std::string_view text, E& out, const char* const (&names)[N]) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (text == names[i]) {
-      out = static_cast<E>(i);
-      return true;
-    }
-  return false;
-}
-
 std::size_t CountCharacters(std::string_view s) {
   std::size_t n = 0;
   for (unsigned char c : s)
@@ -43,10 +31,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 }  // namespace
-
-bool EnumFromText(std::string_view text, FontStyle& out) { return FromNames(text, out, StyleNames); }
-bool EnumFromText(std::string_view text, TextAnchor& out) { return FromNames(text, out, AnchorNames); }
-bool EnumFromText(std::string_view text, HorizontalWrapMode& out) { return FromNames(text, out, WrapNames); }
 
 std::string Text::DisplayedText() const { return richText ? RichText::Strip(text) : text; }
 
@@ -88,6 +72,41 @@ float Text::preferredWidth() const {
   if (shown.empty()) return 0;
   for (const auto& line : SplitLines(shown)) widest = std::max(widest, CountCharacters(line));
   return static_cast<float>(widest) * CharacterWidth();
+}
+
+float Text::SideMargin() const {
+  if (GetComponent<UIButton>()) return ButtonLabelMargin;
+  const Transform* parent = transform().parent();
+  if (!parent || !parent->gameObject()->GetComponent<UIButton>()) return 0;
+  // A label beside a button's picture, well inside its edges, has its margin already.
+  const auto* own = GetComponent<RectTransform>();
+  const auto* button = parent->gameObject()->GetComponent<RectTransform>();
+  if (!own || !button) return ButtonLabelMargin;
+  const Rect inner = own->rect(), outer = button->rect();
+  const float x = transform().localPosition.x;
+  const float gap = std::min(x + inner.x - outer.x, outer.x + outer.width - (x + inner.x + inner.width));
+  return std::clamp(ButtonLabelMargin - gap, 0.f, ButtonLabelMargin);
+}
+
+const TextLayout::Result& Text::LaidOut(const TextLayout::Request& request) const {
+  Cached& c = laidOut_;
+  if (!c.valid || c.generation != FontMetrics::Generation() || c.pixelSize != request.pixelSize ||
+      c.minPixelSize != request.minPixelSize || c.bold != request.bold || c.wrap != request.wrap || c.width != request.width ||
+      c.height != request.height || c.text != request.text) {
+    c.text = std::string(request.text);
+    c.pixelSize = request.pixelSize;
+    c.minPixelSize = request.minPixelSize;
+    c.bold = request.bold;
+    c.wrap = request.wrap;
+    c.width = request.width;
+    c.height = request.height;
+    c.generation = FontMetrics::Generation();
+    TextLayout::Request own = request;
+    own.text = c.text;
+    c.result = TextLayout::Layout(own);
+    c.valid = true;
+  }
+  return c.result;
 }
 
 float Text::preferredHeight() const { return static_cast<float>(Lines().size()) * LineHeight(); }

@@ -12,6 +12,8 @@
 
 namespace Host {
 
+class Component;
+
 struct DrawVertex {
   Vector2 position;  // screen pixels
   Color color;
@@ -24,6 +26,16 @@ struct DrawCommand {
   // Text: the string, its pixel size, colour, and the screen point of its anchor; anchorX/anchorY
   // are 0 (left/bottom), 0.5 (centre) or 1 (right/top) of the text's own box.
   std::string text;
+  // A laid-out text (Host::TextLayout): `text` is the whole label, drawn as these lines instead; each
+  // line's position is its anchorX point on its top edge, its size the glyphs' box (measured).
+  struct Line {
+    std::string text;
+    Vector2 position, size;
+  };
+  std::vector<Line> lines;
+  // The component that drew the command (an Image, a Text, a sprite, a mesh...), for checks; valid
+  // only while the frame it was built for stands.
+  const Component* origin = nullptr;
   int fontSize = 14;
   Color color = Color::white();
   Vector2 position;

@@ -23,11 +23,13 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasOrder.h"
+#include "host/ui/FontMetrics.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectMask2D.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/RichText.h"
 #include "host/ui/Text.h"
+#include "host/ui/TextLayout.h"
 #include "host/window/ProceduralShapes.h"
 #include "host/window/VectorLineShapes.h"
 
@@ -35,15 +37,15 @@ namespace Host {
 
 namespace {
 
-// World to screen pixels through a camera, or through the default view. The camera's placement is
-// read once per frame (its world position and rotation walk the hierarchy); the arithmetic is the
-// camera's own WorldToScreenPoint, step for step, so the pixels come out the same.
+// World to screen pixels through a camera, or through the default view. The camera's placement and
+// mapping are read once per frame (its world position and rotation walk the hierarchy); the
+// arithmetic is the camera's own WorldToScreenPoint, step for step, so the pixels come out the same.
 struct View {
   const Camera* camera = nullptr;
   int width = 0, height = 0;
   Vector3 cameraPosition;
   Quaternion toCamera;
-  float halfWidth = 1, halfHeight = 1, pixelWidth = 0, pixelHeight = 0;
+  Camera::ScreenMapping mapping;
 
   void Aim(const Camera* c) {
     camera = c;
@@ -51,21 +53,19 @@ struct View {
     const Transform& t = c->transform();
     cameraPosition = t.position();
     toCamera = Quaternion::Inverse(t.rotation());
-    halfWidth = c->orthographicSize * c->aspect();
-    halfHeight = c->orthographicSize;
-    pixelWidth = static_cast<float>(c->pixelWidth());
-    pixelHeight = static_cast<float>(c->pixelHeight());
+    mapping = c->Mapping();
   }
   Vector2 ToScreen(Vector3 world) const {
     if (camera) {
       const Vector3 local = toCamera * (world - cameraPosition);
-      return {(local.x / halfWidth + 1) * 0.5f * pixelWidth, (local.y / halfHeight + 1) * 0.5f * pixelHeight};
+      return {mapping.centre.x + local.x / mapping.halfWidth * mapping.halfPixels.x,
+              mapping.centre.y + local.y / mapping.halfHeight * mapping.halfPixels.y};
     }
     const float pixelsPerUnit = static_cast<float>(height) / 10.f;
     return {width / 2.f + world.x * pixelsPerUnit, height / 2.f + world.y * pixelsPerUnit};
   }
   float PixelsPerUnit() const {
-    return static_cast<float>(height) / (2.f * (camera ? camera->orthographicSize : 5.f));
+    return camera ? mapping.halfPixels.y / mapping.halfHeight : static_cast<float>(height) / 10.f;
   }
 };
 
@@ -85,13 +85,34 @@ Color Pulsed(const Renderer& r, Color c) {
 void Reuse(DrawCommand& c) {
   std::vector<DrawVertex> vertices = std::move(c.vertices);
   std::string text = std::move(c.text), source = std::move(c.source);
+  std::vector<DrawCommand::Line> lines = std::move(c.lines);
   c = DrawCommand{};
   vertices.clear();
   text.clear();
   source.clear();
+  lines.clear();
   c.vertices = std::move(vertices);
   c.text = std::move(text);
   c.source = std::move(source);
+  c.lines = std::move(lines);
+}
+
+// Fills a command's lines from a layout: the block placed in the box as the alignment says (column
+// 0 left, 1 centre, 2 right; row 0 top, 1 middle, 2 bottom), `inset` kept free at either side.
+void PlaceLines(DrawCommand& c, const TextLayout::Result& laid, Vector2 min, Vector2 size, int column, int row, float inset,
+                Vector2 shift) {
+  const float block = laid.BlockHeight();
+  const float top = row == 0 ? min.y + size.y : row == 1 ? min.y + size.y / 2 + block / 2 : min.y + block;
+  const float x = column == 0 ? min.x + inset : column == 1 ? min.x + size.x / 2 : min.x + size.x - inset;
+  for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+    DrawCommand::Line& line = c.lines.emplace_back();
+    line.text = laid.lines[i].text;
+    line.position = Vector2{x, top - static_cast<float>(i) * laid.lineSkip} + shift;
+    line.size = {laid.lines[i].width, laid.lineHeight};
+  }
+  c.anchorX = column * 0.5f;
+  c.anchorY = 1;
+  c.position = c.lines.empty() ? Vector2{x, top} + shift : c.lines.front().position;
 }
 
 // The label of a command, built only when labels are asked for.
@@ -212,6 +233,10 @@ bool TextMeshCommand(const TextMesh& mesh, const View& view, Sink& sink, DrawCom
   out.position = view.ToScreen(mesh.gameObject()->transform().position());
   out.anchorX = 0.5f;
   out.anchorY = 0.5f;
+  out.origin = &mesh;
+  // One line round its point, measured, so checks know the glyphs' box.
+  const FontMetrics::LineSize measured = FontMetrics::Measure(out.text, out.fontSize, false);
+  out.lines.push_back({out.text, {out.position.x, out.position.y + measured.height / 2}, {measured.width, measured.height}});
   Label(out, sink.labels, "TextMesh", mesh.gameObject()->name);
   return true;
 }
@@ -290,6 +315,7 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
       if (c.a > 0 && size.x > 0 && size.y > 0) {
         DrawCommand& command = sink.Next();
         Label(command, sink.labels, "Image", object.name);
+        command.origin = image;
         if (frame) {
           // Flat shapes fill the rectangle; screen pixels stand in for the world here.
           const Vector2 centre = min + size * 0.5f;
@@ -309,25 +335,41 @@ void InterfaceCommands(const Canvas& canvas, const Transform& node, const View& 
       LabelStyle style{text->DisplayedText(), text->fontSize,
                        text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic, text->color};
       if (text->richText) ApplyFirstRun(text->text, style);
+      // Sizes are canvas units: a scaled canvas draws its texts scaled with it, but a small window
+      // never makes a label smaller than the readable floor (unless it was authored smaller still).
+      const float scale = canvas.scaleFactor();
+      if (scale != 1)
+        style.size = std::max({1, std::min(style.size, Text::MinimumPixelSize),
+                               static_cast<int>(std::lround(static_cast<float>(style.size) * scale))});
       const int a = static_cast<int>(text->alignment);
+      // The label keeps its side margin (a button's) in screen pixels, and shrinks to fit its box no
+      // smaller than the floor (or its own size, when that is smaller still).
+      const float inset = text->SideMargin() * scale;
+      TextLayout::Request request;
+      request.text = style.text;
+      request.pixelSize = style.size;
+      request.bold = style.bold;
+      request.wrap = text->horizontalOverflow == HorizontalWrapMode::Wrap;
+      request.width = size.x > 2 * inset ? size.x - 2 * inset : size.x;
+      request.height = size.y;
+      request.minPixelSize = Text::MinimumPixelSize;
+      const TextLayout::Result& laid = text->LaidOut(request);
       const auto emit = [&](Color color, Vector2 shift, const char* what) {
         DrawCommand& command = sink.Next();
         command.kind = DrawCommand::Kind::Text;
         Label(command, sink.labels, what, object.name);
         command.text = style.text;
-        command.fontSize = style.size;
+        command.fontSize = laid.pixelSize;
         command.bold = style.bold;
         command.color = color;
         command.color.a *= alpha;
-        command.anchorX = (a % 3) * 0.5f;
-        command.anchorY = 1.f - (a / 3) * 0.5f;
-        command.position = Vector2{min.x + size.x * command.anchorX, min.y + size.y * command.anchorY} + shift;
+        command.origin = text;
+        PlaceLines(command, laid, min, size, a % 3, a / 3, inset, shift);
         command.boxMin = min + shift;
-        command.boxSize = text->horizontalOverflow == HorizontalWrapMode::Wrap ? size : Vector2{0, 0};
         if (command.color.a <= 0) sink.Drop();
       };
       if (text->glowColor.a > 0 && !style.text.empty())
-        for (const Vector2 shift : {Vector2{-2, 0}, Vector2{2, 0}, Vector2{0, -2}, Vector2{0, 2}}) emit(text->glowColor, shift, "Glow");
+        for (const Vector2 shift : {Vector2{-2, 0}, Vector2{2, 0}, Vector2{0, -2}, Vector2{0, 2}}) emit(text->glowColor, shift * scale, "Glow");
       if (!style.text.empty()) emit(style.color, {0, 0}, "Text");
     }
   }
@@ -416,6 +458,7 @@ const DrawList& SceneDrawList::Build(World& world, int screenWidth, int screenHe
       worldSink.Drop();
       continue;
     }
+    command.origin = renderer;
     Item& item = items_.emplace_back();
     item.layer = renderer->sortingLayerIndex();
     item.order = renderer->sortingOrder;

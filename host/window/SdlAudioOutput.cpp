@@ -2,6 +2,7 @@
 #include "host/window/SdlAudioOutput.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "host/audio/ToneSynth.h"
 #include "host/core/Format.h"
@@ -19,12 +20,40 @@ std::string ToneKey(const ToneDefinition& t) {
                 t.volume);
 }
 
+// ALSA writes its own errors straight to stderr: on a machine without a sound card SDL's probe drew
+// eight "ALSA lib ..." lines before our one line below said the game plays silent. While we probe,
+// its error handler is ours and says nothing; afterwards ALSA's own is back. The library is the one
+// SDL is linked with, looked up without loading anything (absent, there is nothing to quiet).
+class QuietAlsaErrors {
+ public:
+  QuietAlsaErrors() {
+    library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (library_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (setHandler_) setHandler_(&Ignore);
+  }
+  ~QuietAlsaErrors() {
+    if (setHandler_) setHandler_(nullptr);  // null puts ALSA's default handler back
+    if (library_) dlclose(library_);
+  }
+  QuietAlsaErrors(const QuietAlsaErrors&) = delete;
+  QuietAlsaErrors& operator=(const QuietAlsaErrors&) = delete;
+
+ private:
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+  using SetHandler = int (*)(Handler);
+  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+};
+
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput() : mixer_(SampleRate) {}
 
 std::shared_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
   VELMORA_LIBRARY_ALLOCATIONS;
+  const QuietAlsaErrors quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::WarningFormat("No sound: SDL audio could not start ({0}); the game plays on silent.", SDL_GetError());
     return nullptr;

@@ -17,6 +17,7 @@
 
 #include "host/core/Log.h"
 #include "host/window/LibraryAllocations.h"
+#include "host/window/WindowPlacement.h"
 
 namespace Host {
 
@@ -120,14 +121,16 @@ struct SdlRenderer::State {
 
   // The texture of a text command, rendered on first use.
   const CachedText& Text(const DrawCommand& c, TTF_Font* font, SDL_Color color) {
-    const Uint32 wrap = c.boxSize.x > 0 ? static_cast<Uint32>(c.boxSize.x) : 0;
+    return Text(c.text, c, c.boxSize.x > 0 ? static_cast<Uint32>(c.boxSize.x) : 0, font, color);
+  }
+  const CachedText& Text(const std::string& string, const DrawCommand& c, Uint32 wrap, TTF_Font* font, SDL_Color color) {
     const Uint32 rgba = Uint32(color.r) << 24 | Uint32(color.g) << 16 | Uint32(color.b) << 8 | color.a;
     // Each line of a wrapped text sits in the box as the label's alignment says, not only the block.
     const int align = !wrap ? TTF_WRAPPED_ALIGN_LEFT
                       : c.anchorX < 0.25f ? TTF_WRAPPED_ALIGN_LEFT
                       : c.anchorX > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
                                           : TTF_WRAPPED_ALIGN_CENTER;
-    const TextKeyView key{c.text, c.fontSize, c.bold, rgba, wrap, align};
+    const TextKeyView key{string, c.fontSize, c.bold, rgba, wrap, align};
     if (auto found = texts.find(key); found != texts.end()) {
       found->second.lastUsed = draws;
       return found->second;
@@ -136,8 +139,8 @@ struct SdlRenderer::State {
     CachedText entry;
     entry.lastUsed = draws;
     TTF_SetFontWrappedAlign(font, align);
-    SDL_Surface* surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), color, wrap)
-                                : TTF_RenderUTF8_Blended(font, c.text.c_str(), color);
+    SDL_Surface* surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, string.c_str(), color, wrap)
+                                : TTF_RenderUTF8_Blended(font, string.c_str(), color);
     if (surface) {
       entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
       entry.w = surface->w;
@@ -149,7 +152,7 @@ struct SdlRenderer::State {
       }
       SDL_FreeSurface(surface);
     }
-    return texts.emplace(TextKey{c.text, c.fontSize, c.bold, rgba, wrap, align}, entry).first->second;
+    return texts.emplace(TextKey{string, c.fontSize, c.bold, rgba, wrap, align}, entry).first->second;
   }
 
   void EvictOldestText() {
@@ -191,6 +194,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Open(const WindowOptions& options) {
     Log::ErrorFormat("Cannot open the window: {0}", SDL_GetError());
     return nullptr;
   }
+  if (!options.offscreen && options.fitToDisplay) WindowPlacement::FitToDisplay(s.window);
   s.renderer = SDL_CreateRenderer(s.window, -1, options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
@@ -373,6 +377,17 @@ void SdlRenderer::Draw(const DrawList& commands) {
     flushRows();
     TTF_Font* font = s.Font(c.fontSize, c.bold);
     if (!font) continue;
+    if (!c.lines.empty()) {
+      for (const DrawCommand::Line& line : c.lines) {
+        if (line.text.empty()) continue;
+        const CachedText& text = s.Text(line.text, c, 0, font, ToSdl(c.color));
+        if (!text.texture) continue;
+        const Rect place = TextDestination(line.position, c.anchorX, 1, text.w, text.h, h);
+        const SDL_FRect dst{place.x, place.y, place.width, place.height};
+        SDL_RenderCopyF(s.renderer, text.texture, nullptr, &dst);
+      }
+      continue;
+    }
     const CachedText& text = s.Text(c, font, ToSdl(c.color));
     if (!text.texture) continue;
     const Rect place = TextDestination(c.position, c.anchorX, c.anchorY, text.w, text.h, h);

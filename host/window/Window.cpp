@@ -15,12 +15,14 @@
 #include "host/objects/GameObject.h"
 #include "host/objects/Transform.h"
 #include "host/storage/Clipboard.h"
+#include "host/ui/FontMetrics.h"
 #include "host/window/LibraryAllocations.h"
 #include "host/window/NullRenderer.h"
 #include "host/window/SdlAudioOutput.h"
 #include "host/window/SceneDrawList.h"
 #include "host/window/SdlRenderer.h"
 #include "host/window/SdlTouchSource.h"
+#include "host/window/TrueTypeMetrics.h"
 
 namespace Host {
 
@@ -55,6 +57,8 @@ bool Window::Open(const WindowOptions& options) {
   s.sdl = SdlRenderer::Open(options);
   if (!s.sdl) return false;
   Screen::SetSize(s.sdl->width(), s.sdl->height());
+  // Texts are laid out with the measures of the font the window draws them in.
+  if (!FontMetrics::IsInstalled()) TrueTypeMetrics::Install();
   s.touches = std::make_shared<SdlTouchSource>();
   Input::SetSource(s.touches);
   // The developer tools' copies reach the desktop's clipboard while the window is open.

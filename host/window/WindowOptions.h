@@ -8,6 +8,8 @@ namespace Host {
 struct WindowOptions {
   int width = 1280;
   int height = 800;
+  // The size is the default, not asked for: the window is made smaller where the display has less room.
+  bool fitToDisplay = true;
   std::string title = "Velmora";
   // Save a PNG of the frame drawn after screenshotFrames frames, then ask the run to end.
   std::string screenshotPath;

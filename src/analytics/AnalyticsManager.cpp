@@ -10,6 +10,7 @@
 #include "host/analytics/Analytics.h"
 #include "host/application/Application.h"
 #include "host/core/Log.h"
+#include "host/core/Statics.h"
 #include "host/core/TypeName.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "persistence/PuzzleStats.h"
@@ -29,12 +30,23 @@ namespace Board = Logic::Iso::Puzzle;
 
 bool StartsWithDigit(const std::string& text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
 
+// Mended: each failed event logged an error, so a full disk or a read-only data folder added one
+// line per event for the whole session. A run of failures is reported once (the game plays on without
+// the events, which are not the player's data), and its end once.
 AnalyticsResult Send(AnalyticsEventKind kind, const std::string& name, std::optional<AnalyticsParameters> parameters) {
+  static bool failing = false;
+  static Host::StaticReset reset([] { failing = false; });
   AnalyticsParameters values = parameters ? std::move(*parameters) : AnalyticsParameters{};
   values["buildVersion"] = Host::Application::version();
   Host::AnalyticsEvent event{kind, name, std::move(values)};
   const AnalyticsResult result = Host::Analytics::Service().Send(event);
-  if (result != AnalyticsResult::Ok) Host::Log::ErrorFormat("Analytics event {0} failed with error {1}.", name, result);
+  if (result == AnalyticsResult::Ok) {
+    if (failing) Host::Log::InfoFormat("Analytics event {0} was kept; analytics work again.", name);
+    failing = false;
+  } else if (!failing) {
+    failing = true;
+    Host::Log::WarningFormat("Analytics event {0} failed with error {1}.", name, result);
+  }
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 
 namespace Velmora::Audio {
@@ -27,21 +28,24 @@ Variation ReadVariation(const nlohmann::json& j, const std::optional<Song>& song
 }
 }  // namespace
 
+// Each value is read at its place, so an error names it ("songsToLoad[1]: no song at ...").
 void from_json(const nlohmann::json& j, AudioConfig& out) {
+  using Host::ReadAt;
   if (!j.is_object()) throw std::invalid_argument("an audio configuration is an object");
   AudioConfig read;
-  if (j.contains("ambientSoundsPlaylist") && !j["ambientSoundsPlaylist"].is_null())
-    read.ambientSoundsPlaylist = j["ambientSoundsPlaylist"].get<std::string>();
-  if (j.contains("songsToLoad"))
-    for (const auto& s : j["songsToLoad"]) read.songsToLoad.push_back(ReadSong(s));
-  if (j.contains("initialSong") && !j["initialSong"].is_null()) read.initialSong = ReadSong(j["initialSong"]);
-  if (j.contains("introVariation") && !j["introVariation"].is_null())
-    read.introVariation = ReadVariation(j["introVariation"], read.initialSong);
-  if (j.contains("initialVariationSequence"))
-    for (const auto& v : j["initialVariationSequence"])
-      read.initialVariationSequence.push_back(ReadVariation(v, read.initialSong));
-  if (j.contains("loop")) read.loop = j["loop"].get<bool>();
-  if (j.contains("shuffle")) read.shuffle = j["shuffle"].get<bool>();
+  const auto has = [&j](const char* key) { return j.contains(key) && !j[key].is_null(); };
+  if (has("ambientSoundsPlaylist")) {
+    read.ambientSoundsPlaylist =
+        ReadAt("ambientSoundsPlaylist", [&] { return j["ambientSoundsPlaylist"].get<std::string>(); });
+  }
+  read.songsToLoad = Host::ReadListAt(j, "songsToLoad", ReadSong);
+  if (has("initialSong")) read.initialSong = ReadAt("initialSong", [&] { return ReadSong(j["initialSong"]); });
+  if (has("introVariation"))
+    read.introVariation = ReadAt("introVariation", [&] { return ReadVariation(j["introVariation"], read.initialSong); });
+  read.initialVariationSequence = Host::ReadListAt(
+      j, "initialVariationSequence", [&read](const nlohmann::json& v) { return ReadVariation(v, read.initialSong); });
+  if (j.contains("loop")) read.loop = ReadAt("loop", [&] { return j["loop"].get<bool>(); });
+  if (j.contains("shuffle")) read.shuffle = ReadAt("shuffle", [&] { return j["shuffle"].get<bool>(); });
   out = std::move(read);
 }
 

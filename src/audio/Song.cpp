@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "host/core/Log.h"
+#include "host/resources/JsonErrors.h"
 
 namespace Velmora::Audio {
 
@@ -34,13 +35,15 @@ void from_json(const nlohmann::json& j, VariationPlaylist& out) {
 void from_json(const nlohmann::json& j, Variation& out) {
   out.variationName = RequireText(j, "variationName", "a variation");
   out.variationPlaylists.clear();
-  if (j.contains("variationPlaylists")) out.variationPlaylists = j["variationPlaylists"].get<std::vector<VariationPlaylist>>();
+  // Each one read at its place, so an error names it ("variationPlaylists[1]: ...").
+  out.variationPlaylists =
+      Host::ReadListAt(j, "variationPlaylists", [](const nlohmann::json& p) { return p.get<VariationPlaylist>(); });
 }
 
 void from_json(const nlohmann::json& j, Song& out) {
   out.songName = RequireText(j, "songName", "a song");
   out.songVariations.clear();
-  if (j.contains("songVariations")) out.songVariations = j["songVariations"].get<std::vector<Variation>>();
+  out.songVariations = Host::ReadListAt(j, "songVariations", [](const nlohmann::json& v) { return v.get<Variation>(); });
 }
 
 const Variation* Song::FindVariation(std::string_view variationName) const {

@@ -4,11 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/EnumNames.h"
+
 namespace Velmora::Audio {
 
 enum class TransitionType { CrossFade = 0, FadeOutFadeIn = 1 };
+inline constexpr Host::EnumNames<TransitionType, 2> TransitionTypeNames{{{
+    {TransitionType::CrossFade, "CrossFade"}, {TransitionType::FadeOutFadeIn, "FadeOutFadeIn"}}}};
+constexpr const auto& EnumNamesOf(TransitionType) { return TransitionTypeNames; }
 
-std::string ToText(TransitionType type);
-bool EnumFromText(std::string_view text, TransitionType& out);
+inline std::string ToText(TransitionType type) { return TransitionTypeNames.ToText(type); }
+inline bool EnumFromText(std::string_view text, TransitionType& out) { return TransitionTypeNames.FromText(text, out); }
 
 }  // namespace Velmora::Audio

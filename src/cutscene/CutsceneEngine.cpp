@@ -95,7 +95,16 @@ Host::Routine CutsceneEngine::StartEngine(std::shared_ptr<IEngine> previousEngin
   Host::Routine waitForTimer = timer.WaitForEnd();
   co_yield waitForTimer;
   if (stopping_) co_return;
-  Bus::Command<IPlayCutscene>();
+  if (Bus::IsCommandRegistered<IPlayCutscene>()) {
+    Bus::Command<IPlayCutscene>();
+  } else {
+    // Mended: a cutscene whose scene did not load (missing, or refused for a broken field) asked a
+    // controller that was not there and then waited for an end that could never come; the story
+    // stood still for good. It is skipped: its end is taken once the loading screen has gone.
+    Host::Log::WarningFormat("Cutscene '{0}' cannot play: {1}. It is skipped and the story goes on.",
+                             cutscene ? cutscene->nameId : std::string(), WhyItCannotPlay());
+    endRequested_ = true;
+  }
   StartMusic();
   std::weak_ptr<IEngine> weak = self;
   EngineSupport::FinishTransition(EngineSupport::TransitionTypeOf(LoadingSceneData().get()), Host::Action([weak, this] {
@@ -103,11 +112,19 @@ Host::Routine CutsceneEngine::StartEngine(std::shared_ptr<IEngine> previousEngin
                                   }));
 }
 
+std::string CutsceneEngine::WhyItCannotPlay() const {
+  const Cutscene* cutscene = CurrentCutscene();
+  if (!cutscene || cutscene->cutsceneScene.empty()) return "it names no scene";
+  if (!cutsceneSceneLoaded_) return "its scene '" + cutscene->cutsceneScene + "' could not be loaded";
+  return "its scene '" + cutscene->cutsceneScene + "' has no cutscene controller";
+}
+
 void CutsceneEngine::OnCutsceneSceneLoaded(Host::Scene scene, Host::LoadSceneMode /*mode*/) {
   const Cutscene* cutscene = CurrentCutscene();
   if (!cutscene || scene.name() != cutscene->cutsceneScene) return;
   UnsubscribeCutsceneScene();
   loadedScenes.push_back(scene);
+  cutsceneSceneLoaded_ = true;
 }
 
 void CutsceneEngine::UnsubscribeCutsceneScene() {

@@ -9,10 +9,12 @@
 //
 // The timeline starts while the loading screen still covers it, before the engine is available, so
 // an end reached then is held until the engine is available; and the end is handled once however
-// often a jump re-enters the end clip.
+// often a jump re-enters the end clip. A cutscene that cannot play (no scene, a scene that did not
+// load, no controller in it) is skipped with a warning: its end is taken as soon as it is available.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/Cutscene.h"
 #include "framework/PrimaryEngine.h"
@@ -53,6 +55,8 @@ class CutsceneEngine : public PrimaryEngine<CutsceneEngine> {
   // Achievements, then the next story element or the extras screen.
   void EndCutscene();
   void OnCutsceneSceneLoaded(Host::Scene scene, Host::LoadSceneMode mode);
+  // For the warning of a cutscene that is skipped.
+  std::string WhyItCannotPlay() const;
   void UnsubscribeCutsceneScene();
   Host::Routine PauseRoutine(std::weak_ptr<IEngine> weak);
   Host::Routine ResumeRoutine(std::weak_ptr<IEngine> weak);
@@ -64,6 +68,7 @@ class CutsceneEngine : public PrimaryEngine<CutsceneEngine> {
   const UI::PrequelGameConfig* _gameConfig = nullptr;
 
   Host::World* cutsceneSceneWorld_ = nullptr;  // subscribed to its sceneLoaded while the scene loads
+  bool cutsceneSceneLoaded_ = false;
   bool servesLoadingData_ = false;
   bool listensForEnd_ = false;
   bool endRequested_ = false;  // the end clip was reached; handled once the engine is available

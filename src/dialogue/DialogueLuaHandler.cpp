@@ -69,6 +69,10 @@ LuaFunctionTable<DialogueLuaHandler>::Methods() {
   return table;
 }
 
+// Here rather than in the header, which only declares the stages' types.
+DialoguePuppetManager* DialogueLuaHandler::PuppetManager() const { return _puppetManager.Get(); }
+DialoguePropManager* DialogueLuaHandler::PropManager() const { return _propManager.Get(); }
+
 void DialogueLuaHandler::SetPuppetManager(DialoguePuppetManager* puppetManager) {
   _puppetManager = Host::Handle<DialoguePuppetManager>(puppetManager);
 }

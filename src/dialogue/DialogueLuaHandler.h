@@ -39,8 +39,8 @@ class DialogueLuaHandler : public std::enable_shared_from_this<DialogueLuaHandle
 
   void SetPuppetManager(DialoguePuppetManager* puppetManager);
   void SetPropManager(DialoguePropManager* propManager);
-  DialoguePuppetManager* PuppetManager() const { return _puppetManager.Get(); }
-  DialoguePropManager* PropManager() const { return _propManager.Get(); }
+  DialoguePuppetManager* PuppetManager() const;
+  DialoguePropManager* PropManager() const;
 
   // Into the current runtime's interpreter; registering again replaces the earlier bindings.
   void RegisterLuaFunctions();
@@ -48,14 +48,20 @@ class DialogueLuaHandler : public std::enable_shared_from_this<DialogueLuaHandle
   void UnregisterLuaFunctions();
 
   // Binds the Lua function methodName to T's operation of that name (LuaFunctionTable<T>), called on
-  // the instance while it lives. An unknown name logs one error and registers nothing.
+  // the instance while it lives; the instance is held for the whole call, so the operation may drop
+  // the last other owner of it. An unknown name logs one error and registers nothing.
   template <class T>
   static void RegisterLuaFunction(std::weak_ptr<T> instance, std::string_view methodName) {
-    RegisterLuaFunction<T>([instance] { return instance.lock().get(); }, methodName);
+    RegisterLuaFunction<T>([instance] { return instance.lock(); }, methodName);
   }
   template <class T>
   static void RegisterLuaFunction(Host::Handle<T> instance, std::string_view methodName) {
-    RegisterLuaFunction<T>([instance] { return instance.Get(); }, methodName);
+    RegisterLuaFunction<T>(
+        [instance]() -> std::shared_ptr<T> {
+          std::shared_ptr<T> held = instance.Weak().lock();
+          return held && instance.Get() ? held : nullptr;  // a destroyed component reads empty
+        },
+        methodName);
   }
 
   // The runtime's actor named so; null or empty: the actor who speaks now (or the next NPC line's).
@@ -66,7 +72,7 @@ class DialogueLuaHandler : public std::enable_shared_from_this<DialogueLuaHandle
   friend struct LuaFunctionTable<DialogueLuaHandler>;
 
   template <class T>
-  static void RegisterLuaFunction(std::function<T*()> target, std::string_view methodName);
+  static void RegisterLuaFunction(std::function<std::shared_ptr<T>()> target, std::string_view methodName);
   static bool RegisterInRuntime(std::string_view name, std::function<bool()> isAlive,
                                 std::function<void(const Host::LuaArgs&)> call);
 
@@ -120,13 +126,15 @@ struct LuaFunctionTable<DialogueLuaHandler> {
 };
 
 template <class T>
-void DialogueLuaHandler::RegisterLuaFunction(std::function<T*()> target, std::string_view methodName) {
+void DialogueLuaHandler::RegisterLuaFunction(std::function<std::shared_ptr<T>()> target, std::string_view methodName) {
   for (const auto& [name, method] : LuaFunctionTable<T>::Methods()) {
     if (name != methodName) continue;
     RegisterInRuntime(
         name, [target] { return target() != nullptr; },
         [target, method = method](const Host::LuaArgs& args) {
-          if (T* instance = target()) (instance->*method)(args);
+          // Mended: the instance was looked up and dropped at once, so a call that released the
+          // handler's last owner ran on a destroyed object.
+          if (const std::shared_ptr<T> instance = target()) (instance.get()->*method)(args);
         });
     return;
   }

@@ -4,8 +4,10 @@
 
 #include "dialogue/DialogueEngine.h"
 #include "dialogue/DialogueKeys.h"
+#include "dialogue/PuzzleActor.h"
 #include "framework/DirectionFromText.h"
 #include "framework/GrandCentralDispatch.h"
+#include "framework/InstancesTracker.h"
 #include "host/camera/Camera.h"
 #include "host/core/Log.h"
 #include "host/dialogue/DialogueManager.h"
@@ -15,6 +17,7 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "host/scenes/SceneLoader.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/RectTransform.h"
 
 HOST_REGISTER_COMPONENT(Velmora::Dialogue::DialoguePuppetManager)
 
@@ -73,7 +76,13 @@ void DialoguePuppetManager::OnDestroy() {
   }
 }
 
+void DialoguePuppetManager::LateUpdate() {
+  if (Host::Screen::width() != laidOutWidth_ || Host::Screen::height() != laidOutHeight_) ApplyLayout();
+}
+
 void DialoguePuppetManager::ApplyLayout() {
+  laidOutWidth_ = Host::Screen::width();
+  laidOutHeight_ = Host::Screen::height();
   Host::Camera* camera = puppetCam.Get();
   const float aspect = camera ? camera->aspect() : 16.f / 9.f;
   const PuppetManagerConfig* config = nullptr;
@@ -85,7 +94,12 @@ void DialoguePuppetManager::ApplyLayout() {
   if (config && config->overrideCamSize && camera) camera->orthographicSize = config->camOrthographicSize;
   const float size = camera ? camera->orthographicSize : 20.f;
   if (fitToCanvas && Host::Screen::height() > 0) {
-    const float scale = static_cast<float>(Host::Screen::height()) / (2 * size);
+    // The stage's height in canvas units (a scaled canvas has fewer of them than the screen has pixels).
+    float height = static_cast<float>(Host::Screen::height());
+    if (const Host::Transform* parent = transform().parent())
+      if (const auto* rect = parent->gameObject()->GetComponent<Host::RectTransform>(); rect && rect->rect().height > 0)
+        height = rect->rect().height;
+    const float scale = height / (2 * size);
     transform().localScale = {scale, scale, 1};
   }
   if (config && config->overrideSlotPositions) {
@@ -291,7 +305,25 @@ void DialoguePuppetManager::OnActorSpeaking(Host::CharacterInfo speaker) {
   }
   if (_expectPuppets)
     Host::Log::ErrorFormat("An actor is speaking for which there is no active puppet in the puppet slots: {0}", speaker.nameInDatabase);
-  if (actor->name == "Narration") SetNameplateDirection(Direction::NONE);
+  if (actor->name == "Narration") {
+    SetNameplateDirection(Direction::NONE);
+    return;
+  }
+  // Mended: a speaker who stands in the scene as a puzzle actor rather than on the stage (Corlin in
+  // his hold) kept the nameplate of the line before, so his name sat under Nalweh's puppet on the
+  // left; it turns to the side of the screen he stands on.
+  if (const std::optional<Direction> side = PuzzleActorSide(actor->name)) SetNameplateDirection(*side);
+}
+
+std::optional<Direction> DialoguePuppetManager::PuzzleActorSide(const std::string& actorName) {
+  const Host::Camera* camera = Host::Camera::main();
+  if (!camera || Host::Screen::width() <= 0) return std::nullopt;
+  for (PuzzleActor* puzzleActor : InstancesTracker<PuzzleActor>::Instances()) {
+    if (!puzzleActor || puzzleActor->actorName != actorName || !puzzleActor->gameObject()->activeInHierarchy()) continue;
+    const float x = camera->WorldToScreenPoint(puzzleActor->transform().position()).x;
+    return x > 0.5f * static_cast<float>(Host::Screen::width()) ? Direction::RIGHT : Direction::LEFT;
+  }
+  return std::nullopt;
 }
 
 void DialoguePuppetManager::OnDialogueEnded(std::string) {

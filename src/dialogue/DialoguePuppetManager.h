@@ -104,6 +104,8 @@ class DialoguePuppetManager : public Host::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // A window of another size lays the stage out again (its scale and the slots at its corners).
+  void LateUpdate() override;
 
   // Bus handlers.
   void OnActorSpeaking(Host::CharacterInfo speaker);
@@ -119,6 +121,8 @@ class DialoguePuppetManager : public Host::Component {
   void ApplyLayout();
   // ToFront (front) and ToBack: the actor's slot and its partner trade layer orders 4 and 0.
   void PlaceInFront(const Host::DialogueActor& actor, bool front, std::string_view notOnStage);
+  // The screen half (LEFT, RIGHT) where the active puzzle actor of that name stands; none without one.
+  static std::optional<Direction> PuzzleActorSide(const std::string& actorName);
 
   ActorPuppetMap map_;
   std::map<std::string, Host::Handle<Puppet>> activePuppets;
@@ -126,6 +130,7 @@ class DialoguePuppetManager : public Host::Component {
   bool _expectPuppets = false;
   bool _clearPuppetsOnEnd = true;
   Host::Vector3 leftSlotPos{}, rightSlotPos{};
+  int laidOutWidth_ = 0, laidOutHeight_ = 0;  // the screen the layout was made for
   std::vector<Host::DialogueActor> activeActorsOnPause;
   std::vector<DialogueSlot> activePuppetSlotsOnPause;
   bool paused_ = false;

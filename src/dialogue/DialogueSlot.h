@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "host/core/EnumNames.h"
+
 namespace Velmora::Dialogue {
 
 enum class DialogueSlot {
@@ -17,21 +19,14 @@ enum class DialogueSlot {
   RightSecondary = 4,
   RightSolo = 5,
 };
+inline constexpr Host::EnumNames<DialogueSlot, 6> DialogueSlotNames{{{
+    {DialogueSlot::LeftPrimary, "LeftPrimary"}, {DialogueSlot::LeftSecondary, "LeftSecondary"},
+    {DialogueSlot::LeftSolo, "LeftSolo"}, {DialogueSlot::RightPrimary, "RightPrimary"},
+    {DialogueSlot::RightSecondary, "RightSecondary"}, {DialogueSlot::RightSolo, "RightSolo"}}}};
+constexpr const auto& EnumNamesOf(DialogueSlot) { return DialogueSlotNames; }
 
-inline const char* ToText(DialogueSlot slot) {
-  static const char* const names[] = {"LeftPrimary", "LeftSecondary", "LeftSolo", "RightPrimary", "RightSecondary", "RightSolo"};
-  const int index = static_cast<int>(slot);
-  return index >= 0 && index < 6 ? names[index] : "?";
-}
-
-inline bool EnumFromText(std::string_view text, DialogueSlot& out) {
-  for (int i = 0; i < 6; ++i)
-    if (text == ToText(static_cast<DialogueSlot>(i))) {
-      out = static_cast<DialogueSlot>(i);
-      return true;
-    }
-  return false;
-}
+inline const char* ToText(DialogueSlot slot) { return DialogueSlotNames.NameOf(slot); }
+inline bool EnumFromText(std::string_view text, DialogueSlot& out) { return DialogueSlotNames.FromText(text, out); }
 
 // The short ids the dialogue data's staging scripts use ("LP", "LS", "L", "RP", "RS", "R"), exact
 // and case-sensitive; anything else is no slot.

@@ -11,13 +11,6 @@
 
 namespace Velmora::UI {
 
-bool EnumFromText(std::string_view text, ButtonType& out) {
-  if (text == "Touch") out = ButtonType::Touch;
-  else if (text == "SingleTap") out = ButtonType::SingleTap;
-  else return false;
-  return true;
-}
-
 Host::Sprite* Button::Sprite() const { return GetComponent<Host::Sprite>(); }
 
 void Button::Start() {

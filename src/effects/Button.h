@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "host/core/EnumNames.h"
 #include "host/core/Event.h"
 #include "host/math/Color.h"
 #include "host/objects/Component.h"
@@ -32,7 +33,10 @@ namespace Velmora::UI {
 
 // Touch fires as soon as the finger comes down; SingleTap on a completed tap.
 enum class ButtonType { Touch = 0, SingleTap = 1 };
-bool EnumFromText(std::string_view text, ButtonType& out);
+inline constexpr Host::EnumNames<ButtonType, 2> ButtonTypeNames{{{
+    {ButtonType::Touch, "Touch"}, {ButtonType::SingleTap, "SingleTap"}}}};
+constexpr const auto& EnumNamesOf(ButtonType) { return ButtonTypeNames; }
+inline bool EnumFromText(std::string_view text, ButtonType& out) { return ButtonTypeNames.FromText(text, out); }
 
 class Button : public Host::Component {
  public:

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/EnumNames.h"
+
 namespace Velmora {
 
 enum class Direction {
@@ -18,24 +20,15 @@ enum class Direction {
   DOWN_LEFT = 8,
   DOWN_RIGHT = 9,
 };
+inline constexpr Host::EnumNames<Direction, 10> DirectionNames{{{
+    {Direction::NONE, "NONE"}, {Direction::ANY, "ANY"}, {Direction::UP, "UP"}, {Direction::RIGHT, "RIGHT"},
+    {Direction::DOWN, "DOWN"}, {Direction::LEFT, "LEFT"}, {Direction::UP_LEFT, "UP_LEFT"},
+    {Direction::UP_RIGHT, "UP_RIGHT"}, {Direction::DOWN_LEFT, "DOWN_LEFT"}, {Direction::DOWN_RIGHT, "DOWN_RIGHT"}}}};
+constexpr const auto& EnumNamesOf(Direction) { return DirectionNames; }
 
-inline const char* ToText(Direction direction) {
-  static const char* const names[] = {"NONE", "ANY",     "UP",       "RIGHT",     "DOWN",
-                                      "LEFT", "UP_LEFT", "UP_RIGHT", "DOWN_LEFT", "DOWN_RIGHT"};
-  const int index = static_cast<int>(direction);
-  return index >= 0 && index < 10 ? names[index] : "?";
-}
-
-// Reading a Direction by its name ("UP"), for authored JSON. It sits beside the enum so that every
-// scene field of type Direction reads names: a reader that saw only the enum took numbers alone, and
-// which of the two readers a field got depended on the file that was compiled first.
-inline bool EnumFromText(std::string_view text, Direction& out) {
-  for (int i = 0; i < 10; ++i)
-    if (text == ToText(static_cast<Direction>(i))) {
-      out = static_cast<Direction>(i);
-      return true;
-    }
-  return false;
-}
+inline const char* ToText(Direction direction) { return DirectionNames.NameOf(direction); }
+// Reading a Direction by its name ("UP"), for authored JSON. The table sits beside the enum so that
+// every scene field of type Direction reads the same way wherever it is compiled.
+inline bool EnumFromText(std::string_view text, Direction& out) { return DirectionNames.FromText(text, out); }
 
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 // The autoplay: watches the story's progress and taps on like a patient player.
 #include "game/Autoplay.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <iostream>
 
@@ -154,10 +155,12 @@ void Autoplay::OnDestroy() {
 void Autoplay::Update() {
   if (report_->outcome != Outcome::Running) return;
   WatchProgress();
-  if (report_->outcome != Outcome::Running) return;
-  Act();
-  const auto quiet = std::chrono::steady_clock::now() - lastProgress_;
-  if (quiet > std::chrono::duration<double>(options_.stallSeconds)) Stall();
+  if (report_->outcome == Outcome::Running) {
+    Act();
+    const auto quiet = std::chrono::steady_clock::now() - lastProgress_;
+    if (quiet > std::chrono::duration<double>(options_.stallSeconds)) Stall();
+  }
+  previousLook_ = Now();
 }
 
 // ---- Watching ----
@@ -166,8 +169,14 @@ void Autoplay::MarkProgress() { lastProgress_ = std::chrono::steady_clock::now()
 
 double Autoplay::Now() const { return Host::World::Current().time().unscaledTime; }
 
+// Mended: what the autoplay notices has happened since its last look, yet its patience was counted
+// from the look that noticed it, a frame late. A frame is 0.5 s of game time at --time-scale 32, so
+// every line read and every look at a menu or a board took a frame more game time the faster the
+// clock ran. They count from the last look now.
+double Autoplay::NoticedAt() const { return previousLook_ >= 0 ? previousLook_ : Now(); }
+
 bool Autoplay::Patient(double& since, double seconds) const {
-  if (since < 0) since = Now();
+  if (since < 0) since = NoticedAt();
   return Now() - since >= seconds;
 }
 
@@ -208,7 +217,7 @@ void Autoplay::WatchProgress() {
   const void* line = dialogue ? static_cast<const void*>(dialogue->CurrentConversationState()) : nullptr;
   if (line != line_) {
     line_ = line;
-    lineShownAt_ = Now();
+    lineShownAt_ = NoticedAt();
     lastTap_ = -1;
     if (line) MarkProgress();
   }
@@ -269,8 +278,8 @@ void Autoplay::EndLoop(const char* how) {
   if (report_->loopsDone > 0 && !storyPlayed_) return;  // the end of a loop already counted
   storyPlayed_ = false;
   ++report_->loopsDone;
-  Host::Log::InfoFormat("Autoplay: loop {0} ended, resident memory {1} kB", report_->loopsDone,
-                        Host::Application::ResidentMemoryKilobytes());
+  Host::Log::InfoFormat("Autoplay: loop {0} ended, resident memory {1} kB, game time {2} s", report_->loopsDone,
+                        Host::Application::ResidentMemoryKilobytes(), std::llround(Host::World::Current().time().time));
   if (report_->loopsDone < options_.loops) return;
   Host::Log::InfoFormat("Autoplay: the end ({0})", how);
   report_->outcome = Outcome::Finished;

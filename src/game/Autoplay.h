@@ -12,7 +12,7 @@
 //   "Autoplay: save loaded, progress T.P.F.M"        the save the run found, once the first engine runs
 //   "Autoplay: save confirmed, progress T.P.F.M"     each save the game service took without an error
 //   "Autoplay: solving ID"                           an AutoSolve asked of the puzzle engine
-//   "Autoplay: loop N ended, resident memory K kB"   the end of each play of the story
+//   "Autoplay: loop N ended, resident memory K kB, game time T s"   the end of each play of the story
 //   "Autoplay: the end (end credits)" / "Autoplay: the end (storyline finished)"
 //   "Autoplay: stalled ..."                          no story progress for the stall time (an error)
 // Progress T.P.F.M: playthroughs, story position (chapter << 8 | element), the puzzle's flow state and
@@ -97,6 +97,8 @@ class Autoplay : public Host::Component {
   void OnGameSaveWritten(SlotId slot);
   bool Patient(double& since, double seconds) const;
   double Now() const;
+  // The game time of the previous look (Update): whatever this look notices happened after it.
+  double NoticedAt() const;
   std::string DescribeState() const;
   std::string ProgressText() const;
 
@@ -109,6 +111,7 @@ class Autoplay : public Host::Component {
   int storyChapter_ = -2, storyElement_ = -2;
   const void* line_ = nullptr;
   double lineShownAt_ = 0, lastTap_ = 0, menuSeenAt_ = -1, workingSince_ = -1;
+  double previousLook_ = -1;
   bool menuActed_ = false, firstMenu_ = true, storyPlayed_ = false, creditsSeen_ = false;
   std::string solvedPuzzle_;  // the element an AutoSolve was asked for; empty: none yet
   int solveTries_ = 0;

@@ -17,8 +17,12 @@ class GameBoot {
   // True once the first engine is current and has started (available after its Start broadcast).
   static bool FirstEngineStarted();
   // Headless: steps fixed frames until the first engine has started; false when it has not within
-  // maxSeconds of game time. The start-up steps at the normal clock speed, whatever the world's.
+  // maxSeconds of game time. The start-up steps at the world's clock speed, or the normal one when
+  // that is slower.
   static bool RunUntilFirstEngineStarted(Host::World& world, float maxSeconds);
+  // Frames of FrameStep that make `seconds` of game time at the world's clock speed (at least one).
+  // A clock slower than normal counts as normal, so a limit or a settle never grows to hours of frames.
+  static int FramesFor(const Host::World& world, float seconds);
 };
 
 }  // namespace Velmora

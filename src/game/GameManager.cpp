@@ -11,6 +11,7 @@
 #include "host/core/Statics.h"
 #include "host/loop/Time.h"
 #include "host/render/VideoPlayer.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 #include "host/tween/LoopType.h"
 #include "host/tween/Tweens.h"
@@ -83,7 +84,7 @@ void GameManager::LoadConfiguration() {
         from_json(*json, *config);
       } catch (const std::exception& e) {
         Host::Log::ErrorFormat("Configuration '{0}' could not be read: {1}. Using the default configuration.", gameConfig,
-                               e.what());
+                               Host::JsonErrorText(e.what()));
         config = std::make_shared<UI::PrequelGameConfig>();
       }
     }

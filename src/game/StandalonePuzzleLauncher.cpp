@@ -27,8 +27,8 @@ namespace {
 
 constexpr float BootSeconds = 30.0f;
 constexpr float BoardStartSeconds = 30.0f;
-// Frames played after the script's last touch, so a drop's consequences are seen.
-constexpr int SettleFrames = 60;
+// Game time played after the script's last touch, so a drop's consequences are seen.
+constexpr float SettleSeconds = 1.0f;
 
 // Reads the script file; null (logged, saying which of the faults it was) when it cannot be used.
 // A missing file, a folder, an unreadable file, text that is not JSON and a script the touch loader
@@ -146,8 +146,7 @@ int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options, co
   if (!GameBoot::RunUntilFirstEngineStarted(world, BootSeconds)) return finish(1);
   if (!target.start) return finish(0);
   if (!target.start()) return finish(1);
-  const int frames = static_cast<int>(BoardStartSeconds / GameBoot::FrameStep);
-  if (!world.StepUntil(target.running, frames, GameBoot::FrameStep)) {
+  if (!world.StepUntil(target.running, GameBoot::FramesFor(world, BoardStartSeconds), GameBoot::FrameStep)) {
     Host::Log::ErrorFormat("The puzzle '{0}' did not start within {1} seconds.", target.name, BoardStartSeconds);
     return finish(1);
   }
@@ -156,8 +155,11 @@ int StandalonePuzzleLauncher::Run(Host::World& world, const Options& options, co
   watch.Listen();
   script->SetStartFrame(world.time().frameCount);
   Host::Input::SetSource(script);
+  // The script counts frames (its touches are authored by frame); what follows is game time. Mended:
+  // the settle was 60 frames, so a sped-up clock played on for many seconds of game time.
   // LastFrame is at most MaxScriptFrames here, so the sum fits an int.
-  world.StepFrames(static_cast<int>(script->LastFrame()) + SettleFrames, GameBoot::FrameStep);
+  const int settle = GameBoot::FramesFor(world, SettleSeconds);
+  world.StepFrames(static_cast<int>(script->LastFrame()) + settle, GameBoot::FrameStep);
   watch.Stop();
   if (!watch.solved && target.scriptMustSolve) {
     Host::Log::InfoFormat("The touch script '{0}' ended with the board unsolved.", options.touches);

@@ -9,6 +9,7 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "hud/PieceFootprint.h"
 #include "hud/PuzzlePieceShelf.h"
 #include "ui/hud/ShelfKeys.h"
 
@@ -41,6 +42,8 @@ void PuzzlePieceShelfCellView::SetContent(Logic::Iso::IsoPolyomino* piece, Host:
     label->text = shown && !shown->displayName.empty() ? shown->displayName : piece ? piece->Name() : "";
     label->color = textColor;
   }
+  // There is no drawn thumbnail art: the picture is the piece's own footprint in its board colour.
+  if (Host::Image* picture = image.Get()) PieceFootprint::Draw(*picture, piece);
   Unhighlight();
   UpdateCellOpacity();
 }
@@ -52,7 +55,10 @@ void PuzzlePieceShelfCellView::UpdateCellOpacity() {
 }
 
 void PuzzlePieceShelfCellView::SetOpacity(float alpha) {
-  if (Host::Image* picture = image.Get()) picture->color.a = alpha;
+  if (Host::Image* picture = image.Get()) {
+    picture->color.a = alpha;
+    PieceFootprint::SetAlpha(*picture, alpha);
+  }
   if (Host::Text* label = text.Get()) label->color.a = alpha;
 }
 

@@ -1,4 +1,4 @@
-// One cell of the piece shelf: the piece's thumbnail and display name, at half opacity while the
+// One cell of the piece shelf: the piece's footprint picture and display name, at half opacity while the
 // piece lies on the board. Its button calls Selected (place or select the piece); its 2D collider is
 // where a drag out of the shelf starts.
 #pragma once

@@ -1,6 +1,7 @@
 #include "hud/PuzzleUIController.h"
 
 #include "board/BoardKeys.h"
+#include "board/play/IsoPuzzleEngine.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/GrandCentralDispatch.h"
 #include "hints/HintsKeys.h"
@@ -54,6 +55,7 @@ void PuzzleUIController::Describe(Host::ComponentSchema<PuzzleUIController>& s) 
 
 void PuzzleUIController::Awake() {
   Bus::RegisterBroadcastListener<Puzzle::PuzzleEngine, GameState>({this, &PuzzleUIController::OnPuzzleEngineState});
+  Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IsoPuzzleEngine, GameState>({this, &PuzzleUIController::OnBoardEngineState});
   Bus::RegisterCommand<IEnableResetButton, bool>({this, &PuzzleUIController::EnableResetButton});
   registered_ = true;
 }
@@ -62,11 +64,25 @@ void PuzzleUIController::OnDestroy() {
   if (!registered_) return;
   registered_ = false;
   Bus::DeregisterBroadcastListener<Puzzle::PuzzleEngine, GameState>({this, &PuzzleUIController::OnPuzzleEngineState});
+  Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::IsoPuzzleEngine, GameState>({this, &PuzzleUIController::OnBoardEngineState});
   Bus::DeregisterCommand<IEnableResetButton, bool>();
 }
 
 void PuzzleUIController::OnPuzzleEngineState(GameState state) {
   if (state == GameState::Init) InitializeUI();
+}
+
+void PuzzleUIController::OnBoardEngineState(GameState state) {
+  if (state == GameState::Init) InitializeBoardUI();
+}
+
+void PuzzleUIController::InitializeBoardUI() {
+  // Mended: the stand-alone board was never set up, so the story puzzle's Menu button (which does
+  // nothing outside one) sat on top of the board's "Arrange the pieces".
+  SetObjectActive(mainMenuButton, false);
+  SetObjectActive(hintButton, false);
+  SetObjectActive(itemsButton, false);
+  if (Host::GameObject* description = puzzleOnlyDescription.Get()) description->SetActive(true);
 }
 
 void PuzzleUIController::InitializeUI() {

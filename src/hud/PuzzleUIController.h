@@ -1,8 +1,11 @@
 // The puzzle HUD's button bar: main menu, settings, show/hide, hint, reset, items, non-essential
 // pieces and zoom buttons, the puzzle description and the time and move labels. On the puzzle
 // engine's Init it hides the labels the puzzle does not ask for and activates exactly the buttons the
-// configuration enables. Sits on the object of the bar's animated panel. Registered from wake to
-// destruction: the listener of Broadcast<PuzzleEngine, GameState> and Command<IEnableResetButton, bool>.
+// configuration enables. A stand-alone board (no story behind it) gets the bar set up on its own
+// engine's Init instead: its description shown and the story-only buttons put away. Sits on the
+// object of the bar's animated panel. Registered from wake to destruction: the listeners of
+// Broadcast<PuzzleEngine, GameState> and Broadcast<IsoPuzzleEngine, GameState>, and
+// Command<IEnableResetButton, bool>.
 #pragma once
 
 #include "framework/GameState.h"
@@ -54,12 +57,16 @@ class PuzzleUIController : public Host::Component {
   void HideMoveLimit();
 
   void InitializeUI();
+  // The stand-alone board's bar: the description (its one instruction) shown; the main menu, hint and
+  // items buttons, which act only inside a story puzzle, hidden so none of them covers it.
+  void InitializeBoardUI();
 
   void Awake() override;
   void OnDestroy() override;
 
  private:
   void OnPuzzleEngineState(GameState state);
+  void OnBoardEngineState(GameState state);
   Host::AnimatedElement* Panel() const;
 
   bool registered_ = false;

@@ -1,10 +1,12 @@
 #include "persistence/PersistentStateManager.h"
 
 #include "framework/GrandCentralDispatch.h"
+#include "host/core/Format.h"
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
 #include "host/objects/Handle.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "host/storage/DataFolder.h"
 #include "host/storage/UtcClock.h"
 #include "persistence/PersistenceKeys.h"
 #include "persistence/PersistentState.h"
@@ -18,7 +20,17 @@ namespace Velmora {
 
 namespace {
 std::int64_t Frame() { return Host::Time::frameCount(); }
+
+std::string UnplayableReasonOf(const GameSave& record) {
+  const auto& check = PersistentStateManager::UnplayableReason();
+  return check ? check(record) : std::string();
+}
 }  // namespace
+
+std::function<std::string(const GameSave&)>& PersistentStateManager::UnplayableReason() {
+  static std::function<std::string(const GameSave&)> check;
+  return check;
+}
 
 void PersistentStateManager::Awake() {
   BindInstance();
@@ -248,7 +260,16 @@ void PersistentStateManager::LoadOrCreateFirstSlot() {
   const SlotId first{0};
   SlotGameSaves = SlotTable{{first, nullptr}};
   SlotGameSaves[first] = LoadSlotCopy(*GameService, first);
-  if (_mustNotOverwrite) PlayOnInMemoryService();
+  if (_mustNotOverwrite) {
+    PlayOnInMemoryService();
+  } else if (const std::string readOnly = Host::DataFolder::ReadOnlyReason();
+             !readOnly.empty() && GameService->Id() == GameServiceId::DEV && _settings.dataFolder.empty()) {
+    // Mended: a data folder that cannot be written stopped the game at its start. The stored save is
+    // read as usual and played; the session keeps it in memory, saying once why nothing is saved.
+    PlayOnInMemoryService(Host::Format(
+        "[{0}] The data folder {1} cannot be written ({2}): the game plays, but its progress cannot be saved.",
+        Frame(), Host::DataFolder::Current(), readOnly));
+  }
 }
 
 std::shared_ptr<GameSave> PersistentStateManager::LoadSlotCopy(IGameService& service, SlotId slotId) {
@@ -310,6 +331,10 @@ std::shared_ptr<GameSave> PersistentStateManager::ReadCachedCopy(IGameService& s
     if (record->IsNewerThanCurrentVersion()) _mustNotOverwrite = true;
     return nullptr;
   }
+  if (const std::string unplayable = UnplayableReasonOf(*record); !unplayable.empty()) {
+    Host::Log::ErrorFormat("[{0}] The locally cached game save cannot be played: {1}.", Frame(), unplayable);
+    return nullptr;
+  }
   return record;
 }
 
@@ -323,16 +348,24 @@ std::shared_ptr<GameSave> PersistentStateManager::ReadServerCopy(IGameService& s
   }
   if (!bytes) return nullptr;
 
-  // A copy that cannot be used (not a record, or older than any supported version) is moved aside
-  // by services that can, and their last good copy is tried once instead.
+  // A copy that cannot be used (not a record, older than any supported version, or naming a place in
+  // the story that the storyline does not hold) is moved aside by services that can, and their last
+  // good copy is tried once instead.
   bool triedLastGood = false;
   for (;;) {
     std::shared_ptr<GameSave> record = bytes->empty() ? nullptr : Decode(bytes);
     if (record && record->UpdateToCurrentVersion()) {
-      if (!triedLastGood) service.KeepLastGoodSlotData(slotId);
-      return record;
-    }
-    if (record) {
+      // Mended: a record whose story position the storyline did not hold was played from the story's
+      // start; that reset was saved over the file and then became its last good copy, and the
+      // player's place was gone. It is kept aside instead, like an unreadable copy.
+      const std::string unplayable = UnplayableReasonOf(*record);
+      if (unplayable.empty()) {
+        if (!triedLastGood) service.KeepLastGoodSlotData(slotId);
+        return record;
+      }
+      Host::Log::ErrorFormat("[{0}] The {1} cannot be played: {2}.", Frame(),
+                             triedLastGood ? "last good copy of the game save" : "game save", unplayable);
+    } else if (record) {
       Host::Log::ErrorFormat(
           "[{0}] Update of game save to current version was unsuccessful. Check log for specific errors.", Frame());
       if (record->IsNewerThanCurrentVersion()) {
@@ -359,10 +392,14 @@ ByteArray PersistentStateManager::Encode(const GameSave& gameSave) {
 // A copy written by a newer build (or unreadable from storage) is kept exactly as it is: this
 // session plays on an in-memory service, so no save of ours can overwrite it.
 void PersistentStateManager::PlayOnInMemoryService() {
-  Host::Log::WarningFormat(
+  PlayOnInMemoryService(Host::Format(
       "[{0}] The stored game save cannot be used by this version of the game. It is kept untouched, and this "
       "session plays without saving.",
-      Frame());
+      Frame()));
+}
+
+void PersistentStateManager::PlayOnInMemoryService(const std::string& notice) {
+  Host::Log::Warning(notice);
   if (GameService) GameService->Deinitialize();
   _retiredGameService = std::move(GameService);  // its callback may be the one running now
   GameService = std::make_shared<DummyGameService>();
@@ -422,8 +459,27 @@ GSError PersistentStateManager::WriteSlot(IGameService& service, SlotId slotId, 
   record.utcTimeStamp = (Host::UtcClock::NowTicks() & GameSave::TickMask) | GameSave::UtcKindBit;
   const ByteArray bytes = Encode(record);
   const GSError error = bytes ? service.SaveToSlot(slotId, bytes) : GSError::WriteFailed;
-  if (error != GSError::None) Host::Log::ErrorFormat("[{0}] SaveToSlot reported error: {1}", Frame(), ToText(error));
+  ReportSaveOutcome(service, error);
   return error;
+}
+
+// Mended: every failed save logged two error lines (the service's reason, then its answer), so a full
+// disk or a read-only saves folder filled the log with them, 171 in one play. A run of failures is
+// reported once, with the reason, and its end once.
+void PersistentStateManager::ReportSaveOutcome(const IGameService& service, GSError error) {
+  if (error == GSError::None) {
+    if (_failingSaveService != &service) return;
+    _failingSaveService = nullptr;
+    Host::Log::InfoFormat("[{0}] Saving works again; the progress is saved.", Frame());
+    return;
+  }
+  if (_failingSaveService == &service) return;
+  _failingSaveService = &service;
+  const std::string why = service.LastSaveError();
+  Host::Log::ErrorFormat(
+      "[{0}] SaveToSlot reported error: {1}{2}. The progress is kept while the game runs and saved as soon as saving "
+      "works again; nothing more is logged until then.",
+      Frame(), ToText(error), why.empty() ? std::string() : " (" + why + ")");
 }
 
 bool PersistentStateManager::CreateSlotGameSave(SlotId slotId) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,6 +37,12 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   SlotId ActiveSlotId{0};
   // Set by the game's start-up: shows the reload messages and returns to the main menu.
   std::shared_ptr<IGameReloader> GameReloader;
+
+  // Why a record that reads well still cannot be played (a story position the storyline does not
+  // hold); empty when it can. Such a copy takes the path of an unreadable one: it is set aside, never
+  // played over, and the last good copy is tried instead. The storyline sits above this folder and
+  // fills the binding in when the game's library loads; unbound, every record that reads is played.
+  static std::function<std::string(const GameSave&)>& UnplayableReason();
 
   static constexpr const char* NewerGameSaveMessage =
       "Newer game save data has been detected for this account. Game will reload.";
@@ -114,6 +121,8 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   std::shared_ptr<GameSave> ReadCachedCopy(IGameService& service);
   std::shared_ptr<GameSave> ReadServerCopy(IGameService& service, SlotId slotId);
   GSError WriteSlot(IGameService& service, SlotId slotId, GameSave& record);
+  // One error when a service's saves start failing, one line when they work again.
+  void ReportSaveOutcome(const IGameService& service, GSError error);
   // The service and table the game's real save lives in: the sidelined ones during a replay.
   IGameService* RealGameService() const { return _sidelinedGameService ? _sidelinedGameService.get() : GameService.get(); }
   SlotTable& RealSlotGameSaves() { return _sidelinedGameService ? _newSidelinedSlotGameSaves : SlotGameSaves; }
@@ -124,6 +133,8 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   std::shared_ptr<GameSave> Decode(const ByteArray& bytes);
   ByteArray Encode(const GameSave& gameSave);
   void PlayOnInMemoryService();
+  // The same, saying why with `notice` (a warning).
+  void PlayOnInMemoryService(const std::string& notice);
   IGameService* CurrentGameService() { return GameService.get(); }
 
   std::shared_ptr<IGameService> _sidelinedGameService;
@@ -139,6 +150,8 @@ class PersistentStateManager : public SceneSingleton<PersistentStateManager>,
   bool _protectingStoredSave = false;
   bool _awaitingServiceAnswer = false;  // the current service has not yet answered its start
   PendingReload _pendingReload = PendingReload::None;
+  // The service whose saves fail now; compared only, never used (it may be gone).
+  const IGameService* _failingSaveService = nullptr;
 };
 
 }  // namespace Velmora

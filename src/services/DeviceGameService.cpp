@@ -19,9 +19,10 @@ GSError DeviceGameService::SaveToSlot(SlotId slotId, const ByteArray& dataBlob) 
   GameSaveFile file(_library, slotId.ToString());
   file.DataBlob = dataBlob;
   if (const auto saved = file.Save(); !saved) {
-    Host::Log::Error(saved.error);
+    _lastSaveError = saved.error;
     return GSError::WriteFailed;
   }
+  _lastSaveError.clear();
   return GSError::None;
 }
 

@@ -16,8 +16,10 @@ class DeviceGameService : public IGameService {
   GameServiceId Id() const override { return GameServiceId::DEV; }
   GSError Initialize(IGameServiceStatusHandler* statusHandler) override;
   GSError Deinitialize() override { return GSError::None; }
-  // Atomic replace: a failed write leaves the old file as it was and returns WriteFailed.
+  // Atomic replace: a failed write leaves the old file as it was and returns WriteFailed (its reason
+  // in LastSaveError, not logged here).
   GSError SaveToSlot(SlotId slotId, const ByteArray& dataBlob) override;
+  std::string LastSaveError() const override { return _lastSaveError; }
   // A file that exists but cannot be read gives ReadFailed, not SlotDataMissing.
   GSError LoadFromSlot(SlotId slotId, ByteArray& dataBlob) override;
   // EraseFailed when the file (or its last-good copy) could not be deleted.
@@ -39,6 +41,7 @@ class DeviceGameService : public IGameService {
  private:
   IGameServiceStatusHandler* _statusHandler = nullptr;
   Host::SaveFileLibrary _library;
+  std::string _lastSaveError;
 };
 
 }  // namespace Velmora

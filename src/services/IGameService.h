@@ -24,6 +24,10 @@ class IGameService {
   virtual GSError Initialize(IGameServiceStatusHandler* statusHandler) = 0;
   virtual GSError Deinitialize() = 0;
   virtual GSError SaveToSlot(SlotId slotId, const ByteArray& dataBlob) = 0;
+  // Why the last SaveToSlot failed, in words for the log ("Rename failed for ...: No space left on
+  // device"); empty when the service cannot tell. Services stay silent about a failed save: the
+  // pipeline reports it, once for a whole run of failures.
+  virtual std::string LastSaveError() const { return {}; }
   // dataBlob is empty when nothing is stored.
   virtual GSError LoadFromSlot(SlotId slotId, ByteArray& dataBlob) = 0;
   virtual GSError EraseSlot(SlotId slotId) = 0;

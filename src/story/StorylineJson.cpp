@@ -4,6 +4,7 @@
 
 #include "framework/Cutscene.h"
 #include "framework/ConfigJson.h"
+#include "host/core/Log.h"
 #include "host/resources/Resources.h"
 #include "puzzle/PuzzleStoryElement.h"
 #include "story/Storyline.h"
@@ -13,13 +14,21 @@
 
 namespace Velmora::Story {
 
+namespace {
+// A puzzle element file that did not load: its loader has already said why, naming the file.
+class PuzzleFileNotLoaded : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+}  // namespace
+
 std::shared_ptr<const StoryElement> StoryElementFromJson(const nlohmann::json& j) {
   ConfigJson::RequireObject(j, "story element");
   if (const auto it = j.find("puzzle"); it != j.end()) {
     if (!it->is_string()) throw std::invalid_argument("'puzzle' is a resource path");
     const auto path = it->get<std::string>();
     auto element = Host::Resources::Load<Puzzle::PuzzleStoryElement>(path);
-    if (!element) throw std::invalid_argument("no puzzle story element at '" + path + "'");
+    if (!element) throw PuzzleFileNotLoaded("no puzzle story element at '" + path + "'");
     return element;
   }
   std::string kind;
@@ -69,7 +78,28 @@ void from_json(const nlohmann::json& j, Storyline& storyline) {
     ConfigJson::Read(c, "dialogueDatabase", chapter->dialogueDatabase);
     if (const auto elements = c.find("storyElements"); elements != c.end()) {
       if (!elements->is_array()) throw std::invalid_argument("'storyElements' must be a list");
-      for (const auto& e : *elements) chapter->storyElements.push_back(StoryElementFromJson(e));
+      for (std::size_t i = 0; i < elements->size(); ++i) {
+        // Mended: one element that could not be read refused the whole storyline, so New Game did
+        // nothing, and each later look at the storyline read it again and logged again. The element
+        // is left out, said once; the rest of the story plays.
+        try {
+          chapter->storyElements.push_back(StoryElementFromJson((*elements)[i]));
+        } catch (const PuzzleFileNotLoaded& e) {
+          Host::Log::WarningFormat("Storyline '{0}', chapter '{1}', element {2}: {3}; it is left out of the story.",
+                                   Host::Resources::ReadingPath(), chapter->nameId, i, e.what());
+        } catch (const std::exception& e) {
+          Host::Log::ErrorFormat("Storyline '{0}', chapter '{1}', element {2}: {3}; it is left out of the story.",
+                                 Host::Resources::ReadingPath(), chapter->nameId, i, e.what());
+        }
+      }
+      // A chapter whose every element was left out would end the story there (an empty chapter
+      // reads as the end of the storyline); it goes too, and the story moves on to the next one.
+      if (chapter->storyElements.empty() && !elements->empty()) {
+        Host::Log::WarningFormat(
+            "Storyline '{0}', chapter '{1}': no element is left; the chapter is left out of the story.",
+            Host::Resources::ReadingPath(), chapter->nameId);
+        continue;
+      }
     }
     storyline.chapters.push_back(chapter);
   }

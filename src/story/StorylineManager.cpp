@@ -5,6 +5,7 @@
 #include "framework/EngineSwitcher.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GrandCentralDispatch.h"
+#include "host/core/Format.h"
 #include "host/core/Log.h"
 #include "host/resources/Resources.h"
 #include "host/scenes/ComponentRegistry.h"
@@ -32,6 +33,17 @@ namespace {
     if (StorylineManager::IsNull()) return std::string();
     const Chapter* chapter = StorylineManager::Instance()->GetCurrentChapter();
     return chapter ? chapter->dialogueDatabase : std::string();
+  };
+  return true;
+}();
+// The save pipeline sits below the storyline; it asks through this whether a record's story position
+// is one the storyline holds before it plays the record (or keeps it as the last good copy).
+[[maybe_unused]] const bool savedPositionCheckBound = [] {
+  PersistentStateManager::UnplayableReason() = [](const GameSave& record) -> std::string {
+    const auto* save = dynamic_cast<const TolvennsPuzzleGameSave*>(&record);
+    const auto storyline = StorylineManager::ActiveStoryline();
+    if (!save || !save->storyState || !storyline) return {};
+    return StorylineManager::UnknownSavedPosition(*storyline, *save->storyState);
   };
   return true;
 }();
@@ -294,6 +306,21 @@ void StorylineManager::InitializeFromSave() {
     Host::Log::ErrorFormat("Save game specifies an unknown chapter: Chapter ({0})", state.currentChapter);
   }
   ++save->storyState->numberOfPlaySessions;
+}
+
+std::string StorylineManager::UnknownSavedPosition(const Storyline& storyline, const StoryState& state) {
+  // Empty ids are a fresh save or a finished story, and a known chapter without an element starts
+  // the story again by design; only an id that names nothing here is a place the save cannot resume.
+  if (state.currentChapter.empty()) return {};
+  for (const auto& chapter : storyline.chapters) {
+    if (chapter->nameId != state.currentChapter) continue;
+    if (state.currentStoryElement.empty()) return {};
+    for (const auto& element : chapter->storyElements)
+      if (element->nameId == state.currentStoryElement) return {};
+    return Host::Format("its story element \"{0}\" is not in chapter \"{1}\" of the storyline",
+                        state.currentStoryElement, state.currentChapter);
+  }
+  return Host::Format("its chapter \"{0}\" is not in the storyline", state.currentChapter);
 }
 
 int StorylineManager::GetComparableStoryPosition(const Storyline* storyline, const std::string& chapterId,

@@ -11,6 +11,7 @@
 #include "story/Storyline.h"
 
 namespace Velmora {
+struct StoryState;
 class TolvennsPuzzleGameSave;
 }
 
@@ -41,6 +42,10 @@ class StorylineManager : public SceneSingleton<StorylineManager> {
   void SetCurrentStoryElement(const StoryElement* storyElement);
   void SaveStoryPosition();
   void ClearCurrentStoryElementSaveData();
+
+  // Why the save's current position cannot be resumed on this storyline (an id it does not hold);
+  // empty when it can.
+  static std::string UnknownSavedPosition(const Storyline& storyline, const StoryState& state);
 
   static int GetComparableStoryPosition(const Storyline* storyline, const std::string& chapterId,
                                         const std::string& storyElementId);

@@ -311,6 +311,24 @@ Host::Routine TutorialController::DelayedAction(float seconds, std::function<voi
 void TutorialController::BeginTutorialPart1() { StartConversationAt(conversationName_, initialDialogueEntryId_); }
 void TutorialController::BeginTutorialPart2() { StartConversationAt(part2ConversationName_, part2InitialDialogueEntryId_); }
 
+void TutorialController::ResumeConversationAt(const std::string& title, int savedEntryId) {
+  // Mended: a saved entry the conversation does not hold started nothing, and the tutorial waited
+  // for a line that never came.
+  const auto* dialogue = Host::DialogueManager::Current();
+  if (dialogue && savedEntryId >= 0) {
+    const Host::Conversation* conversation = dialogue->masterDatabase().FindConversation(title);
+    if (conversation && !conversation->FindEntry(savedEntryId)) {
+      Host::Log::ErrorFormat(
+          "The save resumes conversation \"{0}\" at entry {1}, which it does not have; the conversation starts again "
+          "from its beginning.",
+          title, savedEntryId);
+      savedEntryId = -1;
+    }
+  }
+  CatchUpLinesBefore(title, savedEntryId);
+  StartConversationAt(title, savedEntryId);
+}
+
 void TutorialController::StartConversationAt(const std::string& title, int entryId) {
   auto* dialogue = Host::DialogueManager::Current();
   if (!dialogue) return;
@@ -320,11 +338,6 @@ void TutorialController::StartConversationAt(const std::string& title, int entry
     return Host::Handle<Host::Transform>(std::shared_ptr<Host::Transform>(object->shared_from_this(), &object->transform()));
   };
   dialogue->StartConversation(title, transformOf(TorvesaActor()), transformOf(NalwehActor()), entryId);
-}
-
-void TutorialController::ResumeConversationAt(const std::string& title, int entryId) {
-  CatchUpLinesBefore(title, entryId);
-  StartConversationAt(title, entryId);
 }
 
 namespace {

@@ -135,8 +135,10 @@ class TutorialController : public Host::Component,
   void BeginTutorialPart1();
   void BeginTutorialPart2();
   void StartConversationAt(const std::string& title, int entryId);
-  // A part's conversation resumed at the saved line, the lines before it caught up first.
-  void ResumeConversationAt(const std::string& title, int entryId);
+  // The part's conversation from the entry the save names, the lines before it caught up first; from
+  // its start when the conversation has no such entry (a save from another build of the dialogue, or
+  // a damaged one).
+  void ResumeConversationAt(const std::string& title, int savedEntryId);
   void CatchUpLinesBefore(const std::string& title, int entryId);
   void PerformDelayedAction(float seconds, std::function<void()> action);
   Host::Routine DelayedAction(float seconds, std::function<void()> action);

@@ -15,4 +15,12 @@ inline bool LogMentions(std::string_view part) {
   return false;
 }
 
+// How many captured lines hold it.
+inline std::size_t CountLogMentions(std::string_view part) {
+  std::size_t count = 0;
+  for (const auto& line : Host::Log::Captured())
+    if (line.text.find(part) != std::string::npos) ++count;
+  return count;
+}
+
 }  // namespace Testing

@@ -1,6 +1,7 @@
 #include "board/drawing/BoardArt.h"
 
 #include <cmath>
+#include <vector>
 
 #include "board/drawing/GridOverlayController.h"
 #include "board/drawing/PieceGraphicController.h"
@@ -58,6 +59,16 @@ void Listen() {
   Bus::RegisterBroadcastListener<IIsoGrid, IsoPolyomino*, IISoGridAction>(action);
   Bus::RegisterBroadcastListener<IActiveObjectManager, IsoPolyomino*>(piece);
   Bus::RegisterBroadcastListener<Puzzle::IPersistentTargetManager, IsoPolyomino*>(piece);
+}
+
+// A piece's place in the list of loaded pieces; the list's length for a piece not in it.
+int PieceIndex(const std::vector<IsoPolyomino*>& all, const IsoPolyomino& piece) {
+  int index = 0;
+  for (const IsoPolyomino* other : all) {
+    if (other == &piece) break;
+    ++index;
+  }
+  return index;
 }
 
 const WallGrid* WallOf(const IsoPolyomino& piece) { return dynamic_cast<const WallGrid*>(piece.TargetGrid()); }
@@ -132,6 +143,10 @@ Host::Color BoardArt::PieceColor(int index) {
                                         {0.42f, 0.75f, 0.45f}, {0.66f, 0.45f, 0.80f}, {0.95f, 0.55f, 0.25f}};
   const int n = static_cast<int>(std::size(palette));
   return palette[((index % n) + n) % n];
+}
+
+Host::Color BoardArt::ColorOf(const IsoPolyomino& piece) {
+  return PieceColor(PieceIndex(Host::World::Current().FindObjectsOfType<IsoPolyomino>(true), piece));
 }
 
 Host::Sprite* BoardArt::CellArt(const IsoPolyomino& piece, int cell) {
@@ -223,13 +238,14 @@ void BoardArt::DressAll() {
     else allBuilt = false;
   }
   Host::World& world = Host::World::Current();
-  int index = 0;
+  // Colours count every loaded piece, hidden ones too, so a piece keeps its colour (the one the shelf
+  // shows for it) whichever pieces are out when it is first dressed.
+  const std::vector<IsoPolyomino*> all = world.FindObjectsOfType<IsoPolyomino>(true);
   for (IsoPolyomino* piece : world.FindObjectsOfType<IsoPolyomino>()) {
     if (piece->IsPlaced() || piece->IsStable()) {
-      DressPiece(*piece, PieceColor(index));
+      DressPiece(*piece, PieceColor(PieceIndex(all, *piece)));
       StagePiece(*piece);
     }
-    ++index;
   }
   // The overlay covers the board when the board engine announces its start.
   if (!world.FindObjectOfType<GridOverlayController>(true)) MakeOverlay(nullptr);

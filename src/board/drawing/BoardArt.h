@@ -44,6 +44,9 @@ class BoardArt {
   static Host::Sprite* CellArt(const IsoPolyomino& piece, int cell);
   // A pleasant colour per piece index, distinct for neighbours.
   static Host::Color PieceColor(int index);
+  // The colour a piece is (or will be) drawn in: its index among the loaded pieces, as the dressing
+  // counts them, so the shelf's picture of a piece matches the piece on the board.
+  static Host::Color ColorOf(const IsoPolyomino& piece);
   static PuzzlePieceSkirtController* MakeSkirt(Host::GameObject* parent);
   // Sorts the skirt's sprites among the resting pieces, each under the cell it rims.
   static void SortSkirt(const PuzzlePieceSkirtController& skirt);

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "host/core/EnumNames.h"
 #include "host/math/Color.h"
 
 namespace Velmora::Logic::Iso {
@@ -51,6 +52,9 @@ struct GridOverlaySettings {
 void ReadGridOverlaySettings(const nlohmann::json& j, const std::string& source, GridOverlaySettings& settings);
 
 enum class OverlayTarget : int { ActiveObject = 0, PersistentTarget = 1 };
+inline constexpr Host::EnumNames<OverlayTarget, 2> OverlayTargetNames{{{
+    {OverlayTarget::ActiveObject, "ActiveObject"}, {OverlayTarget::PersistentTarget, "PersistentTarget"}}}};
+constexpr const auto& EnumNamesOf(OverlayTarget) { return OverlayTargetNames; }
 enum class NoSelectionCellType : int { LegalOpen = 0, LegalMovable = 1, Illegal = 2 };
 enum class SelectionCellType : int { LegalOpen = 0, LegalStackable = 1, Illegal = 2 };
 

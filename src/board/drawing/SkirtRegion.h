@@ -3,6 +3,8 @@
 // D -y, L -x; the corners are where two sides meet.
 #pragma once
 
+#include "host/core/EnumNames.h"
+
 namespace Velmora::Logic::Iso {
 
 enum class SkirtRegion : int { None = 0, U = 1, R = 2, D = 4, L = 8, UR = 3, DR = 6, DL = 12, UL = 9, All = 15 };
@@ -31,5 +33,8 @@ inline const char* ToText(SkirtRegion r) {
 
 // Which selection the skirt follows.
 enum class SkirtTarget : int { ActiveObject = 0, PersistentTarget = 1 };
+inline constexpr Host::EnumNames<SkirtTarget, 2> SkirtTargetNames{{{
+    {SkirtTarget::ActiveObject, "ActiveObject"}, {SkirtTarget::PersistentTarget, "PersistentTarget"}}}};
+constexpr const auto& EnumNamesOf(SkirtTarget) { return SkirtTargetNames; }
 
 }  // namespace Velmora::Logic::Iso

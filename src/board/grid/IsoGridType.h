@@ -9,6 +9,7 @@ enum class IsoGridType { Floor = 0, Wall = 1, Land = 2 };
 
 inline constexpr EnumNames<IsoGridType, 3> IsoGridTypeNames{
     {{{IsoGridType::Floor, "Floor"}, {IsoGridType::Wall, "Wall"}, {IsoGridType::Land, "Land"}}}};
+constexpr const auto& EnumNamesOf(IsoGridType) { return IsoGridTypeNames; }
 inline std::string ToText(IsoGridType t) { return IsoGridTypeNames.ToText(t); }
 inline bool EnumFromText(std::string_view text, IsoGridType& out) { return IsoGridTypeNames.FromText(text, out); }
 

@@ -9,6 +9,7 @@ enum class CalloutEventType { Remove = 0, Rotate = 1, Stack = 2, Unstack = 3 };
 
 inline constexpr EnumNames<CalloutEventType, 4> CalloutEventTypeNames{{{{CalloutEventType::Remove, "Remove"},
     {CalloutEventType::Rotate, "Rotate"}, {CalloutEventType::Stack, "Stack"}, {CalloutEventType::Unstack, "Unstack"}}}};
+constexpr const auto& EnumNamesOf(CalloutEventType) { return CalloutEventTypeNames; }
 inline std::string ToText(CalloutEventType t) { return CalloutEventTypeNames.ToText(t); }
 inline bool EnumFromText(std::string_view text, CalloutEventType& out) { return CalloutEventTypeNames.FromText(text, out); }
 

@@ -21,6 +21,7 @@ inline constexpr EnumNames<PolyShape, 41> PolyShapeNames{{{
     {PolyShape::X, "X"}, {PolyShape::ItalicX, "ItalicX"}, {PolyShape::Y, "Y"}, {PolyShape::HighY, "HighY"},
     {PolyShape::LowY, "LowY"}, {PolyShape::Z, "Z"}, {PolyShape::ShortZ, "ShortZ"}, {PolyShape::TallZ, "TallZ"},
     {PolyShape::High4, "High4"}, {PolyShape::Low4, "Low4"}}}};
+constexpr const auto& EnumNamesOf(PolyShape) { return PolyShapeNames; }
 
 inline std::string ToText(PolyShape s) { return PolyShapeNames.ToText(s); }
 inline bool EnumFromText(std::string_view text, PolyShape& out) { return PolyShapeNames.FromText(text, out); }

@@ -16,6 +16,7 @@ inline constexpr EnumNames<PolyominoType, 11> PolyominoTypeNames{{{
     {PolyominoType::Hexomino, "Hexomino"}, {PolyominoType::Septomino, "Septomino"},
     {PolyominoType::Octomino, "Octomino"}, {PolyominoType::Nonomino, "Nonomino"},
     {PolyominoType::Decomino, "Decomino"}, {PolyominoType::Dodecomino, "Dodecomino"}}}};
+constexpr const auto& EnumNamesOf(PolyominoType) { return PolyominoTypeNames; }
 
 inline std::string ToText(PolyominoType t) { return PolyominoTypeNames.ToText(t); }
 inline bool EnumFromText(std::string_view text, PolyominoType& out) { return PolyominoTypeNames.FromText(text, out); }

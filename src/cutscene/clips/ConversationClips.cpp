@@ -10,8 +10,6 @@ namespace Velmora::CutsceneClips {
 
 namespace {
 
-constexpr const char* LuaVarTypeNames[] = {"String", "Bool", "Float"};
-
 // A transform lives inside its object, so its handle shares the object's ownership.
 Host::Handle<Host::Transform> TransformOf(Host::GameObject* object) {
   if (!object) return {};
@@ -19,20 +17,6 @@ Host::Handle<Host::Transform> TransformOf(Host::GameObject* object) {
 }
 
 }  // namespace
-
-const char* ToText(LuaVarType type) {
-  const auto index = static_cast<int>(type);
-  return index >= 0 && index < 3 ? LuaVarTypeNames[index] : "Unknown";
-}
-
-bool EnumFromText(std::string_view text, LuaVarType& out) {
-  for (int i = 0; i < 3; ++i)
-    if (text == LuaVarTypeNames[i]) {
-      out = static_cast<LuaVarType>(i);
-      return true;
-    }
-  return false;
-}
 
 void PauseCutsceneStartConversation::Describe(Host::ComponentSchema<PauseCutsceneStartConversation>& s) {
   DescribeClip(s);
@@ -44,8 +28,13 @@ void PauseCutsceneStartConversation::Describe(Host::ComponentSchema<PauseCutscen
 void PauseCutsceneStartConversation::OnEnter() {
   Host::CutscenePlayer* root = Player();
   if (!root || !root->IsPlaying()) return;
-  root->Pause();
   auto* dialogue = Host::DialogueManager::Current();
+  // Mended: the start below ends a conversation that is still running, and any conversation's end
+  // resumes the timeline, so the cutscene played on under this clip's conversation. The running one
+  // (and any its end listeners start) ends here, before the pause: the next end the timeline hears
+  // is that of the conversation this clip starts.
+  for (int i = 0; dialogue && dialogue->IsConversationActive() && i < 8; ++i) dialogue->StopConversation();
+  root->Pause();
   // Mended: a title the runtime does not know (or no runtime) used to leave the timeline paused for
   // ever, since no conversation would ever end; it is reported and the timeline goes on.
   if (!dialogue || !dialogue->StartConversation(conversation, TransformOf(Actor()), TransformOf(conversant.Get()), dialogueEntry)) {

@@ -17,7 +17,9 @@
 namespace Velmora::CutsceneClips {
 
 // Play only. Pauses the root timeline and starts the conversation, from its start (entry -1) or
-// from the entry of that id; the controller resumes the timeline when a conversation ends.
+// from the entry of that id; the controller resumes the timeline when a conversation ends. A
+// conversation still running when the clip is entered ends before the pause, so only the end of the
+// clip's own conversation resumes the timeline.
 class PauseCutsceneStartConversation : public Host::TimelineClip {
  public:
   static void Describe(Host::ComponentSchema<PauseCutsceneStartConversation>& s);

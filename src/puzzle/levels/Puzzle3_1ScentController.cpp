@@ -50,15 +50,16 @@ void from_json(const nlohmann::json& j, ScentSpriteDirectionConfig& c) {
 }
 
 void from_json(const nlohmann::json& j, ScentSpriteConfig& c) {
+  // Mended: any number was cast in, past the enum's values. A name or a number of its table only.
   const auto readEnum = [&j](const char* key, auto& out) {
     const auto found = j.find(key);
     if (found == j.end()) return;
-    if (found->is_string()) {
-      if (!EnumFromText(found->get<std::string>(), out))
-        throw nlohmann::json::type_error::create(302, std::string("unknown ") + key + " '" + found->get<std::string>() + "'", &j);
-    } else {
-      out = static_cast<std::remove_reference_t<decltype(out)>>(found->get<int>());
-    }
+    const auto& names = EnumNamesOf(out);
+    const bool known = found->is_string() ? names.FromText(found->get<std::string>(), out)
+                                          : found->is_number_integer() && names.FromNumber(found->get<std::int64_t>(), out);
+    if (!known)
+      throw nlohmann::json::type_error::create(
+          302, std::string("unknown ") + key + " " + found->dump() + " (one of " + names.NameList() + ")", &j);
   };
   readEnum("type", c.type);
   readEnum("locationType", c.locationType);

@@ -19,6 +19,7 @@ inline constexpr EnumNames<ScentType, 8> ScentTypeNames{{{{ScentType::Corlin, "C
                                                           {ScentType::Fish, "Fish"},
                                                           {ScentType::Trash, "Trash"},
                                                           {ScentType::Wood, "Wood"}}}};
+constexpr const auto& EnumNamesOf(ScentType) { return ScentTypeNames; }
 inline std::string ToText(ScentType t) { return ScentTypeNames.ToText(t); }
 inline bool EnumFromText(std::string_view text, ScentType& out) { return ScentTypeNames.FromText(text, out); }
 
@@ -26,6 +27,7 @@ enum class ScentLocationType { Stand = 0, Lean = 1, Floor = 2 };
 
 inline constexpr EnumNames<ScentLocationType, 3> ScentLocationTypeNames{
     {{{ScentLocationType::Stand, "Stand"}, {ScentLocationType::Lean, "Lean"}, {ScentLocationType::Floor, "Floor"}}}};
+constexpr const auto& EnumNamesOf(ScentLocationType) { return ScentLocationTypeNames; }
 inline std::string ToText(ScentLocationType t) { return ScentLocationTypeNames.ToText(t); }
 inline bool EnumFromText(std::string_view text, ScentLocationType& out) { return ScentLocationTypeNames.FromText(text, out); }
 

@@ -7,20 +7,25 @@
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/Image.h"
+#include "host/ui/Text.h"
 
 namespace Velmora::Puzzle {
 
-void WinScreenMarble::Describe(Host::ComponentSchema<WinScreenMarble>& s) { s.Field("marble", &WinScreenMarble::marble); }
+void WinScreenMarble::Describe(Host::ComponentSchema<WinScreenMarble>& s) {
+  s.Field("marble", &WinScreenMarble::marble).Field("label", &WinScreenMarble::label);
+}
 
 void WinScreenMarble::Initialize(const UI::TolvennAwarenessItem& item, const std::vector<std::string>& unlockedBonusItemIDs) {
   awarenessItem_ = item;
   _unlocked = std::find(unlockedBonusItemIDs.begin(), unlockedBonusItemIDs.end(), item.nameID) != unlockedBonusItemIDs.end();
+  if (Host::Text* name = label.Get()) name->text = item.displayName;
   ShowPicture(_unlocked);
 }
 
 void WinScreenMarble::InitializeWithoutItem() {
   awarenessItem_.reset();
   _unlocked = false;
+  if (Host::Text* name = label.Get()) name->text.clear();
   ShowPicture(false);
 }
 

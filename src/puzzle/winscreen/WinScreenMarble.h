@@ -1,5 +1,6 @@
 // One marble of the win screen: it stands for one awareness item and shows its picture while that
-// item is unlocked; a newly unlocked item's picture fades in over RevealAnimDuration.
+// item is unlocked; a newly unlocked item's picture fades in over RevealAnimDuration. Its label reads
+// the item's display name.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,7 @@ namespace Host {
 template <class T>
 class ComponentSchema;
 class Image;
+class Text;
 }  // namespace Host
 
 namespace Velmora::Puzzle {
@@ -24,6 +26,9 @@ class WinScreenMarble : public Host::Component {
   static constexpr float RevealAnimDuration = 0.75f;
 
   Host::Handle<Host::Image> marble;
+  // Optional: the name under the marble. Written from the item, so the screen never names one animal
+  // under another's marble (authored names drifted from the configuration's order once).
+  Host::Handle<Host::Text> label;
 
   static void Describe(Host::ComponentSchema<WinScreenMarble>& s);
 

@@ -8,6 +8,7 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/core/Statics.h"
+#include "host/resources/JsonErrors.h"
 #include "host/resources/Resources.h"
 #include "ui/config/PrequelGameConfig.h"
 
@@ -39,7 +40,8 @@ GameConfig* KeptGameConfig(const std::string& path, const char* what) {
   try {
     from_json(*json, *config);
   } catch (const std::exception& e) {
-    Host::Log::ErrorFormat("{0} '{1}' could not be read: {2}. Using the main configuration.", what, path, e.what());
+    Host::Log::ErrorFormat("{0} '{1}' could not be read: {2}. Using the main configuration.", what, path,
+                           Host::JsonErrorText(e.what()));
     return main;
   }
   return kept.emplace(path, std::move(config)).first->second.get();

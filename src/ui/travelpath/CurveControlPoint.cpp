@@ -10,19 +10,6 @@ HOST_REGISTER_COMPONENT(Velmora::UI::CurveControlPoint)
 
 namespace Velmora::UI {
 
-namespace {
-constexpr const char* TypeNames[] = {"Anchor", "TangentIn", "TangentOut"};
-}
-
-bool EnumFromText(std::string_view text, CurveControlPointType& out) {
-  for (int i = 0; i < 3; ++i)
-    if (text == TypeNames[i]) {
-      out = static_cast<CurveControlPointType>(i);
-      return true;
-    }
-  return false;
-}
-
 void CurveControlPoint::Describe(Host::ComponentSchema<CurveControlPoint>& s) {
   s.Field("type", &CurveControlPoint::type);
   s.Field("pathEditor", &CurveControlPoint::pathEditor);

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "host/core/EnumNames.h"
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
 
@@ -19,7 +20,11 @@ class AnchorSettingsMenu;
 class EditTravelPath;
 
 enum class CurveControlPointType { Anchor, TangentIn, TangentOut };
-bool EnumFromText(std::string_view text, CurveControlPointType& out);
+inline constexpr Host::EnumNames<CurveControlPointType, 3> CurveControlPointTypeNames{{{
+    {CurveControlPointType::Anchor, "Anchor"}, {CurveControlPointType::TangentIn, "TangentIn"},
+    {CurveControlPointType::TangentOut, "TangentOut"}}}};
+constexpr const auto& EnumNamesOf(CurveControlPointType) { return CurveControlPointTypeNames; }
+inline bool EnumFromText(std::string_view text, CurveControlPointType& out) { return CurveControlPointTypeNames.FromText(text, out); }
 
 class CurveControlPoint : public Host::Component {
  public:

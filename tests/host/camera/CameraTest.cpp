@@ -2,6 +2,10 @@
 // of the main camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "host/camera/Camera.h"
 #include "host/input/Screen.h"
 #include "support/WorldFixture.h"
@@ -78,3 +82,43 @@ TEST_F(CameraTest, AspectFollowsTheScreenUnlessSet) {
 }
 
 }  // namespace
+
+// A board framed for 1280x720 with a 220 px shelf at the left and a 200 px bar and clue panel at the
+// top: in every window the part of the view the HUD left free there shows whole, centred, in the part
+// the HUD leaves free here (scaled as the interface is, by the smaller of the two ratios).
+TEST_F(CameraTest, AFramedViewShowsItsFreePartInTheSpaceTheHudLeavesAtEverySize) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1280, 720}, Size{800, 600}, Size{1024, 768}, Size{1280, 800}, Size{1920, 1080}, Size{2560, 1080}}) {
+    Host::Screen::SetSize(1280, 720);
+    auto* camera = MakeCamera("Board Cam", "MainCamera", {0, 0, -10});
+    camera->framing = {{1280, 720}, 220, 200};
+    // The free part's corners and centre in the world, as the reference screen shows them.
+    const Vector3 low = camera->ScreenToWorldPoint({220, 0, 0}), high = camera->ScreenToWorldPoint({1280, 520, 0});
+    const Vector3 middle = camera->ScreenToWorldPoint({750, 260, 0});
+    Host::Screen::SetSize(size.width, size.height);
+    const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+    const float scale = std::min(w / 1280, h / 720);
+    const float left = 220 * scale, top = h - 200 * scale;
+    const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+    for (const Vector3 corner : {low, high}) {
+      const Vector3 p = camera->WorldToScreenPoint(corner);
+      EXPECT_GE(p.x, left - 0.5f) << at << ": the free part reaches under the shelf";
+      EXPECT_LE(p.x, w + 0.5f) << at;
+      EXPECT_GE(p.y, -0.5f) << at;
+      EXPECT_LE(p.y, top + 0.5f) << at << ": the free part reaches under the bar";
+    }
+    const Vector3 centre = camera->WorldToScreenPoint(middle);
+    EXPECT_NEAR(centre.x, (left + w) / 2, 0.5f) << at;
+    EXPECT_NEAR(centre.y, top / 2, 0.5f) << at;
+    // Presses find the same world points the view draws.
+    const Vector3 back = camera->ScreenToWorldPoint(centre);
+    EXPECT_NEAR(back.x, middle.x, 1e-3f) << at;
+    EXPECT_NEAR(back.y, middle.y, 1e-3f) << at;
+    // Filling the free space one way at least (the board is not shrunk more than it must be).
+    const Vector3 a = camera->WorldToScreenPoint(low), b = camera->WorldToScreenPoint(high);
+    EXPECT_TRUE(std::abs((b.x - a.x) - (w - left)) < 1 || std::abs((b.y - a.y) - top) < 1) << at;
+    world->DestroyImmediate(camera->gameObject());
+  }
+}

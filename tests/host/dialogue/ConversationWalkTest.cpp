@@ -176,10 +176,15 @@ TEST_F(ConversationWalkTest, ContinuesFromInsideALineWaitForTheNextUpdateSoALoop
   ASSERT_TRUE(loop);
   manager.AddDatabase(loop);
   ASSERT_TRUE(manager.StartConversation("Loop"));
-  for (int frame = 0; frame < 5; ++frame) {
+  for (int frame = 0; frame < 2; ++frame) {
     EXPECT_EQ(manager.CurrentConversationState()->subtitle.dialogueEntry->id, frame % 2);
     manager.Update(Testing::FrameStep);
   }
+  // Back at the first line with nothing from the player in between: a round, which ends.
+  EXPECT_FALSE(manager.IsConversationActive());
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 1u);
+  EXPECT_TRUE(Testing::LogMentions("goes round entries 0 -> 1 -> 0"));
+  Host::Log::ClearCaptured();
   TakeEvents();
   // A command that ends the conversation from its own start: the sequence stops there.
   ASSERT_TRUE(manager.StartConversation("Loop", {}, {}, 2));
@@ -189,6 +194,108 @@ TEST_F(ConversationWalkTest, ContinuesFromInsideALineWaitForTheNextUpdateSoALoop
             (std::vector<std::string>{"close", "end Loop", "after stop"}));
   EXPECT_EQ(manager.sequencer().RunningCount(), 0u);
   manager.Update(Testing::FrameStep);
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+}
+
+TEST_F(ConversationWalkTest, ARoundOfLinksWithNothingFromOutsideEndsOnceWithTheEntriesNamed) {
+  auto rounds = Host::DialogueDatabase::Parse(R"json({"conversations": [
+      {"id": 6, "title": "Round", "entries": [
+        {"id": 1, "text": "start", "links": [3]},
+        {"id": 3, "text": "three", "links": [2]},
+        {"id": 2, "text": "two", "links": [3]}]},
+      {"id": 7, "title": "Waits", "entries": [
+        {"id": 1, "text": "start", "links": [3]},
+        {"id": 3, "text": "three", "sequence": "WaitForMessage(Placed)", "links": [2]},
+        {"id": 2, "text": "two", "links": [3]}]}]})json",
+                                              "Rounds");
+  ASSERT_TRUE(rounds);
+  manager.AddDatabase(rounds);
+  manager.SetContinueButtonMode(Host::ContinueButtonMode::Never);
+  struct Case {
+    const char* title;
+    bool endsAsARound;
+  };
+  for (const Case c : {Case{"Round", true}, Case{"Waits", false}}) {
+    Host::Log::ClearCaptured();
+    ASSERT_TRUE(manager.StartConversation(c.title));
+    for (int frame = 0; frame < 60 && manager.IsConversationActive(); ++frame) {
+      manager.Update(Testing::FrameStep);
+      if (!c.endsAsARound && frame % 5 == 0) manager.SendSequencerMessage("Placed");  // the player placed a piece
+    }
+    EXPECT_EQ(manager.IsConversationActive(), !c.endsAsARound) << c.title;
+    EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), c.endsAsARound ? 1u : 0u) << c.title;
+    if (c.endsAsARound) {
+      EXPECT_TRUE(Testing::LogMentions(
+          "database \"Rounds\" conversation \"Round\" entry 2 goes round entries 3 -> 2 -> 3 with nothing from the player"));
+    }
+    manager.StopConversation();
+  }
+  // The player's continues between the lines of a round are what move it on: no round then.
+  manager.SetContinueButtonMode(Host::ContinueButtonMode::Always);
+  Host::Log::ClearCaptured();
+  ASSERT_TRUE(manager.StartConversation("Round"));
+  for (int i = 0; i < 6; ++i) manager.ContinueConversation();
+  EXPECT_TRUE(manager.IsConversationActive());
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+}
+
+TEST_F(ConversationWalkTest, EveryConversationAChainOfEndListenersStartsIsEndedInTurn) {
+  const std::vector<std::string> chain = {"Intro", "Outro", "Choice", "Intro", "Outro"};
+  std::size_t next = 1;
+  manager.conversationEnded.AddListener(Host::Delegate<void(const std::string&)>([&](const std::string&) {
+    if (next < chain.size()) manager.StartConversation(chain[next++]);
+  }));
+  ASSERT_TRUE(manager.StartConversation(chain[0]));
+  TakeEvents();
+  ASSERT_TRUE(manager.StartConversation("Choice"));
+  std::vector<std::string> ends;
+  for (const std::string& event : TakeEvents())
+    if (event.rfind("end ", 0) == 0) ends.push_back(event);
+  EXPECT_EQ(ends, (std::vector<std::string>{"end Intro", "end Outro", "end Choice", "end Intro", "end Outro"}))
+      << "each conversation of the chain ended, none was replaced unheard";
+  EXPECT_EQ(manager.LastConversationStarted(), "Choice");
+
+  // Listeners that start a conversation at every end would hold a start for ever.
+  next = chain.size();
+  manager.conversationEnded.AddListener(Host::Delegate<void(const std::string&)>([&](const std::string&) {
+    manager.StartConversation("Outro");
+  }));
+  Host::Log::ClearCaptured();
+  EXPECT_FALSE(manager.StartConversation("Intro"));
+  EXPECT_TRUE(Testing::LogMentions("keep starting conversations; \"Intro\" is not started."));
+  EXPECT_TRUE(manager.IsConversationActive());
+}
+
+TEST_F(ConversationWalkTest, TheCurrentRuntimeIsTheNewestOfThoseStillAlive) {
+  EXPECT_EQ(Host::DialogueManager::Current(), &manager);
+  auto older = std::make_unique<Host::DialogueManager>();
+  auto newer = std::make_unique<Host::DialogueManager>();
+  EXPECT_EQ(Host::DialogueManager::Current(), newer.get());
+  older.reset();
+  EXPECT_EQ(Host::DialogueManager::Current(), newer.get()) << "an older one going leaves the newest current";
+  newer.reset();
+  EXPECT_EQ(Host::DialogueManager::Current(), &manager) << "the newest going hands back to the one before";
+}
+
+TEST_F(ConversationWalkTest, ConditionsAndScriptsCompileOncePerDatabaseLoad) {
+  ASSERT_TRUE(manager.StartConversation("Intro"));
+  manager.ContinueConversation();
+  const std::size_t compiled = manager.scripts().CompiledCount();
+  EXPECT_GT(compiled, 0u);
+  manager.StopConversation();
+  ASSERT_TRUE(manager.StartConversation("Intro"));
+  manager.ContinueConversation();
+  EXPECT_EQ(manager.scripts().CompiledCount(), compiled) << "the second walk compiles nothing";
+  manager.StopConversation();
+
+  // A database loaded anew: what was compiled for the old one goes with it.
+  manager.RemoveDatabase(database);
+  database.reset();
+  manager.AddDatabase(Host::DialogueDatabase::Load("Dialogue/Walk"));
+  EXPECT_EQ(manager.scripts().CompiledCount(), 0u);
+  ASSERT_TRUE(manager.StartConversation("Intro"));
+  manager.ContinueConversation();
+  EXPECT_EQ(manager.scripts().CompiledCount(), compiled);
   EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
 }
 

@@ -1,7 +1,10 @@
 // The script bridge: the sandbox, the instruction budget, values across the border and bound functions.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <stdexcept>
+#include <string>
 
 #include "host/core/Log.h"
 #include "host/lua/LuaState.h"
@@ -109,6 +112,68 @@ TEST_F(LuaStateTest, FailuresOfRegisteredFunctionsAndScriptsAreCaughtAndNamed) {
   EXPECT_TRUE(lua.Evaluate("Gone == nil", "test").AsBool());
   EXPECT_FALSE(lua.Run("kept()", "test")) << "a kept reference reports instead of calling";
   EXPECT_TRUE(Testing::LogMentions("Lua function Gone is not registered any more."));
+}
+
+TEST_F(LuaStateTest, ACompiledChunkRunsManyTimesAndStartsFromTheGlobalsEachTime) {
+  const auto condition = lua.CompileCondition("Variable['n'] == 2", "test");
+  const auto script = lua.CompileScript("Variable['n'] = (Variable['n'] or 0) + 1; _ENV = {}", "test");
+  ASSERT_NE(condition, Host::LuaState::Chunk::Invalid);
+  ASSERT_NE(script, Host::LuaState::Chunk::Invalid);
+  const auto where = [] { return std::string("cached"); };
+  EXPECT_FALSE(lua.IsTrue(condition, where));
+  EXPECT_TRUE(lua.Run(script, where));
+  EXPECT_TRUE(lua.Run(script, where)) << "the _ENV it set last time is not the one it starts with";
+  EXPECT_TRUE(lua.IsTrue(condition, where));
+  lua.Release(script);
+  lua.Release(condition);
+  EXPECT_EQ(Errors(), 0u);
+
+  EXPECT_EQ(lua.CompileCondition("1 +", "broken condition"), Host::LuaState::Chunk::Invalid);
+  EXPECT_TRUE(Testing::LogMentions("broken condition"));
+  EXPECT_FALSE(lua.IsTrue(Host::LuaState::Chunk::Invalid, [] { return std::string("invalid chunk"); }));
+  EXPECT_TRUE(Testing::LogMentions("invalid chunk"));
+}
+
+TEST_F(LuaStateTest, TablesAndFunctionsReadAsNilEverywhereButConditionsKeepLuasTruth) {
+  ASSERT_TRUE(lua.Run("Variable['table'] = {}; Variable['function'] = print", "test"));
+  Host::LuaArgs seen;
+  lua.RegisterFunction("Take", nullptr, [&](const Host::LuaArgs& args) {
+    seen = args;
+    return Host::LuaValue();
+  });
+  ASSERT_TRUE(lua.Run("Take({}, print)", "test"));
+  ASSERT_EQ(seen.size(), 2u);
+  const Host::LuaValue read[] = {lua.GetVariable("table"), lua.GetVariable("function"), lua.Evaluate("{}", "test"),
+                                 lua.Evaluate("print", "test"), seen[0], seen[1]};
+  for (const Host::LuaValue& value : read) EXPECT_TRUE(value.IsNil());
+  EXPECT_TRUE(lua.IsTrue("{}", "test"));
+  EXPECT_TRUE(lua.IsTrue("Variable['function']", "test"));
+  EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(LuaStateTest, GameCallsStillWorkWhenAScriptFilledTheMemoryAndKeptIt) {
+  lua.SetInstructionLimit(100'000'000);
+  lua.SetTimeLimit(std::chrono::seconds(10));  // filling the memory takes a while under the sanitizers
+  EXPECT_FALSE(lua.Run("hoard = {} for i = 1, 1000 do hoard[i] = ('0123456789abcdef'):rep(2^16, tostring(i)) end",
+                       "hoarder"));
+  EXPECT_TRUE(Testing::LogMentions("not enough memory"));
+  EXPECT_TRUE(Testing::LogMentions("their own globals are cleared"));
+  // Each of these used to abort the game once the memory was full.
+  EXPECT_TRUE(lua.SetVariable("after", "set"));
+  lua.RegisterFunction("After", nullptr, [](const Host::LuaArgs&) { return Host::LuaValue(7); });
+  EXPECT_TRUE(lua.IsFunctionRegistered("After"));
+  EXPECT_TRUE(lua.IsTrue("hoard == nil and After() == 7 and Variable['after'] == 'set'", "test"));
+  lua.UnregisterFunction("After");
+  EXPECT_EQ(Errors(), 1u);
+}
+
+TEST_F(LuaStateTest, TheDeadlineStopsACallTheInstructionBudgetWouldLetRun) {
+  lua.SetInstructionLimit(INT_MAX);
+  lua.SetTimeLimit(std::chrono::milliseconds(2));
+  EXPECT_FALSE(lua.Run("while true do end", "spinner"));
+  EXPECT_TRUE(Testing::LogMentions("the script ran too long and was stopped (past its 2 ms)"));
+  lua.SetTimeLimit(Host::LuaState::DefaultTimeLimit);
+  EXPECT_TRUE(lua.Run("Variable['after'] = 1", "test"));
 }
 
 }  // namespace

@@ -218,6 +218,22 @@ TEST_F(NativeServicesTest, AuthoredAchievementDescriptionsLoad) {
   EXPECT_EQ(Log::CountAtLeast(LogLevel::Error), 0u);
 }
 
+// A title that is no text threw out of the event delivering the list; the one description is skipped.
+TEST_F(NativeServicesTest, AchievementDescriptionWithAWrongTitleIsSkippedNamingItsPlace) {
+  auto settings = Settings();
+  settings.achievementsAsset = "Platform/WrongTitle";
+  Configure(settings);
+  std::optional<std::vector<NativeAchievementDescription>> loaded;
+  NativeServices::GameServices().LoadAchievementDescriptions([&](const auto& d, const std::string&) { loaded = d; });
+  Frame();
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(loaded->size(), 1u);
+  EXPECT_EQ(loaded->front().identifier, "first");
+  EXPECT_EQ(Log::Count("Native services: Platform/WrongTitle: achievements[1]: title: type must be string, but is "
+                       "number; it is skipped."),
+            1u);
+}
+
 TEST_F(NativeServicesTest, CloudStoreKeepsAServerCopyAndAReplicaAndHearsOtherDevices) {
   Configure();
   auto& cloud = NativeServices::CloudStore();

@@ -103,6 +103,48 @@ TEST_F(SceneLoading, WrongTypedFieldIsOneErrorNamingFileAndFieldAndLeavesNothing
   }
 }
 
+// Any integer used to be cast into an enum field; the name lookups of logs then read past their
+// tables (UBSan). A number or a name the enum does not have is refused like any wrong value.
+TEST_F(SceneLoading, enum_field_outside_its_values_is_refused_naming_file_and_field) {
+  struct Case {
+    const char* component;
+    const char* field;
+    const char* value;    // JSON
+    const char* error;    // empty: the scene builds
+  };
+  const Case cases[] = {
+      {"AnimatedElement", "animation", "2147483647",
+       "Scenes/Test: N > AnimatedElement.animation: 2147483647 is not one of its values (None, Fade, Slide, Scale)"},
+      {"AnimatedElement", "animation", "-1", "AnimatedElement.animation: -1 is not one of its values"},
+      {"AnimatedElement", "animation", "\"Sideways\"",
+       "AnimatedElement.animation: unknown name 'Sideways' (one of None, Fade, Slide, Scale)"},
+      {"AnimatedElement", "animation", "18446744073709551615", "AnimatedElement.animation: 18446744073709551615 is not"},
+      {"AnimatedElement", "animation", "1.5", "AnimatedElement.animation: expected a name or a number"},
+      {"ListScroller", "scrollDirection", "2", "ListScroller.scrollDirection: 2 is not one of its values (Vertical, Horizontal)"},
+      {"Canvas", "renderMode", "3", "Canvas.renderMode: 3 is not one of its values"},
+      {"VectorLine", "lineType", "9", "VectorLine.lineType: 9 is not one of its values (Continuous, Discrete, Points)"},
+      {"VectorLine", "joins", "3", "VectorLine.joins: 3 is not one of its values (Fill, Weld, None)"},
+      {"AnimatedElement", "animation", "2", ""},
+      {"ListScroller", "scrollDirection", "\"Horizontal\"", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string document = std::string(R"({"objects": [{"name": "N", "components": [{"type": ")") + c.component +
+                                 R"(", "fields": {")" + c.field + R"(": )" + c.value + "}}]}]}";
+    SCOPED_TRACE(document);
+    Host::Log::ClearCaptured();
+    const auto built = Build(document.c_str());
+    if (*c.error == 0) {
+      EXPECT_TRUE(built);
+      EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u);
+      if (built) world->DestroyImmediate((*built)[0]);
+      continue;
+    }
+    EXPECT_FALSE(built);
+    EXPECT_TRUE(LogHas(c.error)) << "expected an error like '" << c.error << "'";
+    EXPECT_EQ(world->Find("N"), nullptr) << "a failed build leaves nothing";
+  }
+}
+
 TEST_F(SceneLoading, ObjectsNestedTooDeeplyAreRefusedNotRecursedInto) {
   for (const int levels : {100, 101}) {
     Host::Log::ClearCaptured();

@@ -31,6 +31,17 @@ class Skeleton : public Testing::WorldFixture {
   Host::TextMesh* label = nullptr;
 };
 
+// Cutscene actors showed their animation state as text ("Nalweh: wave"): that is a developer's aid
+// now, asked for by the scene; otherwise the label keeps the actor's name.
+TEST_F(Skeleton, TheLabelKeepsTheActorsNameUnlessTheStateIsAskedFor) {
+  walker->labelAnimationState = false;
+  label->text = "Walker";
+  ASSERT_TRUE(walker->SetAnimation(0, "wave", false));
+  Frames(10);
+  EXPECT_EQ(label->text, "Walker");
+  EXPECT_EQ(walker->Label(), "Walker: wave") << "still known to whoever asks";
+}
+
 TEST_F(Skeleton, TheFrameFollowsTheAnimationAndTheLabelNamesIt) {
   ASSERT_TRUE(walker->HasAnimationState());
   EXPECT_EQ(sprite->CurrentSpriteName(), "walker_idle_0");

@@ -177,6 +177,29 @@ TEST_F(AnalyticsManagerTest, FailedEventsAreLoggedAndReturnedThenTheGameGoesOn) 
   EXPECT_TRUE(Host::Log::Contains("Analytics event MainMenu failed with error NotInitialized."));
 }
 
+// A full disk or a read-only data folder fails every event; the log hears of it once per run of
+// failures, not once per event.
+TEST_F(AnalyticsManagerTest, failing_events_are_logged_once_until_one_is_kept_again) {
+  Host::Log::ClearCaptured();
+  capture->FailNext(Host::AnalyticsResult::WriteFailed, 5);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(AnalyticsManager::SendCustomEvent("Event " + std::to_string(i)), Host::AnalyticsResult::WriteFailed);
+  EXPECT_EQ(Host::Log::Captured().size(), 1u);
+  EXPECT_TRUE(Host::Log::Contains("Analytics event Event 0 failed with error WriteFailed."));
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 0u) << "the game plays on; the events are not player data";
+
+  EXPECT_EQ(AnalyticsManager::SendCustomEvent("Kept"), Host::AnalyticsResult::Ok);
+  EXPECT_EQ(AnalyticsManager::SendCustomEvent("Kept too"), Host::AnalyticsResult::Ok);
+  EXPECT_TRUE(Host::Log::Contains("Analytics event Kept was kept; analytics work again."));
+  EXPECT_EQ(Host::Log::Captured().size(), 2u);
+
+  capture->FailNext(Host::AnalyticsResult::WriteFailed, 2);
+  AnalyticsManager::SendCustomEvent("Again");
+  AnalyticsManager::SendCustomEvent("Again 2");
+  EXPECT_TRUE(Host::Log::Contains("Analytics event Again failed with error WriteFailed."));
+  EXPECT_EQ(Host::Log::Captured().size(), 3u);
+}
+
 TEST_F(AnalyticsManagerTest, MissingElementsAreReportedAndNothingIsSent) {
   GCD::Broadcast<IFirstStartedPuzzle, PuzzleStoryElement*>(nullptr);
   GCD::Broadcast<IBeganCutscene, Cutscene::Cutscene*>(nullptr);

@@ -63,7 +63,7 @@ TEST_F(AudioConfigRecord, ReadsSongsByPathAndVariationsByName) {
 TEST_F(AudioConfigRecord, UnknownVariationNameFailsTheLoadWithTheReason) {
   EXPECT_FALSE(Host::Resources::Load<AudioConfig>("Config/BadVariation"));
   EXPECT_TRUE(Host::Log::Contains(
-      "Resource 'Config/BadVariation' could not be read: song 'Theme' has no variation 'Finale'"));
+      "Resource 'Config/BadVariation' could not be read: introVariation: song 'Theme' has no variation 'Finale'"));
 }
 
 }  // namespace

@@ -162,6 +162,21 @@ TEST_F(ConversationClip, StartsAtTheFirstEntryOrAtTheEntryNamedAndPauses) {
   }
 }
 
+TEST_F(ConversationClip, ARunningConversationEndingAtTheClipDoesNotResumeTheTimeline) {
+  // As the controller does: the end of any conversation resumes the primary timeline.
+  runtime.conversationEnded.AddListener(Host::Delegate<void(const std::string&)>([this](const std::string&) { primary->Resume(); }));
+  ASSERT_TRUE(runtime.StartConversation("Campfire", {}, {}, 5));
+  primary->PlayFrom(0.99f);
+  Frame();
+  EXPECT_TRUE(primary->IsPaused()) << "the old conversation's end came before the pause";
+  EXPECT_EQ(ShownEntry(), 0) << "the clip's conversation plays from its start";
+  Frames(10);
+  EXPECT_TRUE(primary->IsPaused());
+  runtime.StopConversation();
+  Frame();
+  EXPECT_FALSE(primary->IsPaused()) << "the end of the clip's own conversation resumes it";
+}
+
 TEST_F(ConversationClip, AnUnknownTitleIsReportedAndTheCutsceneGoesOn) {
   clip->conversation = "Nowhere";
   primary->PlayFrom(0.99f);

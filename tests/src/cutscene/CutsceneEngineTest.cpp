@@ -27,6 +27,7 @@
 #include "puzzle/PuzzleReportKeys.h"
 #include "story/StorylineManager.h"
 #include "support/BootFixture.h"
+#include "support/LogMentions.h"
 #include "transition/UnlocksEngineSpecs.h"
 
 namespace CutsceneTests {
@@ -66,9 +67,10 @@ class CutsceneEngineRun : public Testing::BootFixture {
     Bus::DeregisterBroadcastListener<Dialogue::IDialogueEnded, std::string>({this, &CutsceneEngineRun::OnDialogueEnded});
   }
 
-  void Start(int element, UI::CutsceneProgression progression = UI::CutsceneProgression::Continue) {
+  void Start(int element, UI::CutsceneProgression progression = UI::CutsceneProgression::Continue,
+             const char* storyline = "Story/CutsceneStoryline") {
     auto config = Config();
-    config->gameFlowConfigs.storyline = "Story/CutsceneStoryline";
+    config->gameFlowConfigs.storyline = storyline;
     config->cutsceneConfigs.cutsceneProgression = progression;
     config->productivitySettings.skipSplashScreen = false;
     Boot(config, false);
@@ -123,6 +125,50 @@ TEST_F(CutsceneEngineRun, AnEndClipAtTimeZeroStillAdvancesTheStoryOnceTheEngineI
   EXPECT_NE(reportedStats[0], nullptr) << "the dialogue stage of Cutscene - Common counts them";
   EXPECT_FALSE(Host::Log::Contains("No dialogue statistics to report"));
 }
+
+// A cutscene that cannot play used to ask for a controller that was not there, then wait for an end
+// that never came: the story stood still for good. Each is skipped with its one error, and the story
+// moves on to the element after it.
+struct UnplayableCutscene {
+  const char* name;
+  int element;
+  const char* error;    // the fault, said once
+  const char* skipped;  // the warning that says what happens instead
+  const char* next;
+};
+
+void PrintTo(const UnplayableCutscene& c, std::ostream* out) { *out << c.name; }
+
+class UnplayableCutsceneRun : public CutsceneEngineRun, public testing::WithParamInterface<UnplayableCutscene> {};
+
+TEST_P(UnplayableCutsceneRun, cutscene_that_cannot_play_is_skipped_and_the_story_goes_on) {
+  const UnplayableCutscene& c = GetParam();
+  Start(c.element, UI::CutsceneProgression::Continue, "Story/BrokenContentStoryline");
+  ASSERT_TRUE(engine);
+  ASSERT_TRUE(StepUntilSwitched()) << "the story stood still";
+  EXPECT_EQ(switched, std::vector<std::string>{"PrequelPuzzle"});
+  EXPECT_EQ(SavedElement(), c.next);
+  EXPECT_EQ(Host::Log::Count(c.error), 1u) << c.error;
+  EXPECT_EQ(Host::Log::Count(c.skipped), 1u) << c.skipped;
+  EXPECT_FALSE(Testing::LogMentions("not found")) << "no command is sent to a controller that is not there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenContent, UnplayableCutsceneRun,
+    testing::Values(
+        UnplayableCutscene{"MissingScene", 0, "Scene 'Cutscene Nowhere' could not be loaded: no scene of that name exists.",
+                           "Cutscene 'Missing Scene' cannot play: its scene 'Cutscene Nowhere' could not be loaded. It "
+                           "is skipped and the story goes on.",
+                           "After Missing Scene"},
+        UnplayableCutscene{"TrackNamingAMissingObject", 2,
+                           "Scene 'CutsceneBrokenTrack' could not be loaded: its data is broken.",
+                           "Cutscene 'Broken Track' cannot play: its scene 'CutsceneBrokenTrack' could not be loaded. "
+                           "It is skipped and the story goes on.",
+                           "After Broken Track"},
+        UnplayableCutscene{"NoScene", 4, "The cutscene names no scene; nothing plays.",
+                           "Cutscene 'No Scene' cannot play: it names no scene. It is skipped and the story goes on.",
+                           "After No Scene"}),
+    [](const testing::TestParamInfo<UnplayableCutscene>& info) { return std::string(info.param.name); });
 
 TEST_F(CutsceneEngineRun, ALoopThatReEntersTheEndClipSwitchesOnce) {
   Start(1);

@@ -5,30 +5,47 @@
 
 #include "dialogue/DialogueEngine.h"
 #include "dialogue/DialogueLuaHandler.h"
-#include "tests/src/dialogue/DialogueStageFixture.h"
+#include "tests/src/dialogue/DialogueEngineFixture.h"
+
+// A Lua function's owner that lets go of its last owner from inside the call, then still reads itself.
+struct DropsItself {
+  static std::shared_ptr<DropsItself>& Owner() {
+    static std::shared_ptr<DropsItself> owner;
+    return owner;
+  }
+  void Drop(const Host::LuaArgs&) {
+    Owner().reset();
+    calls += 1;
+  }
+  int calls = 0;
+};
+
+template <>
+struct Velmora::Dialogue::LuaFunctionTable<DropsItself> {
+  using Method = void (DropsItself::*)(const Host::LuaArgs&);
+  static const std::vector<std::pair<std::string_view, Method>>& Methods() {
+    static const std::vector<std::pair<std::string_view, Method>> table = {{"Drop", &DropsItself::Drop}};
+    return table;
+  }
+};
 
 namespace {
 
 using namespace Velmora;
 using namespace Velmora::Dialogue;
 
-class DialogueEngineRun : public Testing::DialogueStageFixture {
- protected:
-  DialogueEngineRun() {
-    engine = std::make_shared<DialogueEngine>();
-    controller->StartCoroutine(engine->StartEngine(nullptr, {}));
-    // The stage woke before the engine listened; it announces itself again as a new scene would.
-    Bus::Broadcast<DialoguePuppetManager, DialoguePuppetManager*>(puppets);
-    Bus::Broadcast<DialoguePropManager, DialoguePropManager*>(props);
-    Frame();
-  }
-  void Stop() {
-    controller->StartCoroutine(engine->StopEngine());
-    Frames(2);
-  }
+using DialogueEngineRun = Testing::DialogueEngineFixture;
 
-  std::shared_ptr<DialogueEngine> engine;
-};
+TEST_F(DialogueEngineRun, AFunctionWhoseCallDropsItsOwnerFinishesOnALiveObject) {
+  DropsItself::Owner() = std::make_shared<DropsItself>();
+  std::weak_ptr<DropsItself> watch = DropsItself::Owner();
+  DialogueLuaHandler::RegisterLuaFunction<DropsItself>(watch, "Drop");
+  EXPECT_TRUE(Lua("Drop()"));  // under AddressSanitizer a use after free fails here
+  EXPECT_TRUE(watch.expired()) << "released once the call is over";
+  EXPECT_TRUE(Lua("Drop()")) << "a later call finds no owner and does nothing";
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 1u);
+  EXPECT_TRUE(Host::Log::Contains("Lua function Drop was called after its owner was destroyed."));
+}
 
 TEST_F(DialogueEngineRun, StartRegistersTheStagingFunctionsAndStopRemovesThem) {
   ASSERT_EQ(DialogueLuaHandler::LuaMethodNames().size(), 25u);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/DialogueEngine.h"
+#include "dialogue/PuzzleActor.h"
 #include "framework/GameState.h"
+#include "host/camera/Camera.h"
 #include "host/objects/Transform.h"
 #include "host/ui/Graphic.h"
 #include "tests/src/dialogue/DialogueStageFixture.h"
@@ -130,6 +132,37 @@ TEST_F(DialogueStage, NarrationWithoutAPuppetHidesTheNameplatesAndIsAnErrorWhenP
   EXPECT_TRUE(Host::Log::Contains("An actor is speaking for which there is no active puppet in the puppet slots: Narration"));
   EXPECT_FALSE(ui->subtitleLeftNameplate->gameObject()->activeInHierarchy());
   EXPECT_FALSE(ui->subtitleRightNameplate->gameObject()->activeInHierarchy());
+}
+
+// Corlin speaks from his place in the hold, not from the stage: his name sat under Nalweh's puppet on
+// the left. A speaker standing in the scene as a puzzle actor gets the nameplate on his own side.
+TEST_F(DialogueStage, SpeakerStandingInTheSceneHasHisNameOnHisOwnSideNotUnderTheStagedPuppet) {
+  Host::GameObject* cameraObject = world->CreateObject("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Host::Camera>()->orthographicSize = 5;
+  Host::GameObject* torvesa = world->CreateObject("Torvesa");
+  torvesa->AddComponent<PuzzleActor>()->actorName = "Torvesa";
+  struct Case {
+    float x;
+    bool right;
+  };
+  for (const Case c : {Case{4, true}, Case{-4, false}}) {
+    SCOPED_TRACE(c.x);
+    torvesa->transform().SetPosition({c.x, 0, 0});
+    ASSERT_TRUE(Runtime().StartConversation("Stage"));
+    puppets->SetActorSlot(Actor("Nalweh"), c.right ? DialogueSlot::LeftPrimary : DialogueSlot::RightPrimary);
+    ui->OnContinue();  // Nalweh's line: the nameplate on Nalweh's side
+    ui->OnContinue();  // Torvesa's, from the scene
+    ASSERT_EQ(LineId(), 3);
+    const auto& shown = c.right ? ui->subtitleRightNameplate : ui->subtitleLeftNameplate;
+    const auto& hidden = c.right ? ui->subtitleLeftNameplate : ui->subtitleRightNameplate;
+    EXPECT_TRUE(shown->gameObject()->activeInHierarchy());
+    EXPECT_EQ(shown->text, "Torvesa");
+    EXPECT_FALSE(hidden->gameObject()->activeInHierarchy());
+    Runtime().StopConversation();
+    Frame();
+  }
 }
 
 TEST_F(DialogueStage, ConversationEndClearsTheStageUnlessTurnedOff) {

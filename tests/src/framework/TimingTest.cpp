@@ -91,6 +91,21 @@ TEST_F(TimingTest, UnscaledClampedDeltaTimeStaysWithinItsBounds) {
   EXPECT_FLOAT_EQ(TimeExtensions::UnscaledClampedDeltaTime(), world->time().maximumDeltaTime);
 }
 
+// At --time-scale 32 a frame is half a second; the clamp held it to a third, so each second of a
+// loading screen's fade took three frames (1.6 s of game time) instead of two.
+TEST_F(TimingTest, fades_take_the_same_game_time_at_a_sped_up_clock) {
+  world->SetClockSpeed(32);
+  world->Step(1.0f / 60);
+  EXPECT_FLOAT_EQ(TimeExtensions::UnscaledClampedDeltaTime(), 32.0f / 60) << "a sped-up frame is let through";
+  world->Step(2.0f);
+  EXPECT_FLOAT_EQ(TimeExtensions::UnscaledClampedDeltaTime(), world->time().maximumDeltaTime * 32)
+      << "a hitch is cut where the world cuts it";
+  world->SetClockSpeed(0.5f);
+  world->Step(2.0f);
+  EXPECT_FLOAT_EQ(TimeExtensions::UnscaledClampedDeltaTime(), world->time().maximumDeltaTime)
+      << "a slowed clock keeps the normal clamp";
+}
+
 TEST(Clock, MinutesAndSeconds) {
   struct Case {
     float time;

@@ -1,6 +1,9 @@
 // The bundled game boots headless into its main menu, and with --developer into the developer menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "developer/DebugOptions.h"
 #include "developer/DevController.h"
 #include "developer/DevStorylineController.h"
 #include "developer/DeveloperEngine.h"
@@ -11,9 +14,11 @@
 #include "host/analytics/Analytics.h"
 #include "host/analytics/CaptureAnalytics.h"
 #include "host/core/Log.h"
+#include "input/DragThresholdCalculator.h"
 #include "menus/MainMenuDemoController.h"
 #include "menus/MainMenuEngine.h"
 #include "host/imgui/ImmediateGui.h"
+#include "host/input/EventSystem.h"
 #include "host/input/Input.h"
 #include "host/input/Screen.h"
 #include "host/loop/Time.h"
@@ -44,6 +49,43 @@ TEST_F(Boot, BundledGameOpensOnTheMainMenu) {
   EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Warning), 0u);
   EXPECT_TRUE(world->GetSceneByName("Main Menu").isLoaded());
   Host::Analytics::Install(nullptr);
+}
+
+// `--time-scale 8` sped up the story but not the start-up, which ran its ~250 frames on the normal
+// clock whatever the speed: the start-up's game time is the same at every speed, in fewer frames.
+class BootAtClockSpeed : public Testing::WorldFixture, public testing::WithParamInterface<float> {};
+
+TEST_P(BootAtClockSpeed, start_up_runs_at_the_clock_speed_it_is_given) {
+  const float speed = GetParam();
+  world->SetClockSpeed(speed);
+  ASSERT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+  EXPECT_FLOAT_EQ(world->time().clockSpeed, speed) << "the speed is given back";
+  const auto frames = static_cast<double>(world->time().frameCount);
+  const double perFrame = Testing::FrameStep * std::max(speed, 1.0f);
+  EXPECT_NEAR(world->time().time, frames * perFrame, perFrame) << "every frame of the start-up ran at that speed";
+  // About four seconds of game time (the splash and the menu's loading screen), however fast.
+  EXPECT_GT(world->time().time, 2.0);
+  EXPECT_LT(world->time().time, 8.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, BootAtClockSpeed, testing::Values(1.0f, 8.0f, 32.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                           return "x" + std::to_string(static_cast<int>(info.param));
+                         });
+
+// The debug options read "Drag Threshold in Inches -1.00" in every scene: the game had no event system
+// carrying the drag-threshold component until a dialogue made a bare one.
+TEST_F(Boot, DragThresholdLivesOnTheGamesEventSystemFromTheStart) {
+  ASSERT_TRUE(GameBoot::RunUntilFirstEngineStarted(*world, 30.0f));
+  const auto* drag = Input::DragThresholdCalculator::Inst();
+  ASSERT_NE(drag, nullptr);
+  EXPECT_GT(Developer::DebugOptions::Instance().DragThreshold(), 0);
+  const Host::EventSystem* events = Host::EventSystem::current();
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->gameObject(), drag->gameObject()) << "the threshold is applied to the event system the interface reads";
+  EXPECT_EQ(events->pixelDragThreshold,
+            std::max(Input::DragThresholdCalculator::ConvertInchesToScreenPixels(drag->DragThresholdInInches()),
+                     drag->MinDragThresholdInPixels()));
 }
 
 // --demo: the demonstration menu opens instead of the main menu, and its tutorial button starts the

@@ -6,20 +6,28 @@
 
 #include <string>
 
+#include "board/play/PuzzleCameraController.h"
 #include "dialogue/PuzzleActor.h"
+#include "dialogue/StandardDialogueUI.h"
 #include "framework/InstancesTracker.h"
 #include "game/GameBoot.h"
 #include "host/analytics/Analytics.h"
 #include "host/analytics/CaptureAnalytics.h"
+#include "host/camera/Camera.h"
 #include "host/core/Log.h"
+#include "host/dialogue/ConversationState.h"
 #include "host/dialogue/DialogueManager.h"
 #include "host/input/Input.h"
+#include "host/input/Screen.h"
 #include "host/objects/GameObject.h"
+#include "host/physics/BoxCollider2D.h"
 #include "host/resources/Resources.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/storage/DataFolder.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/UIButton.h"
 #include "hud/PuzzleSpeechBubble.h"
+#include "hud/PuzzleZoomButton.h"
 #include "story/StoryLauncher.h"
 #include "support/QueuedTouchSource.h"
 #include "support/TempFolder.h"
@@ -61,21 +69,26 @@ class BubblePlaythrough : public Testing::WorldFixture {
     return all;
   }
 
+  // The story from Puzzle 2.1, its introduction played on the standard panel: a tap anywhere for each
+  // line, the first answer to Corlin's question.
+  void PlayTheIntroductionOfPuzzle21(const Host::DialogueManager*& runtime) {
+    ASSERT_TRUE(Story::StoryLauncher::StartStory("Puzzle 2.1"));
+    ASSERT_TRUE(world->StepUntil([&] { return (runtime = Host::DialogueManager::Current()) && runtime->IsConversationActive(); },
+                                 60 * 30, Testing::FrameStep))
+        << Dump();
+    for (int guard = 0; runtime->IsConversationActive() && runtime->LastConversationStarted() == "Puzzle 2.1 Intro" && guard < 20; ++guard) {
+      Frames(90);
+      Tap(Testing::OnwardTap(*world), 5);
+    }
+  }
+
   Testing::TempFolder folder;
   std::shared_ptr<Testing::QueuedTouchSource> touches;
 };
 
 TEST_F(BubblePlaythrough, CorlinsHintOpensToHisLeftLineByLineAndTheBubbleIsParkedAtTheEnd) {
-  ASSERT_TRUE(Story::StoryLauncher::StartStory("Puzzle 2.1"));
   const Host::DialogueManager* runtime = nullptr;
-  ASSERT_TRUE(world->StepUntil([&] { return (runtime = Host::DialogueManager::Current()) && runtime->IsConversationActive(); },
-                               60 * 30, Testing::FrameStep))
-      << Dump();
-  // The introduction on the standard panel: a tap anywhere for each line, the first answer to Corlin's question.
-  for (int guard = 0; runtime->IsConversationActive() && runtime->LastConversationStarted() == "Puzzle 2.1 Intro" && guard < 20; ++guard) {
-    Frames(90);
-    Tap(Testing::OnwardTap(*world), 5);
-  }
+  ASSERT_NO_FATAL_FAILURE(PlayTheIntroductionOfPuzzle21(runtime));
   auto* bubble = world->FindObjectOfType<PuzzleSpeechBubble>();
   ASSERT_NE(bubble, nullptr);
   ASSERT_TRUE(world->StepUntil([&] { return bubble->TargetPosition() != PuzzleSpeechBubble::ParkedPosition; }, 60 * 10,
@@ -87,6 +100,24 @@ TEST_F(BubblePlaythrough, CorlinsHintOpensToHisLeftLineByLineAndTheBubbleIsParke
   for (auto* actor : InstancesTracker<Dialogue::PuzzleActor>::Instances())
     if (actor->actorName == "Corlin") corlin = actor;
   ASSERT_NE(corlin, nullptr);
+  // Corlin stood half past the right edge of a 1280x800 window: the box that covers his body lies
+  // wholly inside the view, at this size and at 16:9.
+  const int width = Host::Screen::width(), height = Host::Screen::height();
+  for (const Host::Vector2 size : {Host::Vector2{1280, 800}, Host::Vector2{1280, 720}}) {
+    Host::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Frames(2);
+    const auto* body = corlin->GetComponent<Host::BoxCollider2D>();
+    ASSERT_NE(body, nullptr);
+    for (const float x : {-0.5f, 0.5f})
+      for (const float y : {-0.5f, 0.5f}) {
+        const Host::Vector3 corner = Host::Camera::main()->WorldToScreenPoint(corlin->transform().TransformPoint(
+            {body->offset.x + x * body->size.x, body->offset.y + y * body->size.y, 0}));
+        EXPECT_TRUE(corner.x >= 0 && corner.x <= size.x && corner.y >= 0 && corner.y <= size.y)
+            << size.x << "x" << size.y << ": a corner of Corlin at " << corner.x << ", " << corner.y;
+      }
+  }
+  Host::Screen::SetSize(width, height);
+  Frames(2);
   int lines = 0;
   while (runtime->IsConversationActive() && lines < 10) {
     Frames(30);
@@ -106,6 +137,61 @@ TEST_F(BubblePlaythrough, CorlinsHintOpensToHisLeftLineByLineAndTheBubbleIsParke
   Frames(2);
   EXPECT_EQ(bubble->TargetPosition(), Host::Vector3(200, 200, 0)) << "parked off screen";
   for (const auto& line : Host::Log::Captured()) EXPECT_NE(line.level, Host::LogLevel::Error) << line.text;
+}
+
+// The bar's Zoom button did nothing: a press zooms the board in to the puzzle camera's close view and a
+// second press back out, through the pointer like any button.
+TEST_F(BubblePlaythrough, TheBarsZoomButtonZoomsTheBoardInAndOutAgain) {
+  const Host::DialogueManager* runtime = nullptr;
+  ASSERT_NO_FATAL_FAILURE(PlayTheIntroductionOfPuzzle21(runtime));
+  ASSERT_TRUE(world->StepUntil([] { return Host::Log::Contains("Entering Puzzle Working"); }, 60 * 10, Testing::FrameStep))
+      << Dump();
+  Frames(120);
+  auto* camera = world->FindObjectOfType<Logic::Iso::PuzzleCameraController>();
+  ASSERT_NE(camera, nullptr);
+  const Host::Camera* view = camera->gameObject()->GetComponent<Host::Camera>();
+  ASSERT_NE(view, nullptr);
+  Host::GameObject* zoom = nullptr;
+  for (auto* button : world->FindObjectsOfType<UI::PuzzleZoomButton>()) zoom = button->gameObject();
+  ASSERT_NE(zoom, nullptr) << "the configuration shows the Zoom button";
+  Tap(CentreOf(zoom), 5);
+  EXPECT_TRUE(camera->ZoomedIn());
+  EXPECT_FLOAT_EQ(view->orthographicSize, camera->zoomedInSize);
+  Tap(CentreOf(zoom), 5);
+  EXPECT_FALSE(camera->ZoomedIn());
+  EXPECT_FLOAT_EQ(view->orthographicSize, camera->zoomedOutSize);
+}
+
+// In the tutorial the Zoom button (and every HUD control) did nothing: its working line stays on the
+// panel while the board is played, and the panel's tap-anywhere catcher took every press.
+TEST_F(BubblePlaythrough, TheTutorialsZoomButtonWorksWhileItsWorkingLineIsShown) {
+  ASSERT_TRUE(Story::StoryLauncher::StartStory("Tutorial 1.1"));
+  const Host::DialogueManager* runtime = nullptr;
+  const auto entry = [&] {
+    const Host::ConversationState* state = runtime ? runtime->CurrentConversationState() : nullptr;
+    return state && state->subtitle.dialogueEntry ? state->subtitle.dialogueEntry->id : -1;
+  };
+  ASSERT_TRUE(world->StepUntil([&] { return (runtime = Host::DialogueManager::Current()) && entry() == 1; }, 60 * 30,
+                               Testing::FrameStep))
+      << Dump();
+  // Line 3 puts the shelf out, and the panel then stands aside without its tap-anywhere cover: the
+  // player taps the panel's own continue button.
+  for (int guard = 0; entry() != 4 && guard < 10; ++guard) {
+    Frames(90);
+    const auto* panel = world->FindObjectOfType<Dialogue::StandardDialogueUI>();
+    const Host::UIButton* next = panel ? panel->npcContinueButton.Get() : nullptr;
+    Tap(next && next->isActiveAndEnabled() && !panel->IsTapAnywhereShown() ? CentreOf(next->gameObject()) : Testing::OnwardTap(*world), 5);
+  }
+  ASSERT_EQ(entry(), 4) << "the line the board is played under";
+  Frames(120);
+  auto* camera = world->FindObjectOfType<Logic::Iso::PuzzleCameraController>();
+  ASSERT_NE(camera, nullptr);
+  Host::GameObject* zoom = nullptr;
+  for (auto* button : world->FindObjectsOfType<UI::PuzzleZoomButton>()) zoom = button->gameObject();
+  ASSERT_NE(zoom, nullptr);
+  Tap(CentreOf(zoom), 5);
+  EXPECT_TRUE(camera->ZoomedIn()) << "the press reached the Zoom button";
+  EXPECT_EQ(entry(), 4) << "and did not move the conversation on";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "hintmode/ButterflyPointsIndicator.h"
 #include "hintmode/HintPurchaseItemController.h"
 #include "host/ui/Image.h"
+#include "host/ui/InterfaceRaycaster.h"
+#include "host/ui/RectTransform.h"
 #include "hud/ClueUIController.h"
 #include "src/hintmode/HintHudFixture.h"
 #include "ui/hud/HudKeys.h"
@@ -107,6 +109,41 @@ TEST_F(HintWindow, PromptNamesTheCostInWordsAndButterflyOnlyForOne) {
   Prompt()->cancelButton.Get()->Press();
   EXPECT_EQ(record.hintsState->numCluesPurchased, 0) << "cancel buys nothing";
   EXPECT_TRUE(window->IsShown());
+}
+
+// "Extra Clue 1 of 1" showed through the purchase prompt: the question sits on an opaque box over a dim
+// that covers the whole hint window, and a press on the item behind it reaches the dim, not the item.
+TEST_F(HintWindow, PurchasePromptIsOpaqueAndCoversTheWindowBehindIt) {
+  Open(3);
+  window->Show();
+  Frames(30);
+  const auto centre = [](const Host::GameObject* object) {
+    const auto corners = object->GetComponent<Host::RectTransform>()->GetWorldCorners();
+    return Host::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  };
+  const Host::Vector2 title = centre(Item()->titleLabel.Get()->gameObject());
+  const Host::Vector2 buy = centre(Item()->purchaseButton.Get()->gameObject());
+  Item()->purchaseButton.Get()->Press();
+  ASSERT_TRUE(Prompt()->IsShown());
+  Frames(2);
+  Host::GameObject* box = Prompt()->promptLabel.Get()->transform().parent()->gameObject();
+  const auto* boxImage = box->GetComponent<Host::Image>();
+  ASSERT_NE(boxImage, nullptr);
+  EXPECT_FLOAT_EQ(boxImage->color.a, 1) << "nothing shows through the question's box";
+  for (const Host::Vector2 at : {title, buy}) {
+    const Host::Graphic* top = Host::InterfaceRaycaster::RaycastTop(at);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->transform().IsChildOf(&Prompt()->visualRoot.Get()->transform())) << top->gameObject()->name << " takes the press";
+  }
+  const auto* dim = Prompt()->visualRoot.Get()->GetComponent<Host::Image>();
+  ASSERT_NE(dim, nullptr);
+  EXPECT_GE(dim->color.a, 0.4f) << "the window behind is dimmed";
+  const auto dimmed = Prompt()->visualRoot.Get()->GetComponent<Host::RectTransform>()->GetWorldCorners();
+  const auto whole = window->gameObject()->GetComponent<Host::RectTransform>()->GetWorldCorners();
+  EXPECT_LE(dimmed[0].x, whole[0].x);
+  EXPECT_GE(dimmed[2].x, whole[2].x);
+  EXPECT_LE(dimmed[0].y, whole[0].y);
+  EXPECT_GE(dimmed[2].y, whole[2].y);
 }
 
 TEST_F(HintWindow, PurchaseLeavesHintModeRevealsOneClueAndReportsIt) {

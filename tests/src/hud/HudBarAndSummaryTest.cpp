@@ -7,6 +7,10 @@
 #include "framework/CommonSettings.h"
 #include "framework/FrameworkKeys.h"
 #include "framework/GameConfig.h"
+#include "board/BoardKeys.h"
+#include "board/play/IsoPuzzleEngine.h"
+#include "board/shapes/PolyominoFactory.h"
+#include "host/ui/AnimatedButton.h"
 #include "host/ui/AnimatedElement.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
@@ -17,6 +21,7 @@
 #include "hud/MoveLimitUI.h"
 #include "hud/PuzzlePieceShelf.h"
 #include "hud/PuzzlePieceShelfCellView.h"
+#include "hud/PlayCounters.h"
 #include "hud/PuzzleUIController.h"
 #include "hud/TimeLimitUI.h"
 #include "input/DragGestureRecognizer.h"
@@ -57,6 +62,86 @@ TEST_F(Hud, BarHidesUnaskedLabelsForGoodAndResetQuitsFirst) {
   EXPECT_EQ(order, (std::vector<std::string>{"quit", "reset"}));
   bar->ReturnToMainMenu();
   EXPECT_TRUE(Logged("[TODO] return to Main Menu")) << "outside a puzzle engine no engine is switched";
+}
+
+// "Moves: 0 / Time: 0:00" never changed on a stand-alone board: a move is an action that leaves a piece
+// somewhere new, and the clock runs while the board is played, stopping for a pause and at the solve.
+TEST_F(Hud, CountersCountMovesThatChangeTheBoardAndTheTimeWhileItIsPlayed) {
+  MakePieces({"Ottoman", "Table"});
+  for (int i = 0; i < 2; ++i)
+    Piece(i)->SetPolyomino(Velmora::Logic::Iso::PolyominoFactory::MakePolyomino(Velmora::Logic::Iso::PolyominoType::Monomino,
+                                                                                Velmora::Logic::Iso::PolyShape::O));
+  const auto seconds = [this](int n) { Frames(60 * n + 1); };
+  auto* counters = Find<PlayCounters>();
+  ASSERT_NE(counters, nullptr);
+  auto* bar = Find<PuzzleUIController>();
+  const auto label = [](const Host::Handle<Host::Text>& text) { return text.Get()->text; };
+  const auto board = [](Velmora::GameState state) {
+    Bus::Broadcast<Velmora::Logic::Iso::Puzzle::IsoPuzzleEngine, Velmora::GameState>(state);
+  };
+  const auto performed = [](PlayerAction action, IsoPolyomino* piece) {
+    Bus::Broadcast<Velmora::Logic::Iso::Puzzle::IPerformedPlayerAction, PlayerAction, IsoPolyomino*>(action, piece);
+  };
+  board(Velmora::GameState::Init);
+  board(Velmora::GameState::Start);
+  EXPECT_EQ(label(bar->moveLimitDisplay), "Moves: 0");
+  struct Step {
+    const char* what;
+    PlayerAction action;
+    int piece;
+    bool placed;
+    Velmora::Logic::Iso::CellCoord root;
+    int moves;
+  };
+  const Step steps[] = {{"placed from the shelf", PlayerAction::PlaceAndSoftSelect, 0, true, {1, 1}, 1},
+                        {"selected", PlayerAction::SoftSelect, 0, true, {1, 1}, 1},
+                        {"lifted and set down where it was", PlayerAction::Place, 0, true, {1, 1}, 1},
+                        {"dragged elsewhere", PlayerAction::Place, 0, true, {2, 1}, 2},
+                        {"the other placed", PlayerAction::Place, 1, true, {0, 0}, 3},
+                        {"taken off", PlayerAction::Remove, 0, false, {2, 1}, 4}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    Piece(step.piece)->SetIsPlaced(step.placed);
+    Piece(step.piece)->GetPolyomino()->SetRoot(step.root);
+    performed(step.action, Piece(step.piece));
+    EXPECT_EQ(counters->Moves(), step.moves);
+    EXPECT_EQ(label(bar->moveLimitDisplay), MoveLimitUI::Format(step.moves));
+  }
+  seconds(65);
+  EXPECT_EQ(label(bar->timeLimitDisplay), "Time: 1:05");
+  board(Velmora::GameState::Pause);
+  seconds(30);
+  EXPECT_EQ(label(bar->timeLimitDisplay), "Time: 1:05") << "a pause stops the clock";
+  board(Velmora::GameState::Resume);
+  seconds(5);
+  Bus::Broadcast<Velmora::Logic::Iso::Puzzle::IPuzzleSolved>();
+  const std::string solvedAt = label(bar->timeLimitDisplay);
+  EXPECT_EQ(solvedAt, "Time: 1:10");
+  seconds(20);
+  Piece(1)->GetPolyomino()->SetRoot({3, 3});
+  performed(PlayerAction::Place, Piece(1));
+  EXPECT_EQ(label(bar->timeLimitDisplay), solvedAt) << "the clock stops at the solve";
+  EXPECT_EQ(counters->Moves(), 4) << "and so do the moves";
+}
+
+// On "Moving Day" the Menu button covered "Arrange the pieces": a stand-alone board puts away the
+// buttons that act only in a story puzzle and shows its description clear of every shown button.
+TEST_F(Hud, StandaloneBoardShowsItsDescriptionClearOfTheButtons) {
+  Bus::Broadcast<Velmora::Logic::Iso::Puzzle::IsoPuzzleEngine, Velmora::GameState>(Velmora::GameState::Init);
+  auto* bar = Find<PuzzleUIController>();
+  Host::GameObject* description = bar->puzzleOnlyDescription.Get();
+  ASSERT_NE(description, nullptr);
+  EXPECT_TRUE(description->activeInHierarchy());
+  EXPECT_FALSE(bar->mainMenuButton.Get()->gameObject()->activeSelf()) << "it cannot leave a stand-alone board";
+  const auto text = description->GetComponent<Host::Text>();
+  const auto corners = description->GetComponent<Host::RectTransform>()->GetWorldCorners();
+  // The words as drawn: centred in the label's rectangle.
+  const float middle = (corners[0].x + corners[2].x) / 2, half = text->preferredWidth() / 2;
+  for (auto* button : bar->gameObject()->GetComponentsInChildren<Host::AnimatedButton>()) {
+    if (!button->gameObject()->activeInHierarchy()) continue;
+    const auto box = button->gameObject()->GetComponent<Host::RectTransform>()->GetWorldCorners();
+    EXPECT_TRUE(box[2].x <= middle - half || box[0].x >= middle + half) << button->gameObject()->name << " covers the description";
+  }
 }
 
 TEST_F(Hud, SummaryIsBuiltOnceAndTheBackKeyClosesIt) {

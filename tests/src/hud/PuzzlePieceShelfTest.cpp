@@ -2,15 +2,19 @@
 // taps, opacity, jumps and the mended faults.
 #include <gtest/gtest.h>
 
+#include "board/drawing/BoardArt.h"
 #include "board/grid/GridKeys.h"
+#include "board/shapes/PolyominoFactory.h"
 #include "hints/HintIndicator.h"
 #include "hints/HintsKeys.h"
 #include "host/ui/AnimatedButton.h"
 #include "host/ui/AnimatedElement.h"
 #include "host/ui/Image.h"
 #include "host/ui/ListScroller.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/ui/UIButton.h"
+#include "hud/PieceFootprint.h"
 #include "hud/PuzzlePieceShelf.h"
 #include "hud/PuzzlePieceShelfCellView.h"
 #include "src/hud/HudFixture.h"
@@ -116,6 +120,80 @@ TEST_F(Shelf, PlacedPiecesShowAtHalfOpacityAfterABoardChange) {
       Piece(0), Velmora::Logic::Iso::IISoGridAction::Place);
   EXPECT_FLOAT_EQ(cell->image.Get()->color.a, 0.5f);
   EXPECT_FLOAT_EQ(cell->text.Get()->color.a, 0.5f);
+}
+
+// Every cell once showed the same brown square: each picture is the piece's own footprint, laid out as
+// the board shows it, in the colour the board draws that piece in, dimmed with the cell, and a recycled
+// cell shows only its new piece.
+TEST_F(Shelf, ThumbnailsDrawEachPiecesOwnFootprintInItsOwnColour) {
+  using Velmora::Logic::Iso::PolyominoType;
+  using Velmora::Logic::Iso::PolyShape;
+  struct Case {
+    int piece;
+    PolyominoType type;
+    PolyShape shape;
+  };
+  const Case cases[] = {{0, PolyominoType::Monomino, PolyShape::O},
+                        {1, PolyominoType::Tetromino, PolyShape::T},
+                        {2, PolyominoType::Domino, PolyShape::I},
+                        {3, PolyominoType::Hexomino, PolyShape::I}};
+  for (const Case& c : cases) {
+    Piece(c.piece)->polyominoType = c.type;
+    Piece(c.piece)->shape = c.shape;
+    // As an authored piece has it from its wake on.
+    Piece(c.piece)->SetPolyomino(Velmora::Logic::Iso::PolyominoFactory::MakePolyomino(c.type, c.shape));
+  }
+  Engine(GameState::Init);
+  Show({});
+  const auto cellOf = [&](int piece) -> PuzzlePieceShelfCellView* {
+    for (PuzzlePieceShelfCellView* cell : shelf->ShownCells())
+      if (cell->Piece() == Piece(piece)) return cell;
+    return nullptr;
+  };
+  std::vector<Host::Color> colours;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Piece(c.piece)->Name());
+    PuzzlePieceShelfCellView* cell = cellOf(c.piece);
+    ASSERT_NE(cell, nullptr);
+    const auto tiles = PieceFootprint::Tiles(*cell->image.Get());
+    const auto cells = PieceFootprint::Cells(Piece(c.piece));
+    ASSERT_EQ(tiles.size(), cells.size());
+    ASSERT_EQ(tiles.size(), static_cast<std::size_t>(Piece(c.piece)->GetPolyomino()->Count()));
+    const auto frame = cell->image.Get()->rectTransform()->GetWorldCorners();
+    const Host::Vector2 origin = tiles[0]->rectTransform()->anchoredPosition();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      EXPECT_EQ(tiles[i]->color, Velmora::Logic::Iso::BoardArt::ColorOf(*Piece(c.piece)));
+      EXPECT_FALSE(tiles[i]->raycastTarget) << "a tap on the picture still reaches the cell's button";
+      const auto corners = tiles[i]->rectTransform()->GetWorldCorners();
+      EXPECT_GE(corners[0].x, frame[0].x);
+      EXPECT_LE(corners[2].x, frame[2].x);
+      EXPECT_GE(corners[0].y, frame[0].y);
+      EXPECT_LE(corners[2].y, frame[2].y);
+      // As on the board: a step east (grid x) goes right and up, a step north (grid y) left and up, as far.
+      const Host::Vector2 step = tiles[i]->rectTransform()->anchoredPosition() - origin;
+      const int east = cells[i].x - cells[0].x, north = cells[i].y - cells[0].y;
+      EXPECT_NEAR(step.x * 0.345f * static_cast<float>(east + north), step.y * 0.7f * static_cast<float>(east - north), 0.01f)
+          << "tile " << i;
+      if (east - north != 0) {
+        EXPECT_EQ(step.x > 0, east - north > 0) << "tile " << i;
+      }
+      if (east + north != 0) {
+        EXPECT_EQ(step.y > 0, east + north > 0) << "tile " << i;
+      }
+    }
+    colours.push_back(tiles.front()->color);
+  }
+  EXPECT_NE(colours[0], colours[1]) << "neighbouring pieces differ in colour";
+  EXPECT_NE(colours[1], colours[2]);
+
+  Piece(1)->SetIsPlaced(true);
+  Bus::Broadcast<Velmora::Logic::Iso::IIsoGrid, IsoPolyomino*, Velmora::Logic::Iso::IISoGridAction>(
+      Piece(1), Velmora::Logic::Iso::IISoGridAction::Place);
+  for (Host::Image* tile : PieceFootprint::Tiles(*cellOf(1)->image.Get())) EXPECT_FLOAT_EQ(tile->color.a, 0.5f);
+
+  Show({Piece(0)});
+  ASSERT_EQ(shelf->ShownCells().size(), 1u);
+  EXPECT_EQ(PieceFootprint::Tiles(*shelf->ShownCells().front()->image.Get()).size(), 1u);
 }
 
 TEST_F(Shelf, CellButtonsFollowTheInteractionSwitch) {

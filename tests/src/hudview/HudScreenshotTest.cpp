@@ -17,6 +17,7 @@
 #include "host/resources/Resources.h"
 #include "host/window/PngImage.h"
 #include "host/window/SceneDrawList.h"
+#include "host/window/TrueTypeMetrics.h"
 #include "host/window/Window.h"
 #include "hud/PuzzlePieceShelf.h"
 #include "hud/PuzzlePieceShelfCellView.h"
@@ -38,7 +39,10 @@ class HudScreenshot : public Testing::WorldFixture {
   HudScreenshot() {
     setenv("VELMORA_DATA_DIR", data.path().c_str(), 1);
     Host::Resources::AddRoot(VELMORA_ASSETS_DIR, true);
+    // Labels are laid out with the font's own measures, as the game does from its start.
+    Host::TrueTypeMetrics::Install();
   }
+  ~HudScreenshot() override { Host::TrueTypeMetrics::Uninstall(); }
 
   // The drawn interface texts (not the board's own labels) whose text contains the fragment.
   static std::vector<Host::DrawCommand> Texts(const Host::DrawList& list, const std::string& fragment) {

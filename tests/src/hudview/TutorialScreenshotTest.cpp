@@ -5,11 +5,13 @@
 // To look at it: VELMORA_KEEP_SCREENSHOT=/some/file.png.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "board/drawing/BoardArt.h"
+#include "board/grid/FloorGrid.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/InstancesTracker.h"
 #include "game/GameBoot.h"
@@ -17,6 +19,7 @@
 #include "host/dialogue/DialogueManager.h"
 #include "host/objects/GameObject.h"
 #include "host/resources/Resources.h"
+#include "host/sprites/TextMesh.h"
 #include "host/window/SceneDrawList.h"
 #include "puzzle/PuzzleEngine.h"
 #include "story/StoryLauncher.h"
@@ -88,6 +91,58 @@ TEST_F(TutorialScreenshot, DimmedSecondPartShowsTheMoundCalloutAndTheLineLegibly
   auto image = window.Shoot(*world, 5, 30, Width, Height);
   ASSERT_TRUE(image.has_value()) << "the frame was saved";
   EXPECT_EQ(image->width(), Width);
+}
+
+// "South-west" in the first clue could not be read off the board: once the clues are up, the compass
+// posts show N, E, S and W, each beyond the middle of its own side of the floor (grid x is east, y north).
+TEST_F(TutorialScreenshot, CompassPostsCarryTheirLettersOnTheirOwnSidesOfTheFloor) {
+  Velmora::GameBoot::LoadFirstScene(*world);
+  ASSERT_TRUE(world->StepUntil([] { return Velmora::GameBoot::FirstEngineStarted(); }, 60 * 15, Testing::FrameStep));
+  ASSERT_TRUE(Velmora::Story::StoryLauncher::StartStory("Tutorial 1.1"));
+  const auto entry = [] {
+    auto* dialogue = Host::DialogueManager::Current();
+    const Host::ConversationState* state = dialogue ? dialogue->CurrentConversationState() : nullptr;
+    return state && state->subtitle.dialogueEntry && dialogue->LastConversationStarted() == "Tutorial Part 1"
+               ? state->subtitle.dialogueEntry->id
+               : -1;
+  };
+  ASSERT_TRUE(world->StepUntil([&] { return entry() == 1; }, 60 * 30, Testing::FrameStep));
+  for (int guard = 0; entry() != 4 && guard < 10; ++guard) {
+    world->StepFrames(90, Testing::FrameStep);
+    Host::DialogueManager::Current()->ContinueConversation();
+    world->StepFrames(2, Testing::FrameStep);
+  }
+  ASSERT_EQ(entry(), 4) << "the line that waits for the solved board";
+  world->StepFrames(150, Testing::FrameStep);  // the reveal fades in and rises
+
+  const auto& floors = Velmora::InstancesTracker<Velmora::Logic::Iso::FloorGrid>::Instances();
+  ASSERT_FALSE(floors.empty());
+  const auto& cells = floors.front()->grid;
+  const int w = cells.width(), h = cells.height();
+  const auto tileAt = [&](int x, int y) { return cells[{x, y}].tile->transform().position(); };
+  const Host::Vector3 middle = (tileAt(0, 0) + tileAt(w - 1, h - 1)) * 0.5f;
+  const Host::Vector3 east = tileAt(w - 1, 0) - tileAt(0, 0), north = tileAt(0, h - 1) - tileAt(0, 0);
+  const Host::DrawList list = Host::SceneDrawList::BuildLabelled(*world, Width, Height);
+  struct Post {
+    const char* letter;
+    float east, north;  // the side's direction in grid steps
+  };
+  for (const Post post : {Post{"N", 0, 1}, Post{"E", 1, 0}, Post{"S", 0, -1}, Post{"W", -1, 0}}) {
+    SCOPED_TRACE(post.letter);
+    bool drawn = false;
+    for (const auto& c : list) drawn = drawn || (c.kind == Host::DrawCommand::Kind::Text && c.text == post.letter && c.color.a > 0.9f && OnScreen(c));
+    EXPECT_TRUE(drawn) << "the letter is drawn, fully faded in";
+    const Host::TextMesh* label = nullptr;
+    for (auto* mesh : world->FindObjectsOfType<Host::TextMesh>())
+      if (mesh->text == post.letter) label = mesh;
+    ASSERT_NE(label, nullptr);
+    // Seen from the floor's middle, the post lies along its own direction more than along any other.
+    const Host::Vector3 d = label->transform().position() - middle;
+    const float along = d.x * (post.east * east.x + post.north * north.x) + d.y * (post.east * east.y + post.north * north.y);
+    const float across = std::fabs(d.x * (post.north * east.x + post.east * north.x) + d.y * (post.north * east.y + post.east * north.y));
+    EXPECT_GT(along, 0);
+    EXPECT_GT(along, across);
+  }
 }
 
 }  // namespace

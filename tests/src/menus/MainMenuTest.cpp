@@ -25,6 +25,8 @@
 #include "host/objects/GameObject.h"
 #include "host/storage/DataFolder.h"
 #include "host/ui/AnimatedButton.h"
+#include "host/ui/Image.h"
+#include "host/ui/InterfaceRaycaster.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
@@ -237,6 +239,36 @@ TEST_F(MainMenu, BackKeyAsksExitGameAndCancelClearsTheBlockerEveryTime) {
   menu->HandleBackAction();
   prompt->confirmButton->Press();
   EXPECT_TRUE(world->IsQuitRequested());
+}
+
+// The Exit Game prompt left the menu behind it undimmed: with the question up, every button of the menu
+// (the settings button too) lies under the dim, a tap on one reaches no button, and No brings the menu back.
+TEST_F(MainMenu, ExitPromptDimsEveryMenuButtonAndKeepsTapsOffThem) {
+  auto* menu = Menu();
+  std::vector<Host::GameObject*> buttons;
+  for (auto* button : world->FindObjectsOfType<Host::UIButton>())
+    if (button->gameObject()->activeInHierarchy() && !button->transform().IsChildOf(&menu->genericPrompt->transform()))
+      buttons.push_back(button->gameObject());
+  ASSERT_GE(buttons.size(), 3u) << "New Game, Extras, Settings, ...";
+  BackKey();
+  ASSERT_TRUE(menu->genericPrompt->IsShown());
+  const Host::GameObject* blocker = menu->fullScreenBlocker.Get();
+  ASSERT_NE(blocker, nullptr);
+  ASSERT_TRUE(blocker->activeInHierarchy());
+  EXPECT_GE(blocker->GetComponent<Host::Image>()->color.a, 0.5f) << "dim enough to read as put away";
+  for (Host::GameObject* button : buttons) {
+    const auto corners = button->GetComponent<Host::RectTransform>()->GetWorldCorners();
+    const Host::Graphic* top = Host::InterfaceRaycaster::RaycastTop({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    ASSERT_NE(top, nullptr) << button->name;
+    EXPECT_TRUE(top->gameObject() == blocker || top->transform().IsChildOf(&menu->genericPrompt->transform()))
+        << button->name << " is reached through the dim by " << top->gameObject()->name;
+  }
+  Tap(menu->newGameButton->gameObject());
+  EXPECT_NE(EngineSwitcher::GetCurrentEngine<MainMenuEngine>(), nullptr) << "the tap started nothing";
+  EXPECT_TRUE(menu->genericPrompt->IsShown());
+  Tap(menu->genericPrompt->cancelButton->gameObject());
+  EXPECT_FALSE(menu->genericPrompt->IsShown());
+  EXPECT_FALSE(menu->IsBlocking());
 }
 
 TEST_F(MainMenu, SettingsRowsApplySaveAndBroadcast) {

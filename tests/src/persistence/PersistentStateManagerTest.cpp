@@ -6,16 +6,20 @@
 
 #include <optional>
 
+#include "framework/FrameworkKeys.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/storage/AtomicFile.h"
 #include "host/storage/Clipboard.h"
+#include "host/storage/DataFolder.h"
 #include "persistence/PersistentState.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "services/DummyGameService.h"
+#include "support/LogMentions.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
+#include "ui/config/PrequelGameConfig.h"
 
 namespace {
 
@@ -263,13 +267,87 @@ TEST_F(PersistentStateManagerTest, FailedWriteIsReportedAndKeepsTheOldFile) {
   Active()->storyState->currentChapter = "lost";
   EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::WriteFailed);
   Host::AtomicFile::SetFailureHook(nullptr);
-  EXPECT_TRUE(Host::Log::Contains("[0] SaveToSlot reported error: WriteFailed"));
+  EXPECT_TRUE(Testing::LogMentions("[0] SaveToSlot reported error: WriteFailed (Rename failed for "));
   EXPECT_EQ(SlotText(), before);
   EXPECT_EQ(SaveFiles(), std::vector<std::string>{"0.txt"}) << "the temporary file is removed";
   EXPECT_EQ(Active()->storyState->currentChapter, "lost") << "the record in memory is kept";
 
   Restart();
   EXPECT_EQ(Active()->storyState->currentChapter, "kept");
+}
+
+// A full disk or a read-only saves folder: the game plays on and tries every save, but the log gets
+// one error when saving starts failing and one line when it works again, not two lines per save.
+TEST_F(PersistentStateManagerTest, failing_saves_log_one_error_per_run_of_failures) {
+  struct Case {
+    const char* name;
+    Host::AtomicStep failingStep;
+    const char* reason;  // what the error line must name
+  };
+  Start();
+  const Case cases[] = {
+      {"disk full while writing", Host::AtomicStep::WriteTemp, "WriteTemp failed for"},
+      {"read-only folder", Host::AtomicStep::CreateTemp, "CreateTemp failed for"},
+      {"rename refused", Host::AtomicStep::Rename, "Rename failed for"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    const auto failing = c.failingStep;
+    Host::AtomicFile::SetFailureHook([failing](Host::AtomicStep step, const std::string&) { return step == failing; });
+    for (int i = 0; i < 5; ++i) {
+      Active()->storyState->currentChapter = "attempt " + std::to_string(i);
+      EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::WriteFailed);
+    }
+    EXPECT_EQ(Testing::CountLogMentions("SaveToSlot reported error: WriteFailed"), 1u);
+    EXPECT_TRUE(Testing::LogMentions(c.reason));
+    EXPECT_EQ(Testing::CountLogMentions("failed for"), 1u) << "the service itself stays silent";
+
+    Host::AtomicFile::SetFailureHook(nullptr);
+    EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+    EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+    EXPECT_EQ(Testing::CountLogMentions("Saving works again"), 1u);
+    EXPECT_NE(SlotText().find("attempt 4"), std::string::npos) << "the progress kept in memory is saved";
+
+    Host::AtomicFile::SetFailureHook([failing](Host::AtomicStep step, const std::string&) { return step == failing; });
+    EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::WriteFailed);
+    EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::WriteFailed);
+    Host::AtomicFile::SetFailureHook(nullptr);
+    EXPECT_EQ(Testing::CountLogMentions("SaveToSlot reported error: WriteFailed"), 2u) << "a new run of failures is reported again";
+  }
+}
+
+// The saves folder cannot even be made (a file stands where it should be): still one line.
+TEST_F(PersistentStateManagerTest, saves_folder_that_cannot_be_made_is_reported_once) {
+  Start();
+  Testing::TempFolder::WriteFile(folder / "saves", "a file where the folder should be");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::WriteFailed);
+  EXPECT_EQ(Testing::CountLogMentions("SaveToSlot reported error: WriteFailed"), 1u);
+  EXPECT_EQ(Testing::CountLogMentions("is not a folder"), 1u) << "the reason, inside that one line";
+}
+
+// A data folder the start-up found read-only: the stored save is played, nothing is written, and the
+// reason is said once (the game used to refuse to start).
+TEST_F(PersistentStateManagerTest, read_only_data_folder_plays_the_stored_save_without_saving) {
+  Start();
+  Active()->storyState->currentChapter = "stored";
+  ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+  const std::string stored = SlotText();
+  manager->Deinitialize();
+  world->DestroyImmediate(manager->gameObject());
+  Host::Log::ClearCaptured();
+  Host::DataFolder::Use(folder.path());
+  Host::DataFolder::MarkReadOnly("Read-only file system");
+  manager = world->CreateObject("Persistence")->AddComponent<PersistentStateManager>();
+  manager->Initialize(GameServiceId::DEV, {});
+  ASSERT_TRUE(Active());
+  EXPECT_EQ(Active()->storyState->currentChapter, "stored");
+  EXPECT_TRUE(Host::Log::Contains("[0] The data folder " + folder.path() +
+                                  " cannot be written (Read-only file system): the game plays, but its progress cannot "
+                                  "be saved."));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::None) << "kept in memory";
+  EXPECT_EQ(SlotText(), stored);
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Warning), 1u) << "said once, nothing more";
 }
 
 TEST_F(PersistentStateManagerTest, UnreadableSlotFileIsMovedAsideAndTheLastGoodCopyLoaded) {
@@ -301,6 +379,92 @@ TEST_F(PersistentStateManagerTest, UnreadableSlotFileIsMovedAsideAndTheLastGoodC
   EXPECT_TRUE(Host::Log::Contains("Both cached save and server save are NULL."));
   EXPECT_EQ(Active()->storyState->currentChapter, "");
   EXPECT_EQ(SaveFiles().size(), 2u) << "both moved-aside files are kept";
+}
+
+// A save whose story position the storyline does not hold (a storyline changed under it): it used to
+// be played from the story's start, and that reset was saved over the file and then over its
+// last-good copy. It takes the unreadable copy's path instead: kept aside, the last good copy played.
+class SavedPositionTest : public PersistentStateManagerTest {
+ protected:
+  SavedPositionTest() {
+    config.gameFlowConfigs.storyline = "Story/TestStoryline";
+    GrandCentralDispatch::RegisterRequest<IMainGameConfig, GameConfig*>({this, &SavedPositionTest::MainConfig});
+  }
+  ~SavedPositionTest() override { GrandCentralDispatch::DeregisterRequest<IMainGameConfig, GameConfig*>(); }
+  GameConfig* MainConfig() { return &config; }
+  static std::string SaveAt(const std::string& chapter, const std::string& element) {
+    return R"({"utcTimeStamp":7,"crossStoryState":{"version":1,"numPlaythroughs":2},"storyState":{"currentChapter":")" +
+           chapter + R"(","currentStoryElement":")" + element + R"("}})";
+  }
+  std::vector<std::string> SetAside() const {
+    std::vector<std::string> names;
+    for (const auto& name : SaveFiles())
+      if (name.starts_with("0.txt.corrupt-")) names.push_back(name);
+    return names;
+  }
+
+  UI::PrequelGameConfig config;
+};
+
+TEST_F(SavedPositionTest, save_at_a_story_element_the_storyline_lacks_keeps_the_saved_place) {
+  struct Case {
+    const char* name;
+    std::string stored;
+    bool hasLastGood;
+    std::string reason;
+    std::string playedChapter;  // what the session plays on: the last good copy's, or a fresh record's
+  };
+  const std::string lastGood = SaveAt("Chapter 3", "Puzzle 3.1");
+  const std::vector<Case> cases = {
+      {"unknown element, last good copy", SaveAt("Chapter 1", "Puzzle 1.9"), true,
+       "its story element \"Puzzle 1.9\" is not in chapter \"Chapter 1\" of the storyline", "Chapter 3"},
+      {"unknown chapter, last good copy", SaveAt("Chapter 9", "Puzzle 9.1"), true,
+       "its chapter \"Chapter 9\" is not in the storyline", "Chapter 3"},
+      {"unknown element, no last good copy", SaveAt("Chapter 1", "Puzzle 1.9"), false,
+       "its story element \"Puzzle 1.9\" is not in chapter \"Chapter 1\" of the storyline", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& name : SaveFiles()) ::unlink((folder / ("saves/" + name)).c_str());
+    Testing::TempFolder::WriteFile(SlotFile(), c.stored);
+    if (c.hasLastGood) Testing::TempFolder::WriteFile(SlotFile() + ".last-good", lastGood);
+    if (manager)
+      Restart();
+    else
+      Start();
+    EXPECT_EQ(Testing::CountLogMentions("[0] The game save cannot be played: " + c.reason + "."), 1u);
+    ASSERT_TRUE(Active());
+    EXPECT_EQ(Active()->storyState->currentChapter, c.playedChapter);
+    ASSERT_EQ(SetAside().size(), 1u);
+    EXPECT_EQ(Testing::TempFolder::ReadFile(folder / ("saves/" + SetAside()[0])), c.stored) << "recoverable";
+
+    // The session's saves never touch the kept copies; the next start keeps them too.
+    ASSERT_EQ(manager->SaveActiveSlotGameSave(), GSError::None);
+    Restart();
+    EXPECT_EQ(Testing::CountLogMentions("cannot be played"), 0u) << "said once";
+    ASSERT_EQ(SetAside().size(), 1u);
+    EXPECT_EQ(Testing::TempFolder::ReadFile(folder / ("saves/" + SetAside()[0])), c.stored);
+    if (c.hasLastGood) {
+      EXPECT_EQ(Testing::TempFolder::ReadFile(SlotFile() + ".last-good").find("Puzzle 1.9"), std::string::npos)
+          << "the last good copy never becomes the copy that cannot be played";
+    }
+  }
+}
+
+TEST_F(SavedPositionTest, save_at_a_known_place_or_none_is_played_as_it_is) {
+  for (const auto& [chapter, element] : std::vector<std::pair<std::string, std::string>>{
+           {"Chapter 3", "Puzzle 3.1"}, {"Chapter 3", ""}, {"", ""}}) {
+    SCOPED_TRACE(chapter + "/" + element);
+    Testing::TempFolder::WriteFile(SlotFile(), SaveAt(chapter, element));
+    if (manager)
+      Restart();
+    else
+      Start();
+    ASSERT_TRUE(Active());
+    EXPECT_EQ(Active()->storyState->currentChapter, chapter);
+    EXPECT_EQ(Active()->storyState->currentStoryElement, element);
+    EXPECT_TRUE(SetAside().empty());
+  }
 }
 
 TEST_F(PersistentStateManagerTest, CopyFromANewerBuildIsNeverOverwritten) {

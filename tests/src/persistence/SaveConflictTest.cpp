@@ -375,7 +375,8 @@ TEST_F(SaveConflictTest, FullCloudStoreIsReportedAndPlayGoesOn) {
   Start();
   EXPECT_EQ(manager->SaveActiveSlotGameSave(), GSError::QuotaExceeded);
   EXPECT_TRUE(Host::Log::Contains("[" + std::to_string(world->time().frameCount) +
-                                  "] SaveToSlot reported error: QuotaExceeded"));
+                                  "] SaveToSlot reported error: QuotaExceeded. The progress is kept while the game "
+                                  "runs and saved as soon as saving works again; nothing more is logged until then."));
   Frame();
   EXPECT_TRUE(Host::Log::Contains(Line("Conflict: memory/quota limit exceeded.")));
   EXPECT_TRUE(reloader->messages.empty());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "board/BoardKeys.h"
 #include "board/grid/BoardSettings.h"
@@ -15,7 +16,9 @@
 #include "framework/InstancesTracker.h"
 #include "host/render/Outline.h"
 #include "host/scenes/SceneLoader.h"
+#include "host/resources/Resources.h"
 #include "host/sprites/Sprite.h"
+#include "host/sprites/TextMesh.h"
 #include "puzzle/PuzzleKeys.h"
 #include "puzzle/levels/IScentSource.h"
 #include "puzzle/levels/Puzzle2_1Controller.h"
@@ -154,6 +157,35 @@ TEST_F(LevelScriptTest, AlternateSettingMatchesOnlyTheAlternateSources) {
     world->Destroy(level);
     Frame();
   }
+}
+
+// 3.1's clues name a "fish stall" and a "midden", but no source on the board said which was which:
+// each fixed source carries its name in the world, one the clues use, shown only while its sprite is.
+TEST_F(LevelScriptTest, ScentSourcesCarryTheNamesTheCluesUseAndShowWithTheirSprites) {
+  auto element = Host::Resources::Load<PuzzleStoryElement>("Story/Puzzles/Puzzle 3.1");
+  ASSERT_NE(element, nullptr);
+  std::string clues;
+  for (const auto& clue : element->clues) clues += clue.text + "\n";
+  std::transform(clues.begin(), clues.end(), clues.begin(), [](unsigned char c) { return std::tolower(c); });
+  auto* script = Level<Puzzle3_1Controller>("Puzzle 3.1 Level");
+  ASSERT_NE(script, nullptr);
+  Frame();
+  const auto& live = Velmora::InstancesTracker<IScentSource>::Instances();
+  ASSERT_EQ(live.size(), 2u);
+  const auto labelOf = [](IScentSource* source) -> Host::TextMesh* {
+    return source->Sprite()->gameObject()->GetComponentInChildren<Host::TextMesh>();
+  };
+  for (IScentSource* source : live) {
+    Host::TextMesh* label = labelOf(source);
+    ASSERT_NE(label, nullptr) << source->Sprite()->gameObject()->name;
+    std::string name = label->text;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_NE(clues.find(name), std::string::npos) << "the clues say \"" << name << "\"";
+    EXPECT_FLOAT_EQ(label->color.a, 0) << "hidden with its source before the working phase";
+  }
+  script->PrepareForPuzzleWorkingPhase();
+  Seconds(1);
+  for (IScentSource* source : live) EXPECT_FLOAT_EQ(labelOf(source)->color.a, 1);
 }
 
 TEST_F(LevelScriptTest, DecoyPlacedByThePlayerCostsTheAchievementForGood) {

@@ -2,18 +2,24 @@
 // order of its opening, and what it does with authored lists that do not fit the configuration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "host/audio/AudioLog.h"
 #include "host/audio/MusicDucking.h"
 #include "host/loop/Time.h"
+#include "host/resources/Resources.h"
 #include "host/scenes/SceneLoader.h"
 #include "host/ui/AnimatedButton.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "src/puzzle/LevelFixture.h"
 #include "puzzle/winscreen/WinScreenController.h"
 #include "puzzle/winscreen/WinScreenKeys.h"
 #include "puzzle/winscreen/WinScreenMarble.h"
 #include "puzzle/winscreen/WinScreenMarbleController.h"
+#include "puzzle/winscreen/WinScreenParticleEffectController.h"
 #include "puzzle/winscreen/WinScreenPuppet.h"
 #include "puzzle/winscreen/WinScreenPuppetController.h"
 
@@ -117,6 +123,72 @@ TEST_F(WinScreenTest, TwoNewItemsUnlockInOrderAndRevealOneAfterTheOther) {
   EXPECT_FLOAT_EQ(Picture(0)->color.a, 1);
   // The win screen changes the record in memory only.
   EXPECT_EQ(service->saves, 0);
+}
+
+// The template once named three marbles "Grey Parrot": each revealed marble must read its own item's name.
+TEST_F(WinScreenTest, RevealedMarblesNameTheirOwnItemsNotOneAnimalThreeTimes) {
+  struct Case {
+    const char* puzzle;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {{"Puzzle 2.1", {"Pangolin", "Sea Turtle", "Helmeted Hornbill"}},
+                        {"Puzzle 3.1", {"Grey Parrot", "Radiated Tortoise"}}};
+  auto shipped = Host::Resources::Load<Velmora::UI::PrequelGameConfig>("Config/PrequelGameConfig");
+  ASSERT_NE(shipped, nullptr);
+  config.gameFlowConfigs.awarenessItems = shipped->gameFlowConfigs.awarenessItems;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.puzzle);
+    auto element = Host::Resources::Load<PuzzleStoryElement>(std::string("Story/Puzzles/") + c.puzzle);
+    ASSERT_NE(element, nullptr);
+    puzzle.winScreenConfig.tolvennFactsUnlocked = element->winScreenConfig.tolvennFactsUnlocked;
+    Unlocked().clear();
+    Build();
+    Open();
+    ASSERT_GT(SecondsUntilClosable(), 0);
+    std::vector<std::string> shown;
+    for (const auto& marble : controller->marbleController->marbles) {
+      ASSERT_NE(marble->label.Get(), nullptr) << "every marble has a name under it";
+      if (marble->marble->gameObject()->activeSelf()) shown.push_back(marble->label->text);
+    }
+    EXPECT_EQ(shown, c.names);
+    world->Destroy(screen);
+    Frame();
+  }
+}
+
+// A large spinning see-through shape crossed the title and the items: grown to its full size and in any
+// turn, the sun rays stay between the title and the close button, centred on the marble row.
+TEST_F(WinScreenTest, SunRaysTurnBehindTheMarbleRowClearOfTheTitleAndTheButton) {
+  puzzle.winScreenConfig.tolvennFactsUnlocked = {"Tolvenn Homes"};
+  Build();
+  Open();
+  Seconds(1);  // the rays' growth has ended
+  auto* rays = controller->particleEffectController.Get();
+  ASSERT_TRUE(rays->gameObject()->activeInHierarchy());
+  const auto middleOf = [](const std::array<Host::Vector3, 4>& c) { return (c[0] + c[2]) * 0.5f; };
+  const Host::Vector3 centre = middleOf(rays->GetComponent<Host::RectTransform>()->GetWorldCorners());
+  const Host::Vector3 row = middleOf(controller->marbleController->marbles.at(2)->GetComponent<Host::RectTransform>()->GetWorldCorners());
+  EXPECT_NEAR(centre.y, row.y, 1) << "centred on the marbles";
+  const float titleBottom = controller->winScreenMessage->GetComponent<Host::RectTransform>()->GetWorldCorners()[0].y;
+  const float buttonTop = controller->closeButton->GetComponent<Host::RectTransform>()->GetWorldCorners()[1].y;
+  for (int frame = 0; frame < 4; ++frame) {
+    float reach = 0;  // the farthest corner of any ray from the centre: the rays' circle, whatever their turn
+    for (auto* ray : rays->gameObject()->GetComponentsInChildren<Host::Image>())
+      for (const Host::Vector3& corner : ray->GetComponent<Host::RectTransform>()->GetWorldCorners())
+        reach = std::max(reach, (corner - centre).magnitude());
+    EXPECT_LT(centre.y + reach, titleBottom) << "the rays reach into the title";
+    EXPECT_GT(centre.y - reach, buttonTop) << "the rays reach into the close button";
+    Seconds(1);
+  }
+}
+
+TEST_F(WinScreenTest, MarblesWithoutAnItemHaveNoName) {
+  Build();
+  Open();
+  const auto& marbles = controller->marbleController->marbles;
+  ASSERT_GT(marbles.size(), config.gameFlowConfigs.awarenessItems.size());
+  for (std::size_t i = 0; i < marbles.size(); ++i)
+    EXPECT_EQ(marbles[i]->label->text, i < 3 ? config.gameFlowConfigs.awarenessItems[i].displayName : "") << "marble " << i;
 }
 
 TEST_F(WinScreenTest, OpeningBroadcastsBeforeAnySoundOrPicture) {

@@ -13,6 +13,7 @@
 #include "story/StorylineManager.h"
 #include "story/TransitionStoryElement.h"
 #include "support/BootFixture.h"
+#include "support/LogMentions.h"
 #include "transition/CutsceneEngineSpecs.h"
 
 namespace StoryTests {
@@ -235,6 +236,44 @@ TEST_F(Storyline, ReadingThePositionFromTheSave) {
   }
   // A known chapter with an empty element id continues at the storyline's very first element.
   EXPECT_EQ(story->GetCurrentStoryElement(), Element(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+class StorylineContent : public Testing::WorldFixture {};
+
+// A puzzle element that is missing, or whose file was cut in half, refused the whole storyline (so
+// New Game did nothing) and was reported again at every look. The storyline keeps the rest.
+TEST_F(StorylineContent, broken_puzzle_element_is_left_out_and_the_storyline_kept) {
+  Host::Log::ClearCaptured();
+  const auto storyline = Host::Resources::Load<Velmora::Story::Storyline>("Story/BrokenContentStoryline");
+  ASSERT_NE(storyline, nullptr);
+  ASSERT_EQ(storyline->chapters.size(), 1u);
+  std::vector<std::string> ids;
+  for (const auto& element : storyline->chapters[0]->storyElements) ids.push_back(element->nameId);
+  EXPECT_EQ(ids, (std::vector<std::string>{"Missing Scene", "After Missing Scene", "Broken Track", "After Broken Track",
+                                           "No Scene", "After No Scene", "After Broken Elements"}));
+  struct Fault {
+    const char* error;    // the file's own fault, naming the file (and where it breaks)
+    const char* leftOut;  // the storyline's note
+  };
+  const Fault faults[] = {
+      {"Resource 'Story/Puzzles/No Such Element' does not exist.",
+       "Storyline 'Story/BrokenContentStoryline', chapter 'Chapter 1', element 6: no puzzle story element at "
+       "'Story/Puzzles/No Such Element'; it is left out of the story."},
+      {"Resource 'Story/Puzzles/Half Element' is not valid JSON: parse error at line 1, column 94:",
+       "Storyline 'Story/BrokenContentStoryline', chapter 'Chapter 1', element 7: no puzzle story element at "
+       "'Story/Puzzles/Half Element'; it is left out of the story."},
+  };
+  for (const Fault& f : faults) {
+    EXPECT_EQ(Testing::CountLogMentions(f.error), 1u) << f.error;
+    EXPECT_EQ(Host::Log::Count(f.leftOut), 1u) << f.leftOut;
+  }
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 2u) << "one error for each broken file";
+  EXPECT_EQ(Host::Resources::Load<Velmora::Story::Storyline>("Story/BrokenContentStoryline"), storyline);
+  EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Warning), 4u) << "nothing more at a second look";
 }
 
 }  // namespace

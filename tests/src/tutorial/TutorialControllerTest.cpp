@@ -68,6 +68,9 @@ TEST_F(TutorialParts, EachPartStartsOrResumesWhereItsSaveSays) {
       {1, PuzzleLoadMode::FromSave, FlowState::PuzzleWon, 57, "", -1},
       {2, PuzzleLoadMode::Normal, FlowState::Initial, 57, "Tutorial Part 2", 0},
       {2, PuzzleLoadMode::FromSave, FlowState::PostPuzzleDialogue, 57, "", -1},
+      // A saved entry the conversation does not hold: the tutorial used to stand still without a line.
+      {1, PuzzleLoadMode::FromSave, FlowState::PuzzleWorking, 2147483647, "Tutorial Part 1", 0},
+      {2, PuzzleLoadMode::FromSave, FlowState::PuzzleWorking, 2147483647, "Tutorial Part 2", 0},
   };
   SetUpPart(1);
   for (const Case& c : cases) {
@@ -76,8 +79,13 @@ TEST_F(TutorialParts, EachPartStartsOrResumesWhereItsSaveSays) {
     Velmora::Story::StorylineManager::Instance()->SetCurrentStoryElement(element.get());
     TutorialRecord().dialogueEntryId = c.savedEntry;
     Bus::Broadcast<Velmora::Puzzle::IInitializeCustomPuzzleController, PuzzleLoadMode, FlowState>(c.mode, c.state);
+    Host::Log::ClearCaptured();
     StartPart(c.mode, c.state);
     const std::string where = "part " + std::to_string(c.part) + " " + Velmora::ToText(c.state);
+    const bool unknownEntry = c.savedEntry == 2147483647 && c.state == FlowState::PuzzleWorking;
+    EXPECT_EQ(CountLogMentions("at entry 2147483647, which it does not have; the conversation starts again"),
+              unknownEntry ? 1u : 0u)
+        << where;
     EXPECT_EQ(dialogue.IsConversationActive(), !c.conversation.empty()) << where;
     if (c.conversation.empty()) continue;
     EXPECT_EQ(dialogue.LastConversationStarted(), c.conversation) << where;

@@ -65,12 +65,15 @@ TEST_F(InteractionTest, TheCameraDoesNotPanDuringAPieceDragAndThePanAfterItStart
   PlayTo(DragThrough(Floor(), {{0, 0}, {1, 0}, {2, 0}}, world->time().frameCount + 2));
   for (const auto& at : during) EXPECT_EQ(at, start) << "the view moved while a piece was dragged";
   EXPECT_EQ(CameraAt(), start);
-  // A one-finger pan over empty ground moves the view by exactly the finger's travel (100 px = 0.8 units here).
+  // A one-finger pan over empty ground moves the view by exactly the finger's travel.
   auto& pan = script->AddStroke(9);
   const std::int64_t f = world->time().frameCount + 2;
   pan.At(f, {100, 650}).At(f + 3, {100, 650}).At(f + 13, {200, 650}).At(f + 16, {200, 650});
   PlayTo(f + 16);
-  const float unitsPerPixel = 2 * Host::Camera::main()->orthographicSize / static_cast<float>(Host::Camera::main()->pixelHeight());
+  // World units per screen pixel as the camera maps them (the board is framed in the space the HUD
+  // leaves free on this square screen).
+  const auto mapping = Host::Camera::main()->Mapping();
+  const float unitsPerPixel = mapping.halfHeight / mapping.halfPixels.y;
   EXPECT_NEAR(CameraAt().x, start.x - 100 * unitsPerPixel, 1e-3f);
   EXPECT_NEAR(CameraAt().y, start.y, 1e-3f);
 }

@@ -81,8 +81,8 @@ TEST_F(PuzzleLoadTest, PuzzleWithAFarCellOrBadValueIsRefusedNamingTheField) {
   for (const auto& c : cases) {
     Host::Log::ClearCaptured();
     EXPECT_EQ(Host::Resources::Load<Play::PuzzleAsset>(c.path), nullptr) << c.path;
-    const std::string expected = std::string("Resource '") + c.path +
-                                 "' could not be read: [json.exception.other_error.501] " + c.error;
+    // The library's own tag ("[json.exception.other_error.501]") is left out of the line.
+    const std::string expected = std::string("Resource '") + c.path + "' could not be read: " + c.error;
     EXPECT_TRUE(Host::Log::Contains(expected)) << "expected: " << expected;
     EXPECT_EQ(Host::Log::CountAtLeast(Host::LogLevel::Error), 1u) << "one error line for " << c.path;
   }

@@ -1,0 +1,1 @@
+local t = {} for i = 1, 4 do t[i] = ('x'):rep(2^20) end while true do local s = table.concat(t) end

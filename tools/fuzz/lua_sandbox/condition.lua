@@ -1,0 +1,1 @@
+Variable['asked'] ~= true and Variable['hasKey'] == true

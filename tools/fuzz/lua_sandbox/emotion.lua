@@ -1,0 +1,1 @@
+ActorSlot("Nalweh", "LP"); SetEmotion("Nalweh", "Happy-Default")

@@ -1,0 +1,1 @@
+Variable['f'] = load('return math.floor(2.5)')(); print(tostring(Variable['f']))

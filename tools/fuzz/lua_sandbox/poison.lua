@@ -1,0 +1,1 @@
+rawset(_G, 'ActorSlot', 1); string.upper = nil; Variable = {}; setmetatable(_G, {})

@@ -1,0 +1,1 @@
+local s = '' for k, v in pairs(string) do s = s .. k end return select('#', table.unpack({1, 2, 3}))
