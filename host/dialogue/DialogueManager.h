@@ -86,6 +86,8 @@ class DialogueManager {
   void Update(float dt);
 
   bool IsConversationActive() const { return active_; }
+  // The player's answers are up and the line waits for one (ChooseResponse).
+  bool IsShowingResponses() const { return active_ && showingResponses_; }
   // The line shown now; null when no conversation runs.
   const ConversationState* CurrentConversationState() const { return active_ ? state_.get() : nullptr; }
   const std::string& LastConversationStarted() const { return lastStarted_; }

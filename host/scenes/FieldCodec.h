@@ -23,6 +23,7 @@
 #include "host/math/MathJson.h"
 #include "host/objects/GameObject.h"
 #include "host/objects/Handle.h"
+#include "host/scenes/ComponentType.h"
 #include "host/scenes/LoadContext.h"
 #include "host/scenes/SceneEvent.h"
 

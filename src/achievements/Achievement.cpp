@@ -1,15 +1,13 @@
 #include "achievements/Achievement.h"
 
 #include "host/core/Log.h"
-#include "persistence/PersistentStateManager.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 
 namespace Velmora::Achievements {
 
 std::shared_ptr<TolvennsPuzzleGameSave> Achievement::ActiveGameSave() const {
-  auto* manager = PersistentStateManager::Instance();
-  const auto save = manager ? manager->GetActiveSlotGameSave() : nullptr;
-  auto record = save ? save->As<TolvennsPuzzleGameSave>() : nullptr;
+  auto record = SharedActiveGameSave();
   if (!record) Host::Log::WarningFormat("No active save record to judge the achievement {0} on.", id);
   return record;
 }

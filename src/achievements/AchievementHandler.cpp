@@ -9,6 +9,7 @@
 #include "host/loop/Time.h"
 #include "host/nativeservices/NativeAchievements.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "services/IGameService.h"
@@ -24,11 +25,7 @@ namespace {
 using UnlockOne = Host::Delegate<void(AchievementPtr, bool)>;
 using UnlockMany = Host::Delegate<void(AchievementList, bool)>;
 
-std::shared_ptr<TolvennsPuzzleGameSave> ActiveRecord() {
-  auto* manager = PersistentStateManager::Instance();
-  const auto save = manager ? manager->GetActiveSlotGameSave() : nullptr;
-  return save ? save->As<TolvennsPuzzleGameSave>() : nullptr;
-}
+std::shared_ptr<TolvennsPuzzleGameSave> ActiveRecord() { return SharedActiveGameSave(); }
 
 IGameService* CurrentGameService() {
   if (!GrandCentralDispatch::IsRequestRegistered<IGameService>()) return nullptr;
@@ -106,7 +103,7 @@ AchievementState* AchievementHandler::CreateOrGetAchievementState(const Achievem
 
 void AchievementHandler::TriggerSaveIfNoActiveAchievements() {
   if (!_activeAchievements.empty()) return;
-  if (auto* manager = PersistentStateManager::Instance()) manager->SaveActiveSlotGameSave();
+  SaveActiveGameSave();
 }
 
 Host::Routine AchievementHandler::UnlockAchievement(AchievementPtr achievement, bool notifyPlayer) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "board/PuzzleBoardSurfaceType.h"
 #include "board/grid/IISoGridAction.h"
 #include "board/play/PlayerAction.h"
 #include "framework/GameState.h"
@@ -14,7 +15,6 @@
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
 #include "input/GestureState.h"
-#include "board/PuzzleBoardSurfaceType.h"
 
 namespace Velmora::Logic::Iso {
 class IsoPolyomino;
@@ -25,7 +25,7 @@ namespace Velmora::TolvennsPuzzle::Audio {
 class PlayerActionSFXController : public Host::Component {
  public:
   // Any value but HardBoard counts as sand.
-  void BuildSoundTable(Puzzle::PuzzleBoardSurfaceType surface);
+  void BuildSoundTable(Velmora::Puzzle::PuzzleBoardSurfaceType surface);
   const std::map<PlayerAction, std::string>& PlayerActionSounds() const { return playerActionSounds; }
   const std::string& DragSound() const { return dragSound; }
   bool PlayerDraggingPiece() const { return playerDraggingPiece; }

@@ -15,6 +15,7 @@
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/resources/Resources.h"
+#include "menus/MainMenuEngine.h"
 #include "menus/SettingsEngine.h"
 #include "story/StorylineManager.h"
 #include "transition/LoadingSceneData.h"
@@ -245,6 +246,11 @@ bool CutsceneEngine::RegisterWithFactory() {
     if (!cutscene || !cutscene->Cutscene) return nullptr;
     return std::make_shared<CutsceneEngine>(cutscene);
   });
+  // The main menu names the cutscene the player came from.
+  UI::MainMenuEngine::Bindings().cutsceneOf = [](const IEngine& engine) -> const Story::StoryElement* {
+    const auto* cutscene = dynamic_cast<const CutsceneEngine*>(&engine);
+    return cutscene ? cutscene->CurrentCutscene() : nullptr;
+  };
   return true;
 }
 

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/DialoguePropManager.h"
+#include "dialogue/DialoguePuppetManager.h"
 #include "dialogue/LuaFunctionTable.h"
 #include "host/core/Log.h"
 #include "host/core/TypeName.h"

@@ -45,7 +45,9 @@ void SpeechBubblesDialogueUI::ShowContinueIcon(ContinueIconType type) {
 void SpeechBubblesDialogueUI::Open() { DialogueControlsUI::Open(); }
 
 void SpeechBubblesDialogueUI::ShowSubtitle(const Host::Subtitle* subtitle) {
-  if (subtitle && subtitle->speakerInfo.id != -1)
+  // Mended: the player's chosen answer was announced to a bubble of the actor "Player", whom no board
+  // holds (an error line for every answer); the answer row has shown it, so only other actors speak.
+  if (subtitle && subtitle->speakerInfo.id != -1 && subtitle->speakerInfo.IsNPC())
     Bus::Broadcast<UI::IOpenSpeechBubble, std::string, UI::SpeechBubbleOpenParameters>(
         subtitle->speakerInfo.nameInDatabase,
         UI::SpeechBubbleOpenParameters({}, subtitle->formattedText, _bubbleDirection, {}, {}));

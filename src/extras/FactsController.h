@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "extras/FactItem.h"
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
 #include "ui/config/TolvennAwarenessItem.h"

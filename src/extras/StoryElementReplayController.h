@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "extras/StoryElementReplayMenuItem.h"
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
 #include "ui/config/StoryElementReplayItem.h"

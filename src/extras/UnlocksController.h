@@ -11,6 +11,7 @@
 #include "host/math/Color.h"
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
+#include "host/ui/UIButton.h"
 #include "menus/BackHandlerRegistration.h"
 #include "ui/config/ConfigEnums.h"
 

@@ -27,6 +27,7 @@
 #include "host/ui/UIButton.h"
 #include "menus/MainMenuController.h"
 #include "menus/MainMenuEngine.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/PersistenceKeys.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
@@ -86,10 +87,7 @@ void PrintLine(const Host::LogLine& line) {
   std::cout << (line.text.starts_with(frame) ? "" : frame + " ") << line.text << std::endl;
 }
 
-std::shared_ptr<TolvennsPuzzleGameSave> ActiveSave() {
-  if (PersistentStateManager::IsNull()) return nullptr;
-  return std::dynamic_pointer_cast<TolvennsPuzzleGameSave>(PersistentStateManager::Instance()->GetActiveSlotGameSave());
-}
+std::shared_ptr<TolvennsPuzzleGameSave> ActiveSave() { return SharedActiveGameSave(); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "persistence/PersistentState.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/PlayerPersistence.h"
+#include "puzzle/PuzzleEngine.h"
 #include "transition/LoadingSceneData.h"
 #include "ui/config/PrequelGameConfig.h"
 
@@ -175,6 +176,10 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnApplicationPause(bool paused) { Host::Log::Info(paused ? "PAUSING..." : "RESUMING..."); }
+
+void GameManager::OnApplicationQuit() {
+  if (auto puzzle = std::dynamic_pointer_cast<Puzzle::PuzzleEngine>(currentEngine)) puzzle->SaveBoardBeingWorkedOn();
+}
 
 // The statics never create a game manager: a new one would wake and reset the bus.
 bool GameManager::DeveloperMode() {

@@ -53,6 +53,9 @@ class GameManager : public SceneSingleton<GameManager> {
   void Start() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+  // The game is closing (the window's close button, Exit): a story puzzle being played saves its board
+  // before the scenes go, so it comes back as the player left it.
+  void OnApplicationQuit() override;
 
   static bool DeveloperMode();
   // The command line's --demo: every game manager that wakes afterwards opens on the demonstration

@@ -1,28 +1,14 @@
 #include "hintmode/ExtraClueHintItemController.h"
 
-#include <algorithm>
-
 #include "host/core/Format.h"
-#include "persistence/HintsState.h"
-#include "puzzle/PuzzleStoryElement.h"
+#include "puzzle/HintClues.h"
 
 namespace Velmora::Puzzle::Hints {
 
-int ExtraClueHintItemController::NumHintClues() const {
-  const PuzzleStoryElement* puzzle = CurrentPuzzle();
-  return puzzle ? static_cast<int>(puzzle->hintClues.size()) : 0;
-}
-
-int ExtraClueHintItemController::NumCluesPurchased() const {
-  const HintsState* hints = CurrentHintsState();
-  return hints ? hints->numCluesPurchased : 0;
-}
-
 std::string ExtraClueHintItemController::GetTitle() const {
-  const int total = NumHintClues();
-  return Host::Format(HintItemDef().title, std::min(NumCluesPurchased() + 1, total), total);
+  return Host::Format(HintItemDef().title, HintClues::Offered(CurrentHintsState(), CurrentPuzzle()), HintClues::Total(CurrentPuzzle()));
 }
 
-bool ExtraClueHintItemController::IsSoldOut() const { return NumCluesPurchased() >= NumHintClues(); }
+bool ExtraClueHintItemController::IsSoldOut() const { return HintClues::SoldOut(CurrentHintsState(), CurrentPuzzle()); }
 
 }  // namespace Velmora::Puzzle::Hints

@@ -11,10 +11,6 @@ class ExtraClueHintItemController : public HintPurchaseItemController {
  public:
   std::string GetTitle() const override;
   bool IsSoldOut() const override;
-
- private:
-  int NumHintClues() const;
-  int NumCluesPurchased() const;
 };
 
 }  // namespace Velmora::Puzzle::Hints

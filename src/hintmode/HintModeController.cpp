@@ -6,6 +6,7 @@
 #include "board/grid/IsoPolyomino.h"
 #include "board/play/PlayKeys.h"
 #include "board/play/PuzzleCameraController.h"
+#include "effects/HighlightScaleEffect.h"
 #include "framework/GameState.h"
 #include "framework/GrandCentralDispatch.h"
 #include "hintmode/HintPurchaseController.h"
@@ -16,6 +17,7 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/AnimatedButton.h"
 #include "host/ui/AnimatedElement.h"
+#include "host/ui/Image.h"
 #include "host/ui/UIButton.h"
 #include "hud/ClueUIController.h"
 #include "hud/HudQueries.h"
@@ -33,12 +35,16 @@ namespace Velmora::Puzzle::Hints {
 
 using Bus = GrandCentralDispatch;
 using UI::IHideableElement;
-using Logic::Iso::Puzzle::IPerformPlayerAction;
 using Logic::Iso::Puzzle::IPerformedPlayerAction;
 using Logic::Iso::Puzzle::IPuzzlePieces;
 using Summary = TolvennsPuzzle::Puzzle::InstructionSummaryController;
 
 namespace {
+
+// Two pulses: up and down twice, a third of a second each way.
+constexpr float HintButtonPulseScale = 1.15f;
+constexpr float HintButtonPulseSeconds = 0.3f;
+constexpr int HintButtonPulseLoops = 4;
 
 // The HUD elements hint mode puts away, in the order it puts them away and gives them back; each only
 // while it is on the bus.
@@ -167,6 +173,11 @@ void HintModeController::ShowHintPurchaseWindowCancelButton(bool show) {
 
 void HintModeController::AnimateHintButton() {
   Host::Log::Info("~~~~~~~~~~~~~~~~~~~~~ Animating Hint Button ~~~~~~~~~~~~~~~~~~~~~");
+  const Host::AnimatedElement* panel = hintModeButtonElement.Get();
+  Host::AnimatedButton* button = hintModeButton.Get();
+  if (!button || (panel && !panel->IsVisible())) return;
+  if (auto* image = button->gameObject()->GetComponentInChildren<Host::Image>(true))
+    HighlightScaleEffect::HighlightUIImage(*image, HintButtonPulseScale, HintButtonPulseSeconds, HintButtonPulseLoops);
 }
 
 void HintModeController::StoreStateAndHide(IHideableElement* trigger) {
@@ -206,32 +217,6 @@ void HintModeController::RemovePuzzlePieceIndicators(IsoPolyomino* piece) {
     if (marker) _envHintIndicatorPool->ReturnToPool(marker);
   }
   _puzzlePieceHintTargetPool->ReturnToPool(target);
-}
-
-// --- Piece hints.
-
-void HintModeController::VerifyPuzzlePiece(IsoPolyomino* piece) {
-  if (!piece) return;
-  if (HintsState* hints = UI::Hud::CurrentHintsState()) hints->verifiedIds.push_back(piece->UniqueKey);
-  piece->CheckAnswer = true;
-  PuzzleEngine* engine = UI::Hud::CurrentPuzzleEngine();
-  if (!engine || engine->PieceIsRelevant(piece)) return;
-  if (piece->IsPlaced() && Bus::IsCommandRegistered<IPerformPlayerAction, PlayerAction, IsoPolyomino*>()) {
-    if (piece->IsStable()) Bus::Command<IPerformPlayerAction, PlayerAction, IsoPolyomino*>(PlayerAction::HardSelect, piece);
-    Bus::Command<IPerformPlayerAction, PlayerAction, IsoPolyomino*>(PlayerAction::Remove, piece);
-  }
-  // The shelf leaves the verified irrelevant piece out.
-  if (Bus::IsRequestRegistered<UI::PuzzlePieceShelf>())
-    if (UI::PuzzlePieceShelf* shelf = Bus::Request<UI::PuzzlePieceShelf>()) shelf->Refresh();
-}
-
-void HintModeController::UnlockHintForPuzzlePiece(IsoPolyomino* piece) {
-  HintsState* hints = UI::Hud::CurrentHintsState();
-  if (piece && hints) hints->textHintPieceIds.push_back(piece->UniqueKey);
-}
-
-void HintModeController::PurchaseCompletionHint() {
-  if (HintsState* hints = UI::Hud::CurrentHintsState()) hints->completionHintPurchased = true;
 }
 
 // --- Life cycle.

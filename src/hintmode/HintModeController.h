@@ -71,14 +71,10 @@ class HintModeController : public Host::Component, public UI::IHideableElement {
   // The button only; its panel is left as it is.
   void EnableHintModeToggle(bool enable);
   void ShowHintPurchaseWindowCancelButton(bool show);
+  // The tutorial's reminder: the hint button pulses twice (and the line is logged), when it is shown.
   void AnimateHintButton();
   void StoreStateAndHide(UI::IHideableElement* trigger) override;
   void RestoreStateAndShow(UI::IHideableElement* trigger) override;
-
-  // Piece hints; none of them saves.
-  void VerifyPuzzlePiece(IsoPolyomino* piece);
-  void UnlockHintForPuzzlePiece(IsoPolyomino* piece);
-  void PurchaseCompletionHint();
 
   void Awake() override;
   void Start() override;

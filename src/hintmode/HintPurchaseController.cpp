@@ -17,6 +17,7 @@
 #include "host/ui/UIButton.h"
 #include "hud/HudQueries.h"
 #include "persistence/HintsState.h"
+#include "puzzle/HintClues.h"
 #include "puzzle/PuzzleEngine.h"
 #include "ui/config/PrequelGameConfig.h"
 #include "ui/hud/ClueKeys.h"
@@ -106,27 +107,35 @@ void HintPurchaseController::PurchaseItem(HintPurchaseItemController* item) {
   // Read before anything runs: buying closes the window and may refresh the items.
   const std::string title = item->HintItemDef().title;
   const bool known = item->HintItem() && item->HintItem() == _extraClueHintItem.Get();
+  bool bought = false;
   if (known) {
-    BuyExtraClue();
+    bought = BuyExtraClue();
   } else {
     Host::Log::ErrorFormat("Unknown hint item purchased: {0}", title);
   }
   UpdateItems();
-  // Mended: an unknown item bought nothing, so it is not reported as a purchase to analytics.
-  if (known) Bus::Broadcast<IPurchasedHint, std::string, std::string>(title, std::string{});
+  // Mended: an unknown item (or a sold-out one) bought nothing, so it is not reported as a purchase to analytics.
+  if (bought) Bus::Broadcast<IPurchasedHint, std::string, std::string>(title, std::string{});
 }
 
-void HintPurchaseController::BuyExtraClue() {
-  if (HintsState* hints = UI::Hud::CurrentHintsState()) ++hints->numCluesPurchased;
+bool HintPurchaseController::BuyExtraClue() {
+  // Never past the puzzle's hint clues: a second confirmation in one frame buys nothing more.
+  HintsState* hints = UI::Hud::CurrentHintsState();
+  if (!hints || !HintClues::TryBuyOne(*hints, UI::Hud::CurrentPuzzle())) {
+    Host::Log::Warning("Every hint clue of this puzzle is bought already; nothing was bought.");
+    CloseWindow();
+    return false;
+  }
   // Deducts nothing (the supply is unlimited), reports the total and saves the new clue count.
   if (PuzzleEngine* engine = UI::Hud::CurrentPuzzleEngine()) {
     const UI::PrequelGameConfig* config = UI::Hud::ActiveGameConfig();
-    engine->SpendButterflyPoints(config ? config->hintConfigs.clueHint.cost : 0);
+    engine->SaveHintPurchase(config ? config->hintConfigs.clueHint.cost : 0);
   } else {
     Host::Log::Warning("A hint clue was bought outside a story puzzle; it is not saved.");
   }
   CloseWindow();
   if (Bus::IsCommandRegistered<UI::IRevealExtraClue>()) Bus::Command<UI::IRevealExtraClue>();
+  return true;
 }
 
 // --- Bus.

@@ -88,7 +88,8 @@ class HintPurchaseController : public Host::Component, public UI::IHideableEleme
   void UpdateTokenCount();
   void UpdateItems();
   void CreateItems();
-  void BuyExtraClue();
+  // False when every hint clue is bought already (nothing changes then).
+  bool BuyExtraClue();
   void OnPuzzleEngineState(GameState state);
   void OnButterflyPointsChanged(int newTotal);
   void RegisterShowCommand();

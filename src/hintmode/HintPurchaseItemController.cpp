@@ -12,7 +12,7 @@
 #include "host/ui/UIButton.h"
 #include "host/ui/UISprite.h"
 #include "hud/HudQueries.h"
-#include "persistence/PersistentStateManager.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 
 namespace Velmora::Puzzle::Hints {
@@ -37,11 +37,7 @@ void HintPurchaseItemController::StopListening() {
 HintPurchaseItem* HintPurchaseItemController::HintItem() const { return _hintItem.Get(); }
 HintPurchaseController* HintPurchaseItemController::GetHintPurchaseController() const { return _hintPurchaseController.Get(); }
 
-TolvennsPuzzleGameSave* HintPurchaseItemController::ActiveSave() const {
-  PersistentStateManager* saves = PersistentStateManager::Instance();
-  const auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
-  return save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr;
-}
+TolvennsPuzzleGameSave* HintPurchaseItemController::ActiveSave() const { return ActiveGameSave(); }
 
 HintsState* HintPurchaseItemController::CurrentHintsState() const { return UI::Hud::CurrentHintsState(); }
 const PuzzleStoryElement* HintPurchaseItemController::CurrentPuzzle() const { return UI::Hud::CurrentPuzzle(); }

@@ -1,5 +1,7 @@
 #include "hints/GenericPromptController.h"
 
+#include <utility>
+
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
 #include "host/ui/Text.h"
@@ -26,16 +28,20 @@ void GenericPromptController::Hide() {
   if (auto* root = visualRoot.Get()) root->SetActive(false);
 }
 
+// Mended: the answers stayed set after firing, so a second confirm in the same frame (two taps before
+// the prompt had gone) bought twice. An answer is taken, both are dropped, and only then is it run,
+// since the action may show the prompt again with new ones.
 void GenericPromptController::Confirm() {
   Hide();
-  // A copy: the action may show the prompt again with a new one.
-  const Host::Action action = _onConfirm;
+  const Host::Action action = std::exchange(_onConfirm, {});
+  _onCancel = {};
   if (!action.IsEmpty()) action();
 }
 
 void GenericPromptController::Cancel() {
   Hide();
-  const Host::Action action = _onCancel;
+  const Host::Action action = std::exchange(_onCancel, {});
+  _onConfirm = {};
   if (!action.IsEmpty()) action();
 }
 

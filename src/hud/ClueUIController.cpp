@@ -20,6 +20,7 @@
 #include "hud/ClueUISwipeController.h"
 #include "hud/HudQueries.h"
 #include "persistence/HintsState.h"
+#include "puzzle/HintClues.h"
 #include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleKeys.h"
 #include "puzzle/PuzzleStoryElement.h"
@@ -70,7 +71,8 @@ const Puzzle::Clue& ClueUIController::Clues::operator[](int i) const {
 }
 
 void ClueUIController::Clues::SetNumClueHintsAvailable(int n) {
-  NumEffectiveClues = std::clamp(n + static_cast<int>(StandardClues.size()), 0, NumTotalPossibleClues);
+  // Clamped before the sum: a count near INT_MAX overflowed it.
+  NumEffectiveClues = static_cast<int>(StandardClues.size()) + std::clamp(n, 0, static_cast<int>(HintClues.size()));
 }
 
 // --- Set-up.
@@ -154,7 +156,7 @@ void ClueUIController::InitializeClueUI() {
   const Puzzle::PuzzleStoryElement* puzzle = Hud::CurrentPuzzle();
   const HintsState* hints = Hud::CurrentHintsState();
   clues = puzzle ? Clues(puzzle->clues, puzzle->hintClues) : Clues();
-  clues.SetNumClueHintsAvailable(hints ? hints->numCluesPurchased : 0);
+  clues.SetNumClueHintsAvailable(Puzzle::HintClues::Bought(hints, puzzle));
   activeAltClueTexts.assign(static_cast<std::size_t>(clues.NumTotalPossibleClues), "");
   if (_dotPool) _dotPool->ReturnAllReleasedObjects();
   _dotPool = ChildComponentPool<Host::Image>::Create(dotPoolParent.Get(), clues.NumTotalPossibleClues);
@@ -259,6 +261,12 @@ void ClueUIController::ShowClues(int focusClueId, bool showAllClues) {
 }
 
 void ClueUIController::HideClues(bool hideEntireUI) {
+  // Mended: a win during a bought clue's reveal hid the panel, and the reveal's end showed the frame
+  // again over the win screen and the closing conversation. Hiding ends the reveal, frame left hidden.
+  if (_extraClueAnimRoutine) {
+    _extraClueAnimState.restoreDecor = _extraClueAnimState.restoreDecor && !hideEntireUI;
+    CancelExtraClueAnimation();
+  }
   if (Host::AnimatedElement* body = Body()) body->Hide();
   if (Host::AnimatedElement* frame = decor.Get(); hideEntireUI && frame && frame->IsVisible()) frame->Hide();
 }
@@ -355,8 +363,7 @@ Host::Routine ClueUIController::RevealExtraClueAnimation() {
   EnableCluesInteraction(false);
   if (_extraClueAnimState.restoreDecor) frame->Hide();
   if (!IsShowing()) ShowHide();
-  const HintsState* hints = Hud::CurrentHintsState();
-  clues.SetNumClueHintsAvailable(hints ? hints->numCluesPurchased : 0);
+  clues.SetNumClueHintsAvailable(Puzzle::HintClues::Bought(Hud::CurrentHintsState(), Hud::CurrentPuzzle()));
   if (_dotPool && static_cast<int>(LiveDots().size()) < clues.NumEffectiveClues) _dotPool->GetPooledObject();
   co_yield Host::Wait::Seconds(0.8f);
 

@@ -41,19 +41,20 @@ class ClueUIController : public Host::Component, public IHideableElement {
 
   // The clue list of the current puzzle: standard clues first, then hint clues.
   struct Clues {
-    std::vector<Puzzle::Clue> StandardClues;
-    std::vector<Puzzle::Clue> HintClues;
+    std::vector<Velmora::Puzzle::Clue> StandardClues;
+    std::vector<Velmora::Puzzle::Clue> HintClues;
     int NumTotalPossibleClues = 0;
     int NumEffectiveClues = 0;  // the clues the player can page through
 
     Clues() = default;
-    Clues(std::vector<Puzzle::Clue> standard, std::vector<Puzzle::Clue> hint);
-    const Puzzle::Clue& operator[](int i) const;
+    Clues(std::vector<Velmora::Puzzle::Clue> standard, std::vector<Velmora::Puzzle::Clue> hint);
+    const Velmora::Puzzle::Clue& operator[](int i) const;
     bool IsStandardClue(int i) const { return i < static_cast<int>(StandardClues.size()); }
     bool IsHintClue(int i) const { return !IsStandardClue(i); }
     bool HasHintClues() const { return !HintClues.empty(); }
     // Mended: the count was bought + standard unclamped, so a save with more bought clues than the
-    // puzzle has (an edited puzzle) paged past the end of the list. Clamped to the clues there are.
+    // puzzle has (an edited puzzle) paged past the end of the list, a count near INT_MAX overflowed
+    // and a negative one hid standard clues. The bought count is clamped to the hint clues there are.
     void SetNumClueHintsAvailable(int n);
   };
 

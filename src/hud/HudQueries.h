@@ -18,12 +18,12 @@ class PrequelGameConfig;
 
 namespace Hud {
 
-const Puzzle::PuzzleStoryElement* CurrentPuzzle();
+const Velmora::Puzzle::PuzzleStoryElement* CurrentPuzzle();
 StoryPuzzleState* CurrentPuzzleState();
 // The hint record of the puzzle being played.
 HintsState* CurrentHintsState();
 // The current engine when it is a story puzzle's.
-Puzzle::PuzzleEngine* CurrentPuzzleEngine();
+Velmora::Puzzle::PuzzleEngine* CurrentPuzzleEngine();
 const PrequelGameConfig* ActiveGameConfig();
 
 }  // namespace Hud

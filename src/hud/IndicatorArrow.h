@@ -11,6 +11,7 @@
 #include "framework/Direction.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"
+#include "host/objects/GameObject.h"
 #include "host/objects/Handle.h"
 #include "hud/ArrowType.h"
 

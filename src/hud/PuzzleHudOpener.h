@@ -33,7 +33,7 @@ class PuzzleHudOpener : public Host::Component {
 
  private:
   void OnWorkingPhase() { OpenHud(); }
-  void OnStarted(Puzzle::PuzzleLoadMode mode, FlowState state);
+  void OnStarted(Velmora::Puzzle::PuzzleLoadMode mode, FlowState state);
 
   bool registered_ = false;
 };

@@ -60,7 +60,7 @@ class PuzzlePieceShelf : public Host::Component, public Host::IListScrollerDataS
   Host::Handle<Host::GameObject> showHideButton;
   Host::Handle<Host::AnimatedButton> upArrowButton;
   Host::Handle<Host::AnimatedButton> downArrowButton;
-  Host::Handle<Puzzle::Hints::HintIndicator> hintIndicator;
+  Host::Handle<Velmora::Puzzle::Hints::HintIndicator> hintIndicator;
   bool loop = false;
   bool moveButtonOnShowOrHide = false;
   float toPosXOnHide = 0;

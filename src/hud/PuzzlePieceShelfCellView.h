@@ -3,6 +3,7 @@
 // where a drag out of the shelf starts.
 #pragma once
 
+#include "board/grid/IsoPolyomino.h"
 #include "host/math/Color.h"
 #include "host/objects/Handle.h"
 #include "ui/lists/ScrollCellView.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/SpeechBubbleKeys.h"
@@ -153,10 +154,11 @@ void PuzzleSpeechBubble::UpdateContent(std::string content) {
 }
 
 void PuzzleSpeechBubble::SelectOption(int selectedOption) {
-  // A copy: the action may open the next line, which replaces the stored one. An opening made by
+  // Mended: the answer stayed set, so two taps on the answers before the row went gave two answers.
+  // Taken before it runs: the action may open the next line, which sets a new one. An opening made by
   // the action keeps its own answer row: hiding it then would take away the next question's answers.
   const std::uint64_t openings = openings_;
-  if (Host::Delegate<void(int)> callBack = _callBack) callBack(selectedOption);
+  if (Host::Delegate<void(int)> callBack = std::exchange(_callBack, {})) callBack(selectedOption);
   if (openings != openings_) return;
   if (Host::GameObject* row = optionButtonParent.Get()) row->SetActive(false);
 }

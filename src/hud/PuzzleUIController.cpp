@@ -4,6 +4,7 @@
 #include "board/play/IsoPuzzleEngine.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/GrandCentralDispatch.h"
+#include "hints/HintsKeys.h"
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
 #include "host/scenes/ComponentRegistry.h"
@@ -55,6 +56,7 @@ void PuzzleUIController::Describe(Host::ComponentSchema<PuzzleUIController>& s) 
 void PuzzleUIController::Awake() {
   Bus::RegisterBroadcastListener<Puzzle::PuzzleEngine, GameState>({this, &PuzzleUIController::OnPuzzleEngineState});
   Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IsoPuzzleEngine, GameState>({this, &PuzzleUIController::OnBoardEngineState});
+  Bus::RegisterCommand<IEnableResetButton, bool>({this, &PuzzleUIController::EnableResetButton});
   registered_ = true;
 }
 
@@ -63,6 +65,7 @@ void PuzzleUIController::OnDestroy() {
   registered_ = false;
   Bus::DeregisterBroadcastListener<Puzzle::PuzzleEngine, GameState>({this, &PuzzleUIController::OnPuzzleEngineState});
   Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::IsoPuzzleEngine, GameState>({this, &PuzzleUIController::OnBoardEngineState});
+  Bus::DeregisterCommand<IEnableResetButton, bool>();
 }
 
 void PuzzleUIController::OnPuzzleEngineState(GameState state) {
@@ -119,8 +122,19 @@ void PuzzleUIController::ReturnToMainMenu() {
   EngineSwitcher::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(nullptr));
 }
 
-void PuzzleUIController::OpenSettingsMenu() { Host::Log::Info("[TODO] open Settings Menu"); }
-void PuzzleUIController::ShowHint() { Host::Log::Info("[TODO] show a hint"); }
+// Mended: both only logged a "[TODO]"; each now does what its name says, as the settings button and the
+// shelf's hint marker do.
+void PuzzleUIController::OpenSettingsMenu() {
+  if (auto engine = EngineSwitcher::CurrentEngine()) engine->PauseGame();
+}
+
+void PuzzleUIController::ShowHint() {
+  if (Bus::IsCommandRegistered<Puzzle::Hints::IShowHintPurchaseWindow>()) Bus::Command<Puzzle::Hints::IShowHintPurchaseWindow>();
+}
+
+void PuzzleUIController::EnableResetButton(bool enable) {
+  if (Host::AnimatedButton* button = resetButton.Get()) enable ? button->EnableButton() : button->DisableButton();
+}
 
 Host::AnimatedElement* PuzzleUIController::Panel() const { return GetComponent<Host::AnimatedElement>(); }
 

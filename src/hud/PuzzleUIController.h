@@ -3,7 +3,9 @@
 // engine's Init it hides the labels the puzzle does not ask for and activates exactly the buttons the
 // configuration enables. A stand-alone board (no story behind it) gets the bar set up on its own
 // engine's Init instead: its description shown and the story-only buttons put away. Sits on the
-// object of the bar's animated panel.
+// object of the bar's animated panel. Registered from wake to destruction: the listeners of
+// Broadcast<PuzzleEngine, GameState> and Broadcast<IsoPuzzleEngine, GameState>, and
+// Command<IEnableResetButton, bool>.
 #pragma once
 
 #include "framework/GameState.h"
@@ -42,8 +44,12 @@ class PuzzleUIController : public Host::Component {
   void ResetPuzzle();
   void ToggleNonEssentialPuzzlePieces();
   void ReturnToMainMenu();
+  // Pauses the current engine, which opens the settings panel.
   void OpenSettingsMenu();
+  // Opens the hint window.
   void ShowHint();
+  // The reset button takes presses or not (the flow switches it off once the puzzle is won).
+  void EnableResetButton(bool enable);
   void Show();
   void Hide();
   void ShowHide();

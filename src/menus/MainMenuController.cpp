@@ -108,6 +108,7 @@ Host::Routine MainMenuController::PlayLevel(float delay, std::function<void()> c
 }
 
 void MainMenuController::ContinueGame() {
+  if (!LeaveOnce()) return;
   StartCoroutine(PlayLevel(0, [weak = engine_] {
     if (auto engine = weak.lock()) engine->ContinueStory();
   }));
@@ -119,10 +120,20 @@ void MainMenuController::OpenNewGamePrompt() {
 }
 
 void MainMenuController::StartNewGame() {
+  if (!LeaveOnce()) return;
   if (auto* prompt = newGamePrompt.Get(); prompt && prompt->IsVisible()) prompt->Hide();
   StartCoroutine(PlayLevel(NewGameDelaySeconds, [weak = engine_] {
     if (auto engine = weak.lock()) engine->StartNewGame();
   }));
+}
+
+bool MainMenuController::LeaveOnce() {
+  // Mended: the buttons stayed live through New Game's half-second delay, so a double tap ran New
+  // Game twice (the story reset and the tokens written twice). The first press takes the menu's way out.
+  if (leaving_) return false;
+  leaving_ = true;
+  EnableButtons(false);
+  return true;
 }
 
 void MainMenuController::CloseNewGamePrompt() {

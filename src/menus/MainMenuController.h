@@ -48,7 +48,7 @@ class MainMenuController : public Host::Component, public IBackButtonHandler {
   Host::Handle<Host::GameObject> creditsUI;
   Host::Handle<Host::GameObject> socialMediaLinks;
   Host::Handle<Host::GameObject> fullScreenBlocker;
-  Host::Handle<Puzzle::Hints::GenericPromptController> genericPrompt;
+  Host::Handle<Velmora::Puzzle::Hints::GenericPromptController> genericPrompt;
 
   MainMenuController();
   ~MainMenuController() override;
@@ -89,10 +89,13 @@ class MainMenuController : public Host::Component, public IBackButtonHandler {
   void EnableButtons(bool enable);
   MainMenuController* Self() { return this; }
   Host::Routine PlayLevel(float delay, std::function<void()> callback);
+  // True the first time only: the buttons go dead and the menu is left by that way alone.
+  bool LeaveOnce();
 
   // The engine is held weakly: the menu scene may outlive a switch by a frame.
   std::weak_ptr<MainMenuEngine> engine_;
   bool newGameListenerAdded_ = false;
+  bool leaving_ = false;  // a way out (continue, new game) has been taken; the menu takes no second one
   BackHandlerRegistration backHandler_;
 };
 

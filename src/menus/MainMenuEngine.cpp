@@ -1,6 +1,7 @@
 #include "menus/MainMenuEngine.h"
 
 #include "analytics/AnalyticsKeys.h"
+#include "audio/AudioConfig.h"
 #include "audio/MusicSequencer.h"
 #include "audio/SoundManager.h"
 #include "framework/AsyncManager.h"
@@ -11,11 +12,13 @@
 #include "host/audio/AudioMixer.h"
 #include "host/core/Log.h"
 #include "host/objects/GameObject.h"
+#include "host/resources/Resources.h"
 #include "menus/MainMenuController.h"
 #include "menus/SettingsEngine.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
-#include "puzzle/PuzzleKeys.h"
+#include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleStoryElement.h"
 #include "services/IGameService.h"
 #include "story/StorylineManager.h"
@@ -42,21 +45,37 @@ GameConfig* ItemConfig(const MainMenuItem& item) { return KeptGameConfig(item.co
 }();
 }  // namespace
 
+MainMenuEngine::Hooks& MainMenuEngine::Bindings() {
+  static Hooks hooks;
+  return hooks;
+}
+
+Story::StoryElement* MainMenuEngine::ElementPlayedBy(const IEngine* engine) {
+  if (!engine) return nullptr;
+  // The broadcast hands out a mutable element, as the puzzle's own request does.
+  if (const auto* puzzle = dynamic_cast<const Puzzle::PuzzleEngine*>(engine))
+    return const_cast<Puzzle::PuzzleStoryElement*>(puzzle->CurrentPuzzle());
+  if (Bindings().cutsceneOf) return const_cast<Story::StoryElement*>(Bindings().cutsceneOf(*engine));
+  return nullptr;
+}
+
 MainMenuEngine::MainMenuEngine(std::shared_ptr<const Transition::MainMenuEngineSpecs> specs) : specs_(std::move(specs)) {
   defaultScene = specs_->SceneName;
   const auto* main = MainConfig();
+  // Mended: the configuration's menu music was never read, so the menu started silent.
+  if (main && !main->mainMenuAudioConfig.empty()) {
+    if (Host::Resources::Exists(main->mainMenuAudioConfig))
+      audioConfig = Host::Resources::Load<Audio::AudioConfig>(main->mainMenuAudioConfig);
+    else
+      Host::Log::WarningFormat("The main menu's audio configuration {0} does not exist; the menu plays no music.", main->mainMenuAudioConfig);
+  }
   SetLoadingSceneData(Transition::LoadingSceneDataChoice::Choose(specs_->LoadingSceneData, {},
                                                                   main && main->puzzleUIConfigs.useTravelLoadingScene));
 }
 
 const PrequelGameConfig* MainMenuEngine::MainConfig() { return MainPrequelConfig(); }
 
-std::shared_ptr<TolvennsPuzzleGameSave> MainMenuEngine::ActiveSave() {
-  // Never makes a manager: a screen built without the game's start-up (a scene check) has no save.
-  auto* saves = PersistentStateManager::IsNull() ? nullptr : PersistentStateManager::Instance();
-  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
-  return save ? save->As<TolvennsPuzzleGameSave>() : nullptr;
-}
+std::shared_ptr<TolvennsPuzzleGameSave> MainMenuEngine::ActiveSave() { return SharedActiveGameSave(); }
 
 MainMenuController* MainMenuEngine::Menu() {
   return Bus::IsRequestRegistered<MainMenuController, MainMenuController*>() ? Bus::Request<MainMenuController, MainMenuController*>()
@@ -78,10 +97,9 @@ bool MainMenuEngine::HasExtrasScreen() { return EngineRegistry::IsRegistered(Eng
 
 Host::Routine MainMenuEngine::StartEngine(std::shared_ptr<IEngine> currentEngine, NewCurrentEngine setNewCurrentEngine) {
   auto self = shared_from_this();
-  // Where the player came from, asked while the puzzle that is left still answers.
-  Story::StoryElement* from = nullptr;
-  if (currentEngine && Bus::IsRequestRegistered<Puzzle::ICurrentPuzzle, Puzzle::PuzzleStoryElement*>())
-    from = Bus::Request<Puzzle::ICurrentPuzzle, Puzzle::PuzzleStoryElement*>();
+  // Mended: the menu asked the bus for the current puzzle, which the puzzle engine's stop had already
+  // withdrawn, so the menu never named where the player came from; it asks the engine it replaces.
+  Story::StoryElement* from = ElementPlayedBy(currentEngine.get());
   // Mended: a chapter replay puts the real save aside; the menu brings it back, so Continue, New Game
   // and the settings act on the player's own save and persist, not on the replay's throw-away copy.
   if (auto* saves = PersistentStateManager::Instance()) saves->EnsureRealGameService();
@@ -136,7 +154,7 @@ void MainMenuEngine::AskForRatingOnce() {
   if (Bus::IsRequestRegistered<IGameService>())
     if (IGameService* service = Bus::Request<IGameService>()) service->RateGame();
   ++save->crossStoryState->numRateRequestsDelivered;
-  PersistentStateManager::Instance()->SaveActiveSlotGameSave();
+  SaveActiveGameSave();
 }
 
 void MainMenuEngine::StopGame() { PrimaryEngine::StopGame(); }

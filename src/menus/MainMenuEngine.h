@@ -4,12 +4,16 @@
 // Pausing it hides the menu and opens the settings panel.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/PrimaryEngine.h"
 
 namespace Velmora {
 class TolvennsPuzzleGameSave;
+namespace Story {
+class StoryElement;
+}
 namespace Transition {
 class MainMenuEngineSpecs;
 }
@@ -45,6 +49,16 @@ class MainMenuEngine : public PrimaryEngine<MainMenuEngine> {
 
   bool IsPaused() const { return settingsEngine_ != nullptr; }
   const std::string& SceneName() const { return defaultScene; }
+
+  // What the menu asks of the areas above it, bound by them: the cutscene an engine plays (the
+  // cutscene engine sits above the menus).
+  struct Hooks {
+    std::function<const Story::StoryElement*(const IEngine&)> cutsceneOf;
+  };
+  static Hooks& Bindings();
+  // The story element the player leaves: the puzzle of a puzzle engine, the cutscene of a cutscene
+  // engine, else none (also at start-up).
+  static Story::StoryElement* ElementPlayedBy(const IEngine* engine);
 
   static const PrequelGameConfig* MainConfig();
   static std::shared_ptr<TolvennsPuzzleGameSave> ActiveSave();

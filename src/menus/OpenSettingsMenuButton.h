@@ -1,5 +1,7 @@
 // The screen's settings button: pauses the current engine (which opens the settings panel); shown
-// on its engine's Start and Resume, hidden on Pause and on IHideSettingsButton (the win screen).
+// on its engine's Start and Resume, hidden on Pause and on IHideSettingsButton (the win screen). On
+// the puzzle screen it is the HUD's settings button, shown only while the configuration's
+// puzzleUIConfigs.settingsButtonEnabled is on.
 #pragma once
 
 #include "framework/GameState.h"
@@ -32,6 +34,10 @@ class OpenSettingsMenuButton : public Host::Component {
 
  private:
   void OnEngineState(GameState state);
+  void OnPuzzleEngineState(GameState state);
+  // The button is wanted where it is: always, but in a story puzzle only when the configuration enables it.
+  static bool Wanted();
+  void ShowIfWanted();
 };
 
 }  // namespace Velmora::UI

@@ -27,7 +27,7 @@ void CustomPuzzleController::InitializeOnAwake() {
   Bus::RegisterBroadcastListener<IInitializeCustomPuzzleController, PuzzleLoadMode, FlowState>({this, &CustomPuzzleController::OnInitialize});
   Bus::RegisterBroadcastListener<IStartCustomPuzzleController, PuzzleLoadMode, FlowState>({this, &CustomPuzzleController::OnStart});
   Bus::RegisterBroadcastListener<IPrePuzzleDialogueEnded>({this, &CustomPuzzleController::OnPrePuzzleDialogueEnded});
-  Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IPuzzleSolved>({this, &CustomPuzzleController::OnSolved});
+  Bus::RegisterBroadcastListener<IAcceptedPuzzleSolve>({this, &CustomPuzzleController::OnSolved});
 }
 
 void CustomPuzzleController::Deinitialize() {
@@ -39,7 +39,7 @@ void CustomPuzzleController::Deinitialize() {
   Bus::DeregisterBroadcastListener<IInitializeCustomPuzzleController, PuzzleLoadMode, FlowState>({this, &CustomPuzzleController::OnInitialize});
   Bus::DeregisterBroadcastListener<IStartCustomPuzzleController, PuzzleLoadMode, FlowState>({this, &CustomPuzzleController::OnStart});
   Bus::DeregisterBroadcastListener<IPrePuzzleDialogueEnded>({this, &CustomPuzzleController::OnPrePuzzleDialogueEnded});
-  Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::IPuzzleSolved>({this, &CustomPuzzleController::OnSolved});
+  Bus::DeregisterBroadcastListener<IAcceptedPuzzleSolve>({this, &CustomPuzzleController::OnSolved});
 }
 
 void CustomPuzzleController::InitializeBasedOnPuzzleState(PuzzleLoadMode loadMode, FlowState flowState) {

@@ -1,20 +1,20 @@
 // Base of the chapters' level scripts: registers itself as the scene's ICustomPuzzleController and
-// turns the engine's life-cycle broadcasts into one hook per flow phase. Initialize hooks give the
-// scene the look of the phase before the loading screen lifts; Start hooks begin the phase after it.
+// turns the engine's life-cycle broadcasts into one hook per flow phase (PuzzlePhaseHooks).
 //
 // Registered from wake-up to destruction: the request ICustomPuzzleController and the listeners of
 // IInitializeCustomPuzzleController, IStartCustomPuzzleController, IPrePuzzleDialogueEnded and
-// IPuzzleSolved. Only one level script may be registered at a time.
+// IAcceptedPuzzleSolve. Only one level script may be registered at a time.
 #pragma once
 
 #include "host/objects/Component.h"
 #include "persistence/FlowState.h"
 #include "puzzle/ICustomPuzzleController.h"
 #include "puzzle/PuzzleEngineSpecs.h"
+#include "puzzle/PuzzlePhaseHooks.h"
 
 namespace Velmora::Puzzle {
 
-class CustomPuzzleController : public Host::Component, public ICustomPuzzleController {
+class CustomPuzzleController : public Host::Component, public ICustomPuzzleController, public PuzzlePhaseHooks {
  public:
   void Awake() final;
   void OnDestroy() final;
@@ -26,21 +26,9 @@ class CustomPuzzleController : public Host::Component, public ICustomPuzzleContr
   virtual void InitializeSceneOnAwake() = 0;
   virtual void Deinitialize();
 
+  // Which phase hooks (PuzzlePhaseHooks) a load mode and stored flow state run.
   virtual void InitializeBasedOnPuzzleState(PuzzleLoadMode loadMode, FlowState flowState);
-  virtual void InitializeCommonPuzzleState() = 0;
-  virtual void InitializePuzzleNormally() = 0;
-  virtual void InitializePuzzleWorking() = 0;
-  virtual void InitializePuzzleWon() = 0;
-  virtual void InitializePostPuzzleDialogue() = 0;
   virtual void StartBasedOnPuzzleState(PuzzleLoadMode loadMode, FlowState flowState);
-  virtual void StartPuzzleNormally() = 0;
-  virtual void StartPuzzleWorking() = 0;
-  virtual void StartPuzzleWon() = 0;
-  virtual void StartPostPuzzleDialogue() = 0;
-  // The working phase begins on the normal path (never on a resume).
-  virtual void PrepareForPuzzleWorkingPhase() = 0;
-  // The board is solved; runs before the engine moves its flow on.
-  virtual void OnPuzzleSolved() = 0;
 
   bool PieceIsCorrect(Logic::Iso::IsoPolyomino*, bool& handled) override { return handled = false; }
   bool PieceIsRelevant(Logic::Iso::IsoPolyomino*, bool& handled) override { return handled = false; }
@@ -65,6 +53,8 @@ class CustomPuzzleController : public Host::Component, public ICustomPuzzleContr
   void OnInitialize(PuzzleLoadMode loadMode, FlowState flowState) { InitializeBasedOnPuzzleState(loadMode, flowState); }
   void OnStart(PuzzleLoadMode loadMode, FlowState flowState) { StartBasedOnPuzzleState(loadMode, flowState); }
   void OnPrePuzzleDialogueEnded() { PrepareForPuzzleWorkingPhase(); }
+  // Mended: the hook ran on every IPuzzleSolved while the engine ignored stray ones (a second solve,
+  // one after the win); it now runs on the engine's acceptance, the one notion of solved.
   void OnSolved() { OnPuzzleSolved(); }
 
   bool registered_ = false;

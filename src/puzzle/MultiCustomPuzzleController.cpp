@@ -4,6 +4,7 @@
 
 #include "board/drawing/GridOverlayController.h"
 #include "board/play/IIsoPuzzle.h"
+#include "board/play/IsoPuzzleSecondaryEngine.h"
 #include "board/play/MasterPuzzleData.h"
 #include "framework/EngineSwitcher.h"
 #include "framework/GrandCentralDispatch.h"
@@ -44,6 +45,8 @@ void MultiCustomPuzzleController::InitializeOnAwake() {
   if (!listening_) {
     listening_ = true;
     Bus::RegisterBroadcastListener<ICompletedSoftTransition>({this, &MultiCustomPuzzleController::StartAfterSoftTransition});
+    Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IsoPuzzleSecondaryEngine, GameState>(
+        {this, &MultiCustomPuzzleController::OnBoardEngineState});
   }
   ChooseCurrentSubController();
 }
@@ -60,6 +63,8 @@ void MultiCustomPuzzleController::Deinitialize() {
   if (listening_) {
     listening_ = false;
     Bus::DeregisterBroadcastListener<ICompletedSoftTransition>({this, &MultiCustomPuzzleController::StartAfterSoftTransition});
+    Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::IsoPuzzleSecondaryEngine, GameState>(
+        {this, &MultiCustomPuzzleController::OnBoardEngineState});
   }
   if (SubCustomPuzzleController* current = CurrSubController()) current->Disable();
 }
@@ -160,6 +165,10 @@ Host::Routine MultiCustomPuzzleController::PerformSoftTransition(const Logic::Is
 
 void MultiCustomPuzzleController::StartAfterSoftTransition() {
   if (SubCustomPuzzleController* sub = CurrSubController()) sub->StartPuzzleNormally();
+}
+
+void MultiCustomPuzzleController::OnBoardEngineState(GameState state) {
+  if (state == GameState::Start) HookGridOverlay();
 }
 
 void MultiCustomPuzzleController::HookGridOverlay() {

@@ -9,11 +9,13 @@
 // forwarded call had no target; we fall back, with an error, to the sub-controller whose puzzle the
 // running board holds, else the first (a warning only when no story runs at all).
 //
-// Besides the base's registrations: the listener of ICompletedSoftTransition (StartAfterSoftTransition).
+// Besides the base's registrations: the listeners of ICompletedSoftTransition (StartAfterSoftTransition)
+// and of the board engine's life cycle (the grid overlay's hook, below).
 #pragma once
 
 #include <vector>
 
+#include "framework/GameState.h"
 #include "host/objects/Handle.h"
 #include "puzzle/CustomPuzzleController.h"
 #include "puzzle/ISoftTransitionHandler.h"
@@ -79,6 +81,13 @@ class MultiCustomPuzzleController : public CustomPuzzleController, public ISoftT
   void LoadPuzzleOnBoard(const Logic::Iso::Puzzle::PuzzleAsset* puzzleAsset);
 
  private:
+  // Mended: the overlay the window's board art makes on its first frame woke after this controller's
+  // start, so the hook missed it: the overlay set itself up on the scene's first grid ("Multiple Grids
+  // not implemented yet"), the other puzzle's, and a game resumed in the second puzzle highlighted
+  // cells off its board. Heard before the overlay hears it (it wakes later), the board engine's start
+  // hooks the overlay whenever it came.
+  void OnBoardEngineState(GameState state);
+
   Host::Handle<SubCustomPuzzleController> currSubController_;
   bool listening_ = false;
 };

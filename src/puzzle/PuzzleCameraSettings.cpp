@@ -108,6 +108,10 @@ void PuzzleCameraSettings::ApplyCameraSettings() {
 }
 
 void PuzzleCameraSettings::OnHintModeEnabled(bool isEnabled) {
+  // Mended: in a scene with two puzzles both settings zoomed, and the one that is not played won. Only
+  // the current level script's settings zoom in, and only the settings that zoomed in zoom back.
+  if (isEnabled ? !IsCurrentLevelScriptSettings() : !zoomedForHintMode_) return;
+  zoomedForHintMode_ = isEnabled;
   if (!Bus::IsRequestRegistered<Logic::Iso::PuzzleCameraController>()) return;
   Logic::Iso::PuzzleCameraController* cameraController = Bus::Request<Logic::Iso::PuzzleCameraController>();
   if (!cameraController) return;

@@ -49,6 +49,7 @@ class PuzzleCameraSettings : public Host::Component {
   bool IsCurrentLevelScriptSettings();
 
   float orthoSizeToRestore = 0;
+  bool zoomedForHintMode_ = false;  // this one zoomed in when hint mode began
   Host::Vector3 posToRestore{};
   bool registered_ = false;
 };

@@ -25,7 +25,7 @@
 #include "host/rain/RainEffect2D.h"
 #include "host/resources/Resources.h"
 #include "host/routines/YieldInstruction.h"
-#include "persistence/PersistentStateManager.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "puzzle/BoardSelection.h"
 #include "puzzle/DummyCustomPuzzleController.h"
@@ -77,9 +77,7 @@ PuzzleEngine::~PuzzleEngine() {
 }
 
 StoryPuzzleState* PuzzleEngine::CurrentPuzzleState() const {
-  auto* saves = PersistentStateManager::Instance();
-  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
-  auto* record = save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr;
+  TolvennsPuzzleGameSave* record = ActiveGameSave();
   if (!record) return nullptr;
   if (!record->storyState) record->storyState = std::make_shared<StoryState>();
   if (!record->storyState->puzzleState) record->storyState->puzzleState = std::make_shared<StoryPuzzleState>();
@@ -87,9 +85,7 @@ StoryPuzzleState* PuzzleEngine::CurrentPuzzleState() const {
 }
 
 PlayerSettings* PuzzleEngine::GetPlayerSettings() const {
-  auto* saves = PersistentStateManager::Instance();
-  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
-  auto* record = save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr;
+  const TolvennsPuzzleGameSave* record = ActiveGameSave();
   return record ? record->playerSettings.get() : nullptr;
 }
 
@@ -256,15 +252,28 @@ Host::Routine PuzzleEngine::StopEngine() {
     }
   }
   stopping_ = true;
+  // Whatever the counted actions saved, a quit keeps the board as the player left it (a piece still
+  // selected after it came from the shelf included).
+  SaveBoardBeingWorkedOn();
   if (servesLoadingData_) Bus::DeregisterRequest<Transition::LoadingSceneData, const Transition::LoadingSceneData*>();
   servesLoadingData_ = false;
   Host::Routine baseStop = PrimaryEngine::StopEngine();
   co_yield baseStop;
 }
 
-void PuzzleEngine::PauseGame() { StartOnAsyncHost(PauseGameAsync(weak_from_this())); }
+void PuzzleEngine::PauseGame() {
+  paused_ = true;
+  StartOnAsyncHost(PauseGameAsync(weak_from_this()));
+}
 
 void PuzzleEngine::ResumeGame() { StartOnAsyncHost(ResumeGameAsync(weak_from_this())); }
+
+void PuzzleEngine::SaveBoardBeingWorkedOn() {
+  const StoryPuzzleState* record = CurrentPuzzleState();
+  if (!record || record->flowState != FlowState::PuzzleWorking || CurrentFlowState() != FlowState::PuzzleWorking) return;
+  if (!CurrentPuzzle() || !CurrentPuzzle()->HasValidPuzzle() || !_isoPuzzleEngine || !_isoPuzzleEngine->PuzzleController()) return;
+  UpdateAndSavePuzzlePieceStates();
+}
 
 Host::Routine PuzzleEngine::PauseGameAsync(std::weak_ptr<IEngine> weak) {
   if (weak.expired() || stopping_) co_return;
@@ -297,6 +306,7 @@ Host::Routine PuzzleEngine::ResumeGameAsync(std::weak_ptr<IEngine> weak) {
   if (_dialogueEngine) _dialogueEngine->ResumeGame();
   PrimaryEngine::ResumeGame();
   if (Host::CameraController2D* camera = SceneCameraController()) camera->SetEnabled(true);
+  paused_ = false;
 }
 
 void PuzzleEngine::SoftTransitionTo(std::shared_ptr<const PuzzleStoryElement> puzzle) {

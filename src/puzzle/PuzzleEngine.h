@@ -85,6 +85,10 @@ class PuzzleEngine : public PrimaryEngine<PuzzleEngine> {
   Logic::Iso::PuzzleCameraController* CameraController() const;
   FlowState CurrentFlowState() const { return puzzleFlowSM ? puzzleFlowSM->CurrentState() : FlowState::Initial; }
   bool IsStopping() const { return stopping_; }
+  bool IsPaused() const { return paused_; }
+  // Whether a solved board wins now: only in the working phase (also while stopping, so a last
+  // placement's win is saved). A stray solve moves neither the flow nor the level script.
+  bool AcceptsSolve() const;
   Logic::Iso::Puzzle::IsoPuzzleSecondaryEngine* BoardEngine() const { return _isoPuzzleEngine.get(); }
 
   // Called by the storyline: moves this engine on to the next puzzle of the same scene.
@@ -94,8 +98,6 @@ class PuzzleEngine : public PrimaryEngine<PuzzleEngine> {
   // The flow.
   void ContinuePuzzleFlow();
   void OnDialogueEnded(std::string dialogueName);
-  void OnPrePuzzleDialogueEnded() { ExecuteFlow(FlowCommand::Continue); }
-  void OnPostPuzzleDialogueEnded() { ExecuteFlow(FlowCommand::Continue); }
   void ResetAndReloadPuzzle();
   void ReturnToMainMenu();
   void ResetCameraToPuzzleWorking(std::function<void()> onFinished);
@@ -112,7 +114,12 @@ class PuzzleEngine : public PrimaryEngine<PuzzleEngine> {
   void OnPlayerPerformedAction(PlayerAction action, IsoPolyomino* piece);
   void SaveFlowState();
   void SaveCurrentState();
-  void SpendButterflyPoints(int amount);
+  // While the working phase runs on a board: every piece into the record, and the save written. Run
+  // at every way out (the engine's stop, the game's quit), so the board comes back as it was left.
+  void SaveBoardBeingWorkedOn();
+  // A hint bought with tokens: the supply is unlimited, so nothing is deducted; the unchanged token
+  // count is reported and the purchase saved.
+  void SaveHintPurchase(int cost);
   bool PieceIsCorrect(IsoPolyomino* piece);
   bool PieceIsRelevant(IsoPolyomino* piece);
   std::vector<IsoPolyomino*> GetExtraneousPuzzlePieces();
@@ -158,6 +165,11 @@ class PuzzleEngine : public PrimaryEngine<PuzzleEngine> {
   void StartPostPuzzleDialogueFromSave();
   void ContinueStoryFromSave();
   void PassBoardlessWorkingPhase();
+  void JudgeResumedBoard();
+  // The working phase's buttons up (the hints and instructions buttons unless suppressed, the reset
+  // button), and all of it put away again, piece touch and the selection included, once it is over.
+  void ShowWorkingHud();
+  void PutWorkingHudAway();
   void DisplayWinScreenOnPuzzleWon();
   Host::Routine DisplayWinScreen(float delayDuration, std::weak_ptr<IEngine> weak);
   void ProgressPastPuzzle();
@@ -186,7 +198,7 @@ class PuzzleEngine : public PrimaryEngine<PuzzleEngine> {
   StoryPuzzleState* CurrentPuzzleStateRequest() const { return CurrentPuzzleState(); }
   void OnPuzzleSolved();
   void OnWinScreenClosed();
-  void OnResetPuzzle() { ResetAndReloadPuzzle(); }
+  void OnResetPuzzle();
   void OnUpdateAndSave() { UpdateAndSavePuzzlePieceStates(); }
   const Transition::LoadingSceneData* LoadingSceneDataRequest() const { return LoadingSceneData().get(); }
 
@@ -204,6 +216,7 @@ class PuzzleEngine : public PrimaryEngine<PuzzleEngine> {
   bool busRegistered_ = false;
   bool servesLoadingData_ = false;
   bool stopping_ = false;
+  bool paused_ = false;  // from a pause until its resume has finished
   bool warnedNoCameraSettings_ = false;
 };
 

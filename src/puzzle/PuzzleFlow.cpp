@@ -1,33 +1,28 @@
-// The story puzzle's flow: the machine's transitions, each phase's entry work, the camera set-up
-// the phases share, and what happens past the puzzle.
-#include <cmath>
-
-#include "achievements/AchievementLoader.h"
-#include "achievements/AchievementsKeys.h"
+// The story puzzle's flow: the machine's transitions and each phase's entry work, on the normal path
+// and on a resume. The zooms are in PuzzleFlowCamera.cpp, what comes past the puzzle in
+// PuzzleStoryProgression.cpp.
 #include "board/BoardKeys.h"
+#include "board/play/IsoPuzzleSecondaryEngine.h"
 #include "board/play/PlayKeys.h"
-#include "board/play/PuzzleCameraController.h"
+#include "board/play/PlayableIsoPuzzleController.h"
 #include "dialogue/DialogueKeys.h"
 #include "dialogue/DialogueStats.h"
 #include "framework/AsyncManager.h"
-#include "framework/EngineSwitcher.h"
 #include "framework/GrandCentralDispatch.h"
 #include "hints/HintsKeys.h"
 #include "host/core/Log.h"
 #include "host/loop/Time.h"
 #include "host/routines/YieldInstruction.h"
-#include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "puzzle/BoardSelection.h"
 #include "puzzle/ICustomPuzzleController.h"
 #include "puzzle/PuzzleCameraSettings.h"
+#include "puzzle/PuzzleDialogueType.h"
 #include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleKeys.h"
 #include "puzzle/PuzzleReportKeys.h"
-#include "puzzle/PuzzleDialogueType.h"
+#include "puzzle/PuzzleStoryElement.h"
 #include "puzzle/winscreen/WinScreenKeys.h"
-#include "transition/MainMenuEngineSpecs.h"
-#include "transition/UnlocksEngineSpecs.h"
 #include "ui/config/PrequelGameConfig.h"
 #include "ui/hud/HudKeys.h"
 
@@ -95,16 +90,6 @@ void PuzzleEngine::ExecuteFlow(FlowCommand command) {
   if (puzzleFlowSM) puzzleFlowSM->ExecuteCommand(command);
 }
 
-std::function<void()> PuzzleEngine::WhileRunning(std::function<void()> action) {
-  // Mended: zoom callbacks and the win screen's delay run on the async host, which outlives the
-  // engine; a quit during a zoom then went on to start a dialogue, open the win screen or save a
-  // flow state for a puzzle that was no longer played. They now do nothing once the engine stops.
-  return [weak = weak_from_this(), this, action = std::move(action)] {
-    if (weak.expired() || stopping_) return;
-    if (action) action();
-  };
-}
-
 bool PuzzleEngine::DialoguesEnabled() const {
   const bool configured = !_gameConfig || _gameConfig->puzzleConfigs.enableDialogues;
   // Without a dialogue engine (a mode that does not start one) nobody plays conversations.
@@ -121,35 +106,67 @@ void PuzzleEngine::StartDialogue(const std::string& conversationName) {
   }
 }
 
-void PuzzleEngine::SetUpCamera(float duration, const Puzzle::CameraSettings* overrideSettings, std::function<void()> callback) {
-  auto guarded = WhileRunning(std::move(callback));
-  PuzzleCameraSettings* settings = CameraSettings();
-  Logic::Iso::PuzzleCameraController* controller = CameraController();
-  AsyncManager* host = AsyncManager::Instance();
-  if (!settings || !controller || !host) {
-    // Mended: without camera settings (a scene with no level script) the zoom had no target and the
-    // flow waited for a callback that never came. The zoom is skipped and the flow goes on at once.
-    if (!warnedNoCameraSettings_)
-      Host::Log::Warning("The puzzle has no camera settings or no puzzle camera; its camera zooms are skipped.");
-    warnedNoCameraSettings_ = true;
-    guarded();
-    return;
-  }
-  if (_gameConfig && _gameConfig->productivitySettings.puzzleZoomTimeOverride >= 0)
-    duration = _gameConfig->productivitySettings.puzzleZoomTimeOverride;
-  float size = settings->orthographicSize;
-  Host::Vector3 position = settings->TargetPosition(controller->transform().position());
-  if (overrideSettings && overrideSettings->enabled) {
-    size = overrideSettings->orthographicSize;
-    if (const Host::GameObject* target = overrideSettings->cameraTarget.Get()) position = target->transform().position();
-    duration = overrideSettings->zoomToDuration;
-  }
-  host->StartCoroutine(controller->ZoomTo(size, position, duration, std::move(guarded)));
+// --- What moves the flow on.
+
+// A placement made while the engine stops may still win: the win is saved (a resume shows it), the
+// rest of the flow is dropped.
+bool PuzzleEngine::AcceptsSolve() const { return CurrentFlowState() == FlowState::PuzzleWorking; }
+
+void PuzzleEngine::OnPuzzleSolved() {
+  // Mended: a stray solve used to move the flow on from any state; only the working phase is won.
+  if (!AcceptsSolve()) return;
+  Bus::Broadcast<IAcceptedPuzzleSolve>();
+  // The level script's staging may have ended the working phase's line of events; the win is ours.
+  if (!AcceptsSolve()) return;
+  ContinuePuzzleFlow();
 }
 
-void PuzzleEngine::ResetCameraToPuzzleWorking(std::function<void()> onFinished) {
-  const PuzzleCameraSettings* settings = CameraSettings();
-  SetUpCamera(settings ? settings->puzzleWorkingZoomDuration : 0, nullptr, std::move(onFinished));
+void PuzzleEngine::OnWinScreenClosed() {
+  // Mended: only an open win screen (in the won phase or after the post-puzzle dialogue) moves on.
+  const FlowState state = CurrentFlowState();
+  if (state != FlowState::PuzzleWon && state != FlowState::PostWinScreen) return;
+  ContinuePuzzleFlow();
+}
+
+void PuzzleEngine::ContinuePuzzleFlow() { ExecuteFlow(FlowCommand::Continue); }
+
+void PuzzleEngine::OnDialogueEnded(std::string dialogueName) {
+  const PuzzleStoryElement* puzzle = CurrentPuzzle();
+  // The dialogue engine ends a running conversation as the engines stop; the flow does not go on then.
+  if (!puzzle || dialogueName.empty() || stopping_) return;
+  if (dialogueName == puzzle->preDialogue || dialogueName == puzzle->postDialogue) ExecuteFlow(FlowCommand::Continue);
+}
+
+void PuzzleEngine::OnResetPuzzle() {
+  // Mended: the reset button stayed live after the win, and a press reloaded a won puzzle from an
+  // empty board at its won phase. Only a board still being worked on starts again.
+  if (CurrentFlowState() > FlowState::PuzzleWorking) {
+    Host::Log::Info("The puzzle is won; the reset is ignored.");
+    return;
+  }
+  ResetAndReloadPuzzle();
+}
+
+// --- The HUD of the working phase.
+
+void PuzzleEngine::ShowWorkingHud() {
+  if (!SuppressNormalUIShow) {
+    CommandIfHeard<Hints::IShowHintsButton, bool>(true);
+    CommandIfHeard<UI::IShowInstructionsButton, bool>(true);
+  }
+  CommandIfHeard<UI::IEnableResetButton, bool>(true);
+}
+
+void PuzzleEngine::PutWorkingHudAway() {
+  Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(false);
+  CommandIfHeard<Logic::Iso::Puzzle::IEnablePieceDragging, bool>(false);
+  CommandIfHeard<Hints::IShowHintsButton, bool>(false);
+  CommandIfHeard<UI::IShowInstructionsButton, bool>(false);
+  CommandIfHeard<UI::IHideClues, bool>(true);
+  CommandIfHeard<UI::IHidePuzzlePieceShelf, bool>(false);
+  CommandIfHeard<UI::IEnableResetButton, bool>(false);
+  CustomPuzzleController()->TryDeselectSelection();
+  BoardSelection::ClearSelection();
 }
 
 // --- Entry work on the normal path.
@@ -175,10 +192,7 @@ void PuzzleEngine::StartPuzzleWorking() {
   const PuzzleCameraSettings* settings = CameraSettings();
   SetUpCamera(settings ? settings->puzzleWorkingZoomDuration : 0, nullptr, [this] {
     Bus::Broadcast<IPrePuzzleDialogueEnded>();
-    if (!SuppressNormalUIShow) {
-      CommandIfHeard<Hints::IShowHintsButton, bool>(true);
-      CommandIfHeard<UI::IShowInstructionsButton, bool>(true);
-    }
+    ShowWorkingHud();
     const PuzzleStoryElement* puzzle = CurrentPuzzle();
     if (DialoguesEnabled() && !puzzle->preDialogue.empty() && Bus::IsRequestRegistered<Dialogue::IDialogueStats, Dialogue::DialogueStats*>())
       Bus::Broadcast<IEndedDialogue, PuzzleStoryElement*, PuzzleDialogueType, Dialogue::DialogueStats*>(
@@ -199,38 +213,9 @@ void PuzzleEngine::PassBoardlessWorkingPhase() {
   ExecuteFlow(FlowCommand::Continue);
 }
 
-void PuzzleEngine::OnPuzzleSolved() {
-  // Mended: a stray solve used to move the flow on from any state; only the working phase is won.
-  if (CurrentFlowState() != FlowState::PuzzleWorking) return;
-  ContinuePuzzleFlow();
-}
-
-void PuzzleEngine::OnWinScreenClosed() {
-  // Mended: only an open win screen (in the won phase or after the post-puzzle dialogue) moves on.
-  const FlowState state = CurrentFlowState();
-  if (state != FlowState::PuzzleWon && state != FlowState::PostWinScreen) return;
-  ContinuePuzzleFlow();
-}
-
-void PuzzleEngine::ContinuePuzzleFlow() { ExecuteFlow(FlowCommand::Continue); }
-
-void PuzzleEngine::OnDialogueEnded(std::string dialogueName) {
-  const PuzzleStoryElement* puzzle = CurrentPuzzle();
-  // The dialogue engine ends a running conversation as the engines stop; the flow does not go on then.
-  if (!puzzle || dialogueName.empty() || stopping_) return;
-  if (dialogueName == puzzle->preDialogue || dialogueName == puzzle->postDialogue) ExecuteFlow(FlowCommand::Continue);
-}
-
 void PuzzleEngine::PuzzleWon() {
   Host::Log::Info("Entering Puzzle Won");
-  Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(false);
-  CommandIfHeard<Logic::Iso::Puzzle::IEnablePieceDragging, bool>(false);
-  CommandIfHeard<Hints::IShowHintsButton, bool>(false);
-  CommandIfHeard<UI::IShowInstructionsButton, bool>(false);
-  CommandIfHeard<UI::IHideClues, bool>(true);
-  CommandIfHeard<UI::IHidePuzzlePieceShelf, bool>(false);
-  CustomPuzzleController()->TryDeselectSelection();
-  BoardSelection::ClearSelection();
+  PutWorkingHudAway();
   SaveFlowState();
   // A placement made while the engine stops can still win: the win is saved above, the rest is dropped.
   if (stopping_) return;
@@ -260,9 +245,15 @@ void PuzzleEngine::DisplayWinScreenOnPuzzleWon() {
 }
 
 Host::Routine PuzzleEngine::DisplayWinScreen(float delayDuration, std::weak_ptr<IEngine> weak) {
-  const auto delay = Host::Wait::Seconds(delayDuration);
-  co_yield delay;
-  if (weak.expired() || stopping_) co_return;
+  // Mended: the delay ran on while the settings panel was up, and the win screen opened under it. Only
+  // unpaused time counts, and the screen waits for the panel to close.
+  float waited = 0;
+  while (waited < delayDuration || paused_) {
+    const auto frame = Host::Wait::NextFrame();
+    co_yield frame;
+    if (weak.expired() || stopping_) co_return;
+    if (!paused_) waited += Host::Time::deltaTime();
+  }
   const PuzzleCameraSettings* settings = CameraSettings();
   SetUpCamera(settings ? settings->puzzleWorkingZoomDuration : 0, settings ? &settings->overrideOnPuzzleWon : nullptr, nullptr);
   if (Bus::IsCommandRegistered<IOpenWinScreen>()) {
@@ -305,41 +296,6 @@ void PuzzleEngine::StartPostWinScreen() {
   ExecuteFlow(FlowCommand::Continue);
 }
 
-void PuzzleEngine::UnlockAchievements() {
-  Host::Log::Info("Entering Unlock Achievement");
-  const PuzzleStoryElement* puzzle = CurrentPuzzle();
-  const bool unlock = !_gameConfig || _gameConfig->gameFlowConfigs.unlockAchievements;
-  if (unlock && !puzzle->achievements.empty()) {
-    Achievements::AchievementList earned;
-    for (const auto& achievement : Achievements::AchievementLoader::LoadList(puzzle->achievements, puzzle->nameId))
-      if (achievement->RequirementsMet()) earned.push_back(achievement);
-    if (!earned.empty())
-      CommandIfHeard<Achievements::IUnlockAchievements, Achievements::AchievementList, bool>(earned, true);
-  }
-  ExecuteFlow(FlowCommand::Continue);
-}
-
-void PuzzleEngine::TrackPostDialogueEnded() {
-  if (!DialoguesEnabled() || CurrentPuzzle()->postDialogue.empty()) return;
-  if (!Bus::IsRequestRegistered<Dialogue::IDialogueStats, Dialogue::DialogueStats*>()) return;
-  Bus::Broadcast<IEndedDialogue, PuzzleStoryElement*, PuzzleDialogueType, Dialogue::DialogueStats*>(
-      CurrentPuzzleRequest(), PuzzleDialogueType::Post, Bus::Request<Dialogue::IDialogueStats, Dialogue::DialogueStats*>());
-}
-
-void PuzzleEngine::ContinueStory() {
-  TrackPostDialogueEnded();
-  StoryPuzzleState* record = CurrentPuzzleState();
-  Bus::Broadcast<ICompletedPuzzle, PuzzleStoryElement*, PuzzleStats*>(CurrentPuzzleRequest(), record ? record->stats.get() : nullptr);
-  auto* saves = PersistentStateManager::Instance();
-  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
-  if (auto* game = save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr) {
-    auto& story = *game->storyState;
-    if (record && record->stats) story.currentTotalPlayTimeInSeconds += record->stats->durationInSec;
-    Host::Log::InfoFormat("Current Total PLaytime in minutes: {0}", story.currentTotalPlayTimeInSeconds / 60.0f);
-  }
-  ProgressPastPuzzle();
-}
-
 // --- Entry work on resume.
 
 void PuzzleEngine::StartPrePuzzleDialogueFromSave() {
@@ -358,21 +314,29 @@ void PuzzleEngine::StartPuzzleWorkingFromSave() {
   const PuzzleCameraSettings* settings = CameraSettings();
   SetUpCamera(settings ? settings->puzzleWorkingZoomDuration : 0, nullptr, [this] {
     _timeSinceLastSave = Host::Time::time();
-    if (!SuppressNormalUIShow) {
-      CommandIfHeard<Hints::IShowHintsButton, bool>(true);
-      CommandIfHeard<UI::IShowInstructionsButton, bool>(true);
-    }
+    ShowWorkingHud();
     PassBoardlessWorkingPhase();
+    JudgeResumedBoard();
   });
+}
+
+void PuzzleEngine::JudgeResumedBoard() {
+  // Mended: the winning move is saved before the win is, so a game closed in between resumed with a
+  // solved board that nothing judged until a piece moved. The board is judged as it resumes.
+  if (CurrentFlowState() != FlowState::PuzzleWorking || !_isoPuzzleEngine) return;
+  if (Logic::Iso::Puzzle::PlayableIsoPuzzleController* board = _isoPuzzleEngine->PuzzleController()) board->CheckSolution();
 }
 
 void PuzzleEngine::PuzzleWonFromSave() {
   Host::Log::Info("Entering Puzzle Won From Save");
+  // Mended: the resumed win kept the board draggable and the working buttons up under the win screen.
+  PutWorkingHudAway();
   DisplayWinScreenOnPuzzleWon();
 }
 
 void PuzzleEngine::StartPostPuzzleDialogueFromSave() {
   Host::Log::Info("Starting Post-Puzzle Dialogue Flow From Save");
+  PutWorkingHudAway();
   if (CurrentPuzzle()->postDialogue.empty()) {
     ExecuteFlow(FlowCommand::Continue);
     return;
@@ -381,41 +345,5 @@ void PuzzleEngine::StartPostPuzzleDialogueFromSave() {
   const PuzzleCameraSettings* settings = CameraSettings();
   SetUpCamera(settings ? settings->preDialogueZoomDuration : 0, nullptr, [this] { StartDialogue(CurrentPuzzle()->postDialogue); });
 }
-
-void PuzzleEngine::ContinueStoryFromSave() { ProgressPastPuzzle(); }
-
-// --- Past the puzzle.
-
-void PuzzleEngine::ProgressPastPuzzle() {
-  auto* saves = PersistentStateManager::Instance();
-  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
-  if (auto* game = save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr)
-    game->storyState->puzzleState = std::make_shared<StoryPuzzleState>();
-  const auto progression = _gameConfig ? _gameConfig->puzzleConfigs.puzzleProgression : UI::PuzzleProgression::Continue;
-  switch (progression) {
-    case UI::PuzzleProgression::Replay:
-      ResetAndReloadPuzzle();
-      break;
-    case UI::PuzzleProgression::MainMenu:
-      ReturnToMainMenu();
-      break;
-    case UI::PuzzleProgression::Unlocks:
-      EngineSwitcher::SwitchEngines(std::make_shared<Transition::UnlocksEngineSpecs>(nullptr, UI::UnlockType::Story));
-      break;
-    default:
-      if (Bindings().advanceStory)
-        Bindings().advanceStory();
-      else
-        Host::Log::Warning("No storyline to continue after the puzzle.");
-      break;
-  }
-}
-
-void PuzzleEngine::ResetAndReloadPuzzle() {
-  if (StoryPuzzleState* record = CurrentPuzzleState()) record->puzzleState = std::make_shared<Logic::Iso::Puzzle::PuzzleState>();
-  EngineSwitcher::SwitchEngines(_specs);
-}
-
-void PuzzleEngine::ReturnToMainMenu() { EngineSwitcher::SwitchEngines(std::make_shared<Transition::MainMenuEngineSpecs>(_transitionToMenuData)); }
 
 }  // namespace Velmora::Puzzle

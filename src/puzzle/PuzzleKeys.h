@@ -18,6 +18,10 @@ struct IInitializeCustomPuzzleController {};
 // the flow's first command has run; the state is the flow's current one.
 struct IStartCustomPuzzleController {};
 
+// Broadcast<IAcceptedPuzzleSolve>: the engine takes a solved board as the win (only in its working
+// phase), just before its flow moves on; the level scripts' solved hook hears this, not every solve.
+struct IAcceptedPuzzleSolve {};
+
 // Broadcast<IPrePuzzleDialogueEnded>: a normally started working phase begins.
 struct IPrePuzzleDialogueEnded {};
 

@@ -14,8 +14,9 @@
 #include "host/core/Log.h"
 #include "host/imgui/ImmediateGui.h"
 #include "host/loop/Time.h"
-#include "persistence/PersistentStateManager.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
+#include "puzzle/HintClues.h"
 #include "puzzle/ICustomPuzzleController.h"
 #include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleKeys.h"
@@ -40,6 +41,8 @@ void PuzzleEngine::InitializePuzzlePieceStates() {
   StoryPuzzleState* record = CurrentPuzzleState();
   if (!record) return;
   if (!record->hintsState) record->hintsState = std::make_shared<HintsState>();
+  // Read once, here: every reader of the record sees a count the puzzle can show.
+  HintClues::Normalize(*record->hintsState, CurrentPuzzle());
   auto placement = std::make_shared<PuzzleState>();
   // Mended: a puzzle without a board (an element with no puzzle asset) used to ask a bus request
   // nobody provides and throw; its record simply holds no pieces.
@@ -151,8 +154,11 @@ void PuzzleEngine::OnPlayerPerformedAction(PlayerAction action, IsoPolyomino* pi
   switch (action) {
     case PlayerAction::Place: {
       if (!piece || !record) return;
-      const bool moved = HasPositionChanged(piece);
-      const bool turned = HasRotationChanged(piece) && _piecePlacedAndSelected.Get() != piece;
+      // A piece that came from the shelf is saved on the board already (below); its first Place is
+      // still its move, as if it had arrived now.
+      const bool fromShelf = piece && _piecePlacedAndSelected.Get() == piece;
+      const bool moved = fromShelf || HasPositionChanged(piece);
+      const bool turned = HasRotationChanged(piece) && !fromShelf;
       _piecePlacedAndSelected.Reset();
       if (moved) ++record->stats->numPositionMoves;
       if (turned) ++record->stats->numRotations;
@@ -160,13 +166,21 @@ void PuzzleEngine::OnPlayerPerformedAction(PlayerAction action, IsoPolyomino* pi
       return;
     }
     case PlayerAction::Remove:
-      if (!record || (piece && _piecePlacedAndSelected.Get() == piece)) return;
+      if (!record) return;
+      // Back to the shelf before its first Place: no removal to count, but the board it leaves is saved.
+      if (piece && _piecePlacedAndSelected.Get() == piece) {
+        UpdateAndSavePuzzlePieceStates();
+        return;
+      }
       ++record->stats->numRemovals;
       UpdateAndSavePuzzlePieceStates();
       return;
     case PlayerAction::PlaceAndSoftSelect:
     case PlayerAction::PlaceAndHardSelect:
       _piecePlacedAndSelected = Host::Handle<IsoPolyomino>(piece);
+      // Mended: a piece put on the board from the shelf and still selected was saved nowhere, so a
+      // game closed or killed then came back without it. It is saved where it stands, counting nothing.
+      if (record) UpdateAndSavePuzzlePieceStates();
       return;
     case PlayerAction::Rotate:
     case PlayerAction::Stack:
@@ -194,14 +208,11 @@ void PuzzleEngine::SaveCurrentState() {
     _timeSinceLastSave = now;
   }
   Bus::Broadcast<ISaveCustomPuzzleData, FlowState>(CurrentFlowState());
-  if (auto* saves = PersistentStateManager::Instance()) saves->SaveActiveSlotGameSave();
+  SaveActiveGameSave();
 }
 
-void PuzzleEngine::SpendButterflyPoints(int /*amount*/) {
-  // The supply is unlimited: nothing is deducted, the count is only reported and the purchase saved.
-  auto* saves = PersistentStateManager::Instance();
-  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
-  const auto* game = save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr;
+void PuzzleEngine::SaveHintPurchase(int /*cost*/) {
+  const TolvennsPuzzleGameSave* game = ActiveGameSave();
   Bus::Broadcast<UI::IButterflyPointsChanged, int>(game ? game->crossStoryState->NumButterflyTokens() : 0);
   SaveCurrentState();
 }

@@ -1,6 +1,7 @@
 // The rules and staging of one puzzle in a scene that hosts several (chapter 4's 4-1 and 4-2). Not on
 // the bus: the scene's MultiCustomPuzzleController forwards the engine's hooks to the sub-controller
-// of the puzzle being played, and tells the others to switch their part of the scene off.
+// of the puzzle being played, and tells the others to switch their part of the scene off. The phase
+// hooks are PuzzlePhaseHooks, as the level script's.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "host/scenes/ComponentRegistry.h"
 #include "puzzle/NonPersistentSolutionStats.h"
 #include "puzzle/PuzzleCameraSettings.h"
+#include "puzzle/PuzzlePhaseHooks.h"
 
 namespace Velmora::Puzzle::Hints {
 class CustomEnvironmentHintTarget;
@@ -25,7 +27,7 @@ using Hints::CustomEnvironmentHintTarget;
 using Hints::EnvironmentHintIndicator;
 class PuzzleStoryElement;
 
-class SubCustomPuzzleController : public Host::Component {
+class SubCustomPuzzleController : public Host::Component, public PuzzlePhaseHooks {
  public:
   // The three fields every sub-controller's scene data carries.
   template <class T>
@@ -46,17 +48,6 @@ class SubCustomPuzzleController : public Host::Component {
   // Makes this puzzle's part of the scene ready / switches it off.
   virtual void InitializeScene() = 0;
   virtual void Disable() = 0;
-  virtual void InitializeCommonPuzzleState() = 0;
-  virtual void InitializePuzzleNormally() = 0;
-  virtual void InitializePuzzleWorking() = 0;
-  virtual void InitializePuzzleWon() = 0;
-  virtual void InitializePostPuzzleDialogue() = 0;
-  virtual void StartPuzzleNormally() = 0;
-  virtual void StartPuzzleWorking() = 0;
-  virtual void StartPuzzleWon() = 0;
-  virtual void StartPostPuzzleDialogue() = 0;
-  virtual void PrepareForPuzzleWorkingPhase() = 0;
-  virtual void OnPuzzleSolved() = 0;
   virtual NonPersistentSolutionStats GetPuzzleSolutionStats(bool& handled) {
     handled = false;
     return {};

@@ -2,6 +2,7 @@
 
 #include "framework/EngineSwitcher.h"
 #include "host/core/Log.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "story/StorylineManager.h"
@@ -30,9 +31,7 @@ bool StoryLauncher::StartStory(const std::string& storyElementId) {
   }
   EngineBeforeStart() = EngineSwitcher::CurrentEngine();
   story->InitializeFromSave();
-  auto* saves = PersistentStateManager::Instance();
-  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
-  const auto* game = save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr;
+  const TolvennsPuzzleGameSave* game = ActiveGameSave();
   if (game && game->storyState->currentStoryElement == storyElementId && story->GetCurrentStoryElement() == target) {
     story->ContinueAtCurrentStoryElement(StoryContinueMode::FromSave);
   } else {

@@ -9,6 +9,7 @@
 #include "host/core/Log.h"
 #include "host/resources/Resources.h"
 #include "host/scenes/ComponentRegistry.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/PersistenceKeys.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
@@ -91,11 +92,7 @@ const StoryElement* StorylineManager::FindStoryElement(const std::string& nameId
   return nullptr;
 }
 
-std::shared_ptr<TolvennsPuzzleGameSave> StorylineManager::ActiveSave() const {
-  auto* saves = PersistentStateManager::Instance();
-  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
-  return save ? save->As<TolvennsPuzzleGameSave>() : nullptr;
-}
+std::shared_ptr<TolvennsPuzzleGameSave> StorylineManager::ActiveSave() const { return SharedActiveGameSave(); }
 
 std::shared_ptr<const StoryElement> StorylineManager::SharedElementAt(int chapter, int element) const {
   const auto storyline = ActiveStoryline();
@@ -166,7 +163,7 @@ void StorylineManager::SaveStoryPosition() {
     save->storyState->currentChapter.clear();
     save->storyState->currentStoryElement.clear();
   }
-  PersistentStateManager::Instance()->SaveActiveSlotGameSave();
+  SaveActiveGameSave();
 }
 
 void StorylineManager::FallBackToMainMenu() {

@@ -2,7 +2,9 @@
 // part 1 to part 2, and the answers to the puzzle flow and the hint mode.
 #include "tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "board/play/IIsoPuzzle.h"
 #include "board/play/PlayConfig.h"
@@ -15,8 +17,10 @@
 #include "hints/ColumnHintTarget.h"
 #include "hints/EnvironmentHintIndicator.h"
 #include "host/core/Log.h"
+#include "host/core/Format.h"
 #include "host/dialogue/DialogueDatabase.h"
 #include "host/dialogue/DialogueManager.h"
+#include "host/dialogue/SequenceParser.h"
 #include "host/dialogue/DialogueUI.h"
 #include "host/objects/GameObject.h"
 #include "host/resources/Resources.h"
@@ -99,7 +103,6 @@ void TutorialController::OnDestroy() {
   }
   staging_->DeregisterCustomActions();
   DeregisterSetUpListeners();
-  mounds_->ReleaseTracker();
 }
 
 void TutorialController::RegisterSetUpListeners() {
@@ -258,16 +261,12 @@ void TutorialController::InitializePart2Normally() {
     state->madeMistakeInPart1 = state->madeMistakeInPart1 || part1_->MadeMistake();
     mounds_->ConstructAntIconStates(*state);
   }
-  mounds_->StartTracking(0, true);
 }
 
 void TutorialController::InitializePart2PuzzleWorking(TutorialState& state) {
   staging_->FadeFirstPieces(0.65f, 1);
   if (!state.antIconStates.empty()) mounds_->InitializeAntIcons(state);
   else mounds_->ConstructAntIconStates(state);
-  float start = 0;
-  if (StoryPuzzleState* record = CurrentStoryPuzzleState(); record && record->stats) start = record->stats->durationInSec;
-  mounds_->StartTracking(start, false);
 }
 
 void TutorialController::OnStartTutorialController(PuzzleLoadMode loadMode, FlowState flowState) {
@@ -337,6 +336,7 @@ void TutorialController::ResumeConversationAt(const std::string& title, int save
       savedEntryId = -1;
     }
   }
+  CatchUpLinesBefore(title, savedEntryId);
   StartConversationAt(title, savedEntryId);
 }
 
@@ -351,6 +351,49 @@ void TutorialController::StartConversationAt(const std::string& title, int entry
   dialogue->StartConversation(title, transformOf(TorvesaActor()), transformOf(NalwehActor()), entryId);
 }
 
+namespace {
+
+// The steps of a skipped line that only wait, time, resume or move the conversation on; the rest
+// (shelf, clues, custom actions, interaction switches) stage the scene and are caught up.
+bool IsFlowStep(const Host::SequenceStep& step) {
+  static const char* const flow[] = {"WaitForMessage", "Continue", "IfReturningFromSaveUseNode", "Delay", "SetContinueMode"};
+  if (!step.atMessage.empty() || step.atTime > 0) return true;
+  return std::any_of(std::begin(flow), std::end(flow), [&](const char* name) { return step.name == name; });
+}
+
+std::string StagingStepsOf(const std::string& sequence) {
+  std::string out;
+  for (const Host::SequenceStep& step : Host::SequenceParser::Parse(sequence).steps) {
+    if (IsFlowStep(step)) continue;
+    if (!out.empty()) out += "; ";
+    out += step.name + "(";
+    for (std::size_t i = 0; i < step.parameters.size(); ++i) out += (i ? ", " : "") + step.parameters[i];
+    out += ")";
+  }
+  return out;
+}
+
+}  // namespace
+
+void TutorialController::CatchUpLinesBefore(const std::string& title, int entryId) {
+  // Mended: a part resumed at its saved line skipped the lines before it, and with them their staging:
+  // the puppets' slots (so the puppets were missing and Torvesa's name tag stood on the wrong side),
+  // the shelf, the clues and the hint button, the mounds' fade-in and their taps. Each skipped line's
+  // script and staging steps run now, in order, at once; its text is not shown.
+  auto* dialogue = Host::DialogueManager::Current();
+  const Host::Conversation* conversation = dialogue ? dialogue->masterDatabase().FindConversation(title) : nullptr;
+  if (!conversation || conversation->entries.empty() || entryId < 0) return;
+  const Host::DialogueEntry* entry = &conversation->entries.front();
+  // Along the first link of each line; bounded by the number of lines, so a loop in the data ends.
+  for (std::size_t n = 0; entry && entry->id != entryId && n < conversation->entries.size(); ++n) {
+    const std::string where = Host::Format("{0} line {1} (caught up on resume)", title, entry->id);
+    if (!entry->script.empty()) dialogue->Lua().Run(entry->script, where);
+    if (const std::string steps = StagingStepsOf(entry->sequence); !steps.empty()) dialogue->sequencer().Play(steps, where);
+    entry = entry->links.empty() ? nullptr : conversation->FindEntry(entry->links.front());
+  }
+  dialogue->sequencer().Stop();
+}
+
 // --- Public operations.
 
 bool TutorialController::PieceIsCorrect(const std::string& nameId) const { return part1_->PieceIsCorrect(nameId); }
@@ -358,7 +401,6 @@ void TutorialController::MarkPlayerMadeMistake() { part1_->MarkPlayerMadeMistake
 void TutorialController::ClearNotificationCounts() { relay_->ClearNotificationCounts(); }
 void TutorialController::CorrectlyPlacePart1Pieces() { part1_->CorrectlyPlacePieces(); }
 void TutorialController::CorrectlyFlagAntIcons() { mounds_->CorrectlyFlagAntIcons(); }
-void TutorialController::UnlockColumnHint(int columnId) { mounds_->UnlockColumnHint(columnId); }
 
 // --- Answers to the puzzle flow and the hint mode.
 

@@ -119,7 +119,6 @@ class TutorialController : public Host::Component,
   void ClearNotificationCounts();
   void CorrectlyPlacePart1Pieces();
   void CorrectlyFlagAntIcons();
-  void UnlockColumnHint(int columnId);
 
   // The part-1 judgement by piece name (also Lua's "PieceIsCorrect").
   bool PieceIsCorrect(const std::string& nameId) const;
@@ -137,9 +136,11 @@ class TutorialController : public Host::Component,
   void BeginTutorialPart1();
   void BeginTutorialPart2();
   void StartConversationAt(const std::string& title, int entryId);
-  // The part's conversation from the entry the save names; from its start when the conversation
-  // has no such entry (a save from another build of the dialogue, or a damaged one).
+  // The part's conversation from the entry the save names, the lines before it caught up first; from
+  // its start when the conversation has no such entry (a save from another build of the dialogue, or
+  // a damaged one).
   void ResumeConversationAt(const std::string& title, int savedEntryId);
+  void CatchUpLinesBefore(const std::string& title, int entryId);
   void PerformDelayedAction(float seconds, std::function<void()> action);
   Host::Routine DelayedAction(float seconds, std::function<void()> action);
   void ReportNotInEitherPart() const;

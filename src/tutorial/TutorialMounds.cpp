@@ -1,16 +1,17 @@
 // Part 2: the mounds' marks, their save, the all-correct message and the end of the part.
 #include "tutorial/TutorialMounds.h"
 
-#include "analytics/DurationTrackers.h"
 #include "board/BoardKeys.h"
 #include "board/play/PlayKeys.h"
 #include "dialogue/DialogueKeys.h"
+#include "framework/EngineSwitcher.h"
 #include "framework/GrandCentralDispatch.h"
 #include "host/core/Log.h"
 #include "host/routines/YieldInstruction.h"
-#include "persistence/PersistentStateManager.h"
+#include "puzzle/MarkChange.h"
 #include "persistence/StoryPuzzleState.h"
 #include "persistence/TutorialState.h"
+#include "puzzle/PuzzleEngine.h"
 #include "tutorial/AntIconSet.h"
 #include "tutorial/TutorialAntIcon.h"
 #include "tutorial/TutorialController.h"
@@ -20,8 +21,6 @@
 namespace Velmora::Tutorial {
 
 using Bus = GrandCentralDispatch;
-
-TutorialMounds::~TutorialMounds() { ReleaseTracker(); }
 
 void TutorialMounds::Register() {
   if (registered_) return;
@@ -35,17 +34,6 @@ void TutorialMounds::Deregister() {
   registered_ = false;
   Bus::DeregisterBroadcastListener<IFlaggedAntIcon, TutorialAntIcon*>({this, &TutorialMounds::OnFlaggedAntIcon});
   Bus::DeregisterBroadcastListener<Dialogue::IDialogueEnded, std::string>({this, &TutorialMounds::OnDialogueEnded});
-}
-
-void TutorialMounds::StartTracking(float seconds, bool releaseHeld) {
-  if (releaseHeld && _part2DurationTracker && !DurationTrackers::IsNull())
-    DurationTrackers::Instance()->ReleaseTracker(_part2DurationTracker);
-  _part2DurationTracker = DurationTrackers::Instance()->AcquireTracker(seconds);
-}
-
-void TutorialMounds::ReleaseTracker() {
-  if (_part2DurationTracker && !DurationTrackers::IsNull()) DurationTrackers::Instance()->ReleaseTracker(_part2DurationTracker);
-  _part2DurationTracker.reset();
 }
 
 void TutorialMounds::ConstructAntIconStates(TutorialState& state) {
@@ -82,20 +70,16 @@ void TutorialMounds::InitializeAntIcons(TutorialState& state) {
 
 void TutorialMounds::OnFlaggedAntIcon(TutorialAntIcon* icon) {
   TutorialState* state = owner_.CurrentTutorialState();
-  if (icon && state) {
-    for (AntIconState& saved : state->antIconStates) {
-      if (saved.pos.ToGridPoint2() != icon->GridCellPos()) continue;
-      if (saved.flagState != icon->FlagState()) {
-        if (StoryPuzzleState* record = owner_.CurrentStoryPuzzleState(); record && record->stats) {
-          record->stats->numPositionMoves += 1;
-          if (_part2DurationTracker) record->stats->durationInSec = _part2DurationTracker->Duration();
-        }
-        saved.flagState = icon->FlagState();
-        if (!PersistentStateManager::IsNull()) PersistentStateManager::Instance()->SaveActiveSlotGameSave();
+  StoryPuzzleState* record = owner_.CurrentStoryPuzzleState();
+  if (icon && state && record)
+    for (AntIconState& saved : state->antIconStates)
+      if (saved.pos.ToGridPoint2() == icon->GridCellPos()) {
+        // Mended: the part kept its own clock and wrote it into the record's play time behind the
+        // engine's back, so the engine's next save (a bought clue) added the whole working time again.
+        // The engine counts the time; the mark is a move it saves.
+        Puzzle::RecordMarkChange(*record, saved.flagState, icon->FlagState());
+        break;
       }
-      break;
-    }
-  }
   CheckAllAntIconsCorrect();
 }
 
@@ -132,22 +116,26 @@ void TutorialMounds::CorrectlyFlagAntIcons() {
     if (icon && !icon->CorrectlyFlagged()) icon->SetFlagState(icon->isTasty ? AntIconFlag::Tasty : AntIconFlag::Nasty);
 }
 
-void TutorialMounds::UnlockColumnHint(int columnId) {
-  if (TutorialState* state = owner_.CurrentTutorialState()) state->columnHintIds.push_back(columnId);
-  if (AntIconSet* set = owner_.ActiveAntIconSet())
-    for (TutorialAntIcon* icon : set->AntIcons())
-      if (icon && icon->GridCellPos().y == columnId) icon->SetDisplayCorrectness(true);
-}
-
 void TutorialMounds::OnDialogueEnded(std::string title) {
   // Mended: only the end of part 2's own conversation ends part 2; a pre- or post-puzzle conversation
   // or a stopped hint conversation ending there does not report the puzzle solved.
   if (!owner_.InPart2() || title != owner_.Part2ConversationName()) return;
-  owner_.StartCoroutine(EndTutorialPart2());
+  // Mended: stopping the engines (a quit to the menu) ends the running conversation too, which the
+  // part took for its end, reporting the puzzle solved a second later from the old scene while the
+  // menu started. Only a natural end, while the puzzle's engine runs its working phase, ends the part.
+  const auto engine = EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>();
+  if (engine && (engine->IsStopping() || !engine->AcceptsSolve())) return;
+  owner_.StartCoroutine(EndTutorialPart2(engine));
 }
 
-Host::Routine TutorialMounds::EndTutorialPart2() {
+Host::Routine TutorialMounds::EndTutorialPart2(std::weak_ptr<Puzzle::PuzzleEngine> engine) {
+  const bool hadEngine = !engine.expired();
   co_yield Host::Wait::Seconds(1);
+  // The same engine still current and still working: a quit within the second reports nothing.
+  if (hadEngine) {
+    const auto current = EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>();
+    if (!current || current != engine.lock() || current->IsStopping() || !current->AcceptsSolve()) co_return;
+  }
   Bus::Broadcast<Logic::Iso::Puzzle::IPuzzleSolved>();
 }
 

@@ -1,6 +1,7 @@
 // Part 2 of the tutorial ("Tutorial Mounds"): the ant mounds of the active set, their marks in the
-// save record (one AntIconState per mound), each changed mark counted and saved, the all-correct
-// message, the auto-solver's marks, and the end of the part when its conversation ends.
+// save record (one AntIconState per mound), each changed mark a move counted and saved through the
+// puzzle engine, the all-correct message, the auto-solver's marks, and the end of the part when its
+// conversation ends.
 //
 // Owned by the TutorialController. Bus, from the controller's set-up to its destruction: the
 // listeners of IFlaggedAntIcon and IDialogueEnded.
@@ -14,9 +15,12 @@
 #include "puzzle/NonPersistentSolutionStats.h"
 
 namespace Velmora {
-class DurationTracker;
 struct TutorialState;
-}  // namespace Velmora
+}
+
+namespace Velmora::Puzzle {
+class PuzzleEngine;
+}
 
 namespace Velmora::Tutorial {
 
@@ -26,7 +30,6 @@ class TutorialController;
 class TutorialMounds : public Host::Destroyable {
  public:
   explicit TutorialMounds(TutorialController& owner) : owner_(owner) {}
-  ~TutorialMounds() override;
 
   void Register();
   void Deregister();
@@ -38,22 +41,17 @@ class TutorialMounds : public Host::Destroyable {
   void ConstructAntIconStates(TutorialState& state);
   // The saved marks back on the mounds (without broadcasts), and the unlocked columns' correctness.
   void InitializeAntIcons(TutorialState& state);
-  // The part's play time starts at `seconds` (0 on a new part, the saved time on a resume).
-  void StartTracking(float seconds, bool releaseHeld);
-  void ReleaseTracker();
   // Posts "AllAntIconsCorrect" when every mound carries its right mark.
   void CheckAllAntIconsCorrect();
   void CorrectlyFlagAntIcons();
-  void UnlockColumnHint(int columnId);
 
   void OnFlaggedAntIcon(TutorialAntIcon* icon);
   void OnDialogueEnded(std::string title);
 
  private:
-  Host::Routine EndTutorialPart2();
+  Host::Routine EndTutorialPart2(std::weak_ptr<Puzzle::PuzzleEngine> engine);
 
   TutorialController& owner_;
-  std::shared_ptr<DurationTracker> _part2DurationTracker;
   bool registered_ = false;
 };
 

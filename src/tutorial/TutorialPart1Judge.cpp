@@ -9,6 +9,7 @@
 #include "framework/GrandCentralDispatch.h"
 #include "hints/HintsKeys.h"
 #include "host/core/Log.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/StoryPuzzleState.h"
 #include "persistence/TutorialState.h"
 #include "tutorial/TutorialController.h"
@@ -142,7 +143,12 @@ void TutorialPart1Judge::OnHintTokensChanged() {
 void TutorialPart1Judge::MarkPlayerMadeMistake() {
   Host::Log::Info("Player made a mistake");
   _madeMistakeInPart1 = true;
-  if (TutorialState* state = owner_.CurrentTutorialState()) state->madeMistakeInPart1 = true;
+  // Mended: the mark waited for the next save, so a quit before it lost the mistake and the
+  // mistake-free achievement was granted on resume.
+  if (TutorialState* state = owner_.CurrentTutorialState()) {
+    state->madeMistakeInPart1 = true;
+    SaveActiveGameSave();
+  }
 }
 
 }  // namespace Velmora::Tutorial

@@ -39,7 +39,11 @@
 namespace Velmora::Tutorial {
 
 using Bus = GrandCentralDispatch;
+using Custom::DialogueSystem::BoolAt;
 using Custom::DialogueSystem::CustomActionDataType;
+using Custom::DialogueSystem::FloatAt;
+using Custom::DialogueSystem::IntAt;
+using Custom::DialogueSystem::StringAt;
 using Logic::Iso::IsoPolyomino;
 
 namespace {
@@ -161,7 +165,7 @@ void TutorialStaging::UnhighlightAntIconTiles(const Params&) {
 }
 
 void TutorialStaging::ShowHintsButton(const Params& p) {
-  Bus::Command<Puzzle::Hints::IShowHintsButton, bool>(p.at(0)->boolValue);
+  Bus::Command<Puzzle::Hints::IShowHintsButton, bool>(BoolAt(p, 0));
 }
 
 void TutorialStaging::DisableNonGrasslandHints(const Params&) {
@@ -182,11 +186,11 @@ void TutorialStaging::FadeFirstPieces(float alpha, float duration) {
 void TutorialStaging::FadeLandmarks(const Params&) { FadeFirstPieces(0.65f, 1); }
 
 void TutorialStaging::ShowHintPurchaseCancelButton(const Params& p) {
-  Bus::Command<Puzzle::Hints::IShowHintPurchaseCancelButton, bool>(p.at(0)->boolValue);
+  Bus::Command<Puzzle::Hints::IShowHintPurchaseCancelButton, bool>(BoolAt(p, 0));
 }
 
 void TutorialStaging::TriggerActorHelp(const Params& p) {
-  if (EmbeddedTutorialController* embedded = owner_.Embedded()) embedded->TriggerActorHelp(owner_.NalwehActor(), owner_.TorvesaActor(), p.at(0)->stringValue, p.at(1)->stringValue);
+  if (EmbeddedTutorialController* embedded = owner_.Embedded()) embedded->TriggerActorHelp(owner_.NalwehActor(), owner_.TorvesaActor(), StringAt(p, 0), StringAt(p, 1));
 }
 
 void TutorialStaging::CancelActorHelp(const Params&) { CancelActorHelpNow(); }
@@ -197,7 +201,7 @@ void TutorialStaging::CancelActorHelpNow() {
 }
 
 void TutorialStaging::StartActorHelpTimer(const Params& p) {
-  actorHelpTimers_.push_back(owner_.StartCoroutine(ActorHelpTimer(p.at(0)->floatValue, p.at(1)->stringValue, p.at(2)->stringValue)));
+  actorHelpTimers_.push_back(owner_.StartCoroutine(ActorHelpTimer(FloatAt(p, 0), StringAt(p, 1), StringAt(p, 2))));
 }
 
 Host::Routine TutorialStaging::ActorHelpTimer(float duration, std::string messageOnTap, std::string actorName) {
@@ -214,11 +218,11 @@ void TutorialStaging::InstantlyRevealCompass(const Params&) {
 }
 
 void TutorialStaging::HideCompass(const Params& p) {
-  if (EmbeddedTutorialController* embedded = owner_.Embedded()) embedded->AnimateCompassHide(p.at(0)->stringValue == "SpritesOnly");
+  if (EmbeddedTutorialController* embedded = owner_.Embedded()) embedded->AnimateCompassHide(StringAt(p, 0) == "SpritesOnly");
 }
 
 void TutorialStaging::ShowInstructionsButton(const Params& p) {
-  Bus::Command<UI::IShowInstructionsButton, bool>(p.at(0)->boolValue);
+  Bus::Command<UI::IShowInstructionsButton, bool>(BoolAt(p, 0));
 }
 
 void TutorialStaging::HideHintMenu(const Params&) {
@@ -291,7 +295,7 @@ void TutorialStaging::UnhighlightAntIcons(const Params&) {
 }
 
 void TutorialStaging::SelectCellTastyExample(const Params& p) {
-  const int x = p.at(0)->intValue, y = p.at(1)->intValue;
+  const int x = IntAt(p, 0), y = IntAt(p, 1);
   TutorialAntIcon* found = nullptr;
   if (AntIconSet* set = owner_.ActiveAntIconSet())
     for (TutorialAntIcon* icon : set->AntIcons())

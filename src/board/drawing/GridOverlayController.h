@@ -14,6 +14,7 @@
 #include "board/drawing/GridOverlaySettings.h"
 #include "board/drawing/OverlayTile.h"
 #include "board/grid/IISoGridAction.h"
+#include "board/grid/IsoGrid.h"
 #include "board/shapes/Polyomino.h"
 #include "host/core/Delegate.h"
 #include "host/objects/Component.h"

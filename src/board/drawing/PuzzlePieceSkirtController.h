@@ -17,6 +17,7 @@
 #include "board/drawing/SkirtRegion.h"
 #include "board/drawing/SkirtRegionInfo.h"
 #include "board/grid/IISoGridAction.h"
+#include "board/grid/IsoPolyomino.h"
 #include "framework/ChildComponentPool.h"
 #include "host/math/Vector.h"
 #include "host/objects/Component.h"

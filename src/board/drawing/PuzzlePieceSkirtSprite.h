@@ -2,8 +2,10 @@
 #pragma once
 
 #include "board/drawing/SkirtRegion.h"
+#include "host/iso/IsoTransform.h"
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
+#include "host/sprites/Sprite.h"
 
 namespace Host {
 class IsoTransform;

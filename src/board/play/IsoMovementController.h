@@ -7,6 +7,7 @@
 // resting pieces, so a piece in front of an arrow covers it.
 #pragma once
 
+#include "board/grid/IsoPolyomino.h"
 #include "board/play/ArrowSet.h"
 #include "framework/Direction.h"
 #include "host/math/Color.h"

@@ -39,6 +39,9 @@ class PlayableIsoPuzzleController : public BaseIsoPuzzleController, public IPlay
   void LoadPuzzleData(std::shared_ptr<const PuzzleAsset> puzzle, const PuzzleState* initialState) override;
 
   bool PerformPlayerAction(PlayerAction action, IsoPolyomino* piece);
+  // Every solve condition met: "YOU WIN!!" and IPuzzleSolved. Run after each set-down, and by the
+  // story puzzle when a board resumes (its winning move may be saved before its win).
+  void CheckSolution();
   bool PerformPlayerActionOnSelection(PlayerAction action);
   void PlaceGamePieceInstances();
   const PieceState* InitialStateOf(const IsoPolyomino* piece) const;
@@ -68,7 +71,6 @@ class PlayableIsoPuzzleController : public BaseIsoPuzzleController, public IPlay
   bool HardSelect(IsoPolyomino* piece);
   bool PlaceAndSelect(IsoPolyomino* piece, bool soft);
   bool PutOnBoard(IsoPolyomino* piece);
-  void CheckSolution();
   IsoGrid* FindGrid(const IsoPolyomino* piece, const std::string& gridName) const;
   void ValidateState(const PuzzleState& state) const;
   void TakeMarkedOffGrids();

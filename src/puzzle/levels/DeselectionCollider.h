@@ -4,6 +4,7 @@
 
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
+#include "host/physics/Collider2D.h"
 
 namespace Host {
 template <class T>

@@ -15,9 +15,10 @@
 #include <map>
 
 #include "board/play/CalloutController.h"
-#include "host/ui/UIButton.h"
 #include "host/objects/Handle.h"
+#include "host/ui/UIButton.h"
 #include "persistence/GuardFlagState.h"
+#include "puzzle/levels/GuardFlag.h"
 
 namespace Host {
 class UIButton;

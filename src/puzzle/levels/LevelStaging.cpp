@@ -29,17 +29,6 @@ void ShowWholeShelf() { CommandIfHeard<UI::IShowPuzzlePieceShelf, std::vector<Lo
 
 void ShowFirstClue() { CommandIfHeard<UI::IShowClues, int, bool>(1, true); }
 
-void HideHudForDialogue() {
-  HideShelfAndClues();
-  SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
-}
-
-void ShowHudForWorking() {
-  ShowWholeShelf();
-  ShowFirstClue();
-  UseSpeechBubblesToTheLeft();
-}
-
 void CenterPieceInShelf(const std::string& pieceName) { CommandIfHeard<UI::ICenterPieceInShelf, std::string>(pieceName); }
 
 void UseSpeechBubblesToTheLeft() {

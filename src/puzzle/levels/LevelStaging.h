@@ -1,6 +1,7 @@
 // What the level scripts ask of the puzzle screen, the dialogue runtime and the scene, in one place.
 // Every command goes out only when its handler is heard (a scene without HUD or dialogue stage
-// simply skips it); sprites are found under an object and its children.
+// simply skips it); sprites are found under an object and its children. Each helper sends one step
+// (or one fixed pair), so a script keeps its level's own order of steps.
 #pragma once
 
 #include <string>
@@ -31,10 +32,6 @@ void HideShelfAndClues();
 // Every piece on the shelf (the player may hide it).
 void ShowWholeShelf();
 void ShowFirstClue();
-// Before and after a conversation: shelf and clues away with the standard panel; then the whole shelf,
-// the first clue with all clues and speech bubbles on the left for the working phase.
-void HideHudForDialogue();
-void ShowHudForWorking();
 // The shelf scrolls to the piece of that name.
 void CenterPieceInShelf(const std::string& pieceName);
 void SetActiveDialogueUI(Dialogue::DialogueUIType type);

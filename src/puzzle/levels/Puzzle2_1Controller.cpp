@@ -71,8 +71,8 @@ void Puzzle2_1Controller::PrepareForPuzzleWorkingPhase() {
 
 void Puzzle2_1Controller::OnPuzzleSolved() {
   LevelStaging::StopConversation();
-  LevelStaging::HideShelfAndClues();
   LevelStaging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+  LevelStaging::HideShelfAndClues();
 }
 
 void Puzzle2_1Controller::FadeInExamplePallet(const Params&) { LevelStaging::FadeSprites(examplePiece, 1, FadeDuration); }
@@ -80,7 +80,7 @@ void Puzzle2_1Controller::FadeInExamplePallet(const Params&) { LevelStaging::Fad
 void Puzzle2_1Controller::FadeOutExamplePallet(const Params&) { LevelStaging::FadeSprites(examplePiece, 0, FadeDuration); }
 
 void Puzzle2_1Controller::HighlightExampleGameboard(const Params& params) {
-  Outline(exampleGameboard.Get(), !params.empty() && params[0] && params[0]->boolValue);
+  Outline(exampleGameboard.Get(), Custom::DialogueSystem::BoolAt(params, 0));
 }
 
 void Puzzle2_1Controller::Outline(Host::Sprite* sprite, bool on) {

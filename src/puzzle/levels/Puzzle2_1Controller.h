@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/objects/Handle.h"
+#include "host/sprites/Sprite.h"
 #include "puzzle/CustomPuzzleController.h"
 #include "puzzle/PuzzleCameraSettings.h"
 #include "sequencer/CustomActionParam.h"
@@ -43,15 +44,8 @@ class Puzzle2_1Controller : public CustomPuzzleController {
   void InitializeOnAwake() override;
   void InitializeSceneOnAwake() override;
   void Deinitialize() override;
-  void InitializeCommonPuzzleState() override {}
   void InitializePuzzleNormally() override;
   void InitializePuzzleWorking() override { PrepareForPuzzleWorkingPhase(); }
-  void InitializePuzzleWon() override {}
-  void InitializePostPuzzleDialogue() override {}
-  void StartPuzzleNormally() override {}
-  void StartPuzzleWorking() override {}
-  void StartPuzzleWon() override {}
-  void StartPostPuzzleDialogue() override {}
   void PrepareForPuzzleWorkingPhase() override;
   void OnPuzzleSolved() override;
   void AutoSolve(bool& handled) override { handled = false; }

@@ -16,7 +16,7 @@
 #include "host/sprites/Sprite.h"
 #include "host/tween/Tweens.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
-#include "puzzle/ActiveGameSave.h"
+#include "persistence/ActiveGameSave.h"
 #include "puzzle/PuzzleKeys.h"
 #include "puzzle/PuzzleStoryElement.h"
 #include "dialogue/DialogueUIType.h"
@@ -127,8 +127,8 @@ void Puzzle3_1Controller::PrepareForPuzzleWorkingPhase() {
 }
 
 void Puzzle3_1Controller::PrepareForPostPuzzleDialogue() {
-  LevelStaging::HideShelfAndClues();
   LevelStaging::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+  LevelStaging::HideShelfAndClues();
   Bus::Broadcast<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(false);
 }
 

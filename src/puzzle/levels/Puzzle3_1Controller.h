@@ -71,14 +71,8 @@ class Puzzle3_1Controller : public CustomPuzzleController {
   void InitializeSceneOnAwake() override;
   void Deinitialize() override;
   void InitializeCommonPuzzleState() override;
-  void InitializePuzzleNormally() override {}
   void InitializePuzzleWorking() override { PrepareForPuzzleWorkingPhase(); }
-  void InitializePuzzleWon() override {}
   void InitializePostPuzzleDialogue() override { PrepareForPostPuzzleDialogue(); }
-  void StartPuzzleNormally() override {}
-  void StartPuzzleWorking() override {}
-  void StartPuzzleWon() override {}
-  void StartPostPuzzleDialogue() override {}
   void PrepareForPuzzleWorkingPhase() override;
   void PrepareForPostPuzzleDialogue();
   void OnPuzzleSolved() override;

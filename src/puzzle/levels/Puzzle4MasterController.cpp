@@ -15,6 +15,7 @@
 #include "host/loop/World.h"
 #include "host/math/Mathf.h"
 #include "host/objects/GameObject.h"
+#include "host/sprites/Sprite.h"
 #include "host/tween/Tweens.h"
 #include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleStoryElement.h"
@@ -58,6 +59,56 @@ void Puzzle4MasterController::Describe(Host::ComponentSchema<Puzzle4MasterContro
 void Puzzle4MasterController::InitializeSceneOnAwake() {
   MultiCustomPuzzleController::InitializeSceneOnAwake();
   if (rootTransitionElements) rootTransitionElements->SetActive(false);
+  // Mended: a game resumed in 4-2 showed its floor in the look of before the transition (walls up,
+  // portraits in place), which only the transition from 4-1 moved. Woken at 4-2, the scene starts
+  // as the transition leaves it.
+  if (!transitionBegun_ && controller4_2 && CurrSubController() == controller4_2.Get()) PlaceSceneryAsAfterTransition();
+}
+
+void Puzzle4MasterController::ShiftYAtOnce(Host::IsoTransform* isoTrans, float yShift) {
+  if (!isoTrans || Host::Mathf::Approximately(yShift, 0)) return;
+  Host::Vector3 p = isoTrans->Position();
+  p.y += yShift;
+  isoTrans->SetPosition(p);
+}
+
+void Puzzle4MasterController::ShiftAtOnce(Host::IsoTransform* isoTrans, Host::Vector3 shift) {
+  // The same test as the animated shift: on the components' sum.
+  if (!isoTrans || Host::Mathf::Approximately(shift.x + shift.y + shift.z, 0)) return;
+  isoTrans->SetPosition(Sum(isoTrans->Position(), shift));
+}
+
+void Puzzle4MasterController::PlaceSceneryAsAfterTransition() {
+  // Steps 1 and 7: the vertical sets rise or sink twice.
+  for (const VerticalSet& set : verticalSets) {
+    ShiftYAtOnce(set.left.Get(), set.anim1_leftY);
+    ShiftYAtOnce(set.middle.Get(), set.anim1_middleY);
+    ShiftYAtOnce(set.right.Get(), set.anim1_rightY);
+    ShiftYAtOnce(set.left.Get(), set.anim2_leftY);
+    ShiftYAtOnce(set.middle.Get(), set.anim2_middleY);
+    ShiftYAtOnce(set.right.Get(), set.anim2_rightY);
+  }
+  // Steps 2, 4 and 5: the portraits move three times and end faded out.
+  for (const PortraitRow& row : portraitRows)
+    for (const auto& tile : row.tiles) {
+      ShiftYAtOnce(tile.Get(), row.anim1_y);
+      ShiftYAtOnce(tile.Get(), row.anim2_y);
+      ShiftAtOnce(tile.Get(), row.anim3);
+      if (tile)
+        for (Host::Sprite* sprite : LevelStaging::SpritesUnder(tile->gameObject())) sprite->color.a = 0;
+    }
+  // Steps 3 and 6 bring the horizontal sets out and back again; step 8 sinks them.
+  for (const HorizontalSet& set : horizontalSets) {
+    ShiftYAtOnce(set.top.Get(), FinalSink);
+    ShiftYAtOnce(set.middle.Get(), FinalSink);
+    ShiftYAtOnce(set.bottom.Get(), FinalSink);
+  }
+  // Steps 7 and 8: the interior walls.
+  for (const InteriorWallSet& set : interiorWallSets)
+    for (const auto& wall : set.walls) {
+      ShiftYAtOnce(wall.Get(), set.anim2_y);
+      ShiftYAtOnce(wall.Get(), set.anim3_y);
+    }
 }
 
 void Puzzle4MasterController::InitializeBasedOnPuzzleState(PuzzleLoadMode loadMode, FlowState flowState) {
@@ -105,6 +156,7 @@ void Puzzle4MasterController::AssignSpritesFromScene() {
 
 Host::Routine Puzzle4MasterController::BeginSoftTransition(const PuzzleAsset* puzzleAsset) {
   Host::Handle<Puzzle4MasterController> self(this);
+  transitionBegun_ = true;
   UnloadOldPuzzle();
   LoadPuzzleOnBoard(puzzleAsset);
   SetupForTransitionAnimation();

@@ -82,6 +82,13 @@ class Puzzle4MasterController : public MultiCustomPuzzleController {
 
  private:
   void EnableBoard(SubCustomPuzzleController* sub, bool enable);
+  // The scenery as the eight steps leave it, at once, without sound or particles: a scene woken at
+  // 4-2 (a resume, a replay) never ran the transition.
+  void PlaceSceneryAsAfterTransition();
+  static void ShiftAtOnce(Host::IsoTransform* isoTrans, Host::Vector3 shift);
+  static void ShiftYAtOnce(Host::IsoTransform* isoTrans, float yShift);
+
+  bool transitionBegun_ = false;
 
   Host::Handle<Host::PlayingSound> _transitionSoundVariation;
   Host::RoutineHandle _transitionSoundCoroutine;

@@ -20,6 +20,7 @@ namespace Velmora::Puzzle {
 
 using Bus = GrandCentralDispatch;
 using Custom::DialogueSystem::CustomActionDataType;
+using Custom::DialogueSystem::FloatAt;
 namespace Steps = LevelStaging;
 
 namespace {
@@ -32,9 +33,6 @@ Host::Vector3 ParentPosition(const Host::Sprite& sprite) {
   return parent ? parent->position() : sprite.transform().position();
 }
 
-float FloatAt(const std::vector<Custom::DialogueSystem::CustomActionParam*>& params, std::size_t i) {
-  return i < params.size() && params[i] ? params[i]->floatValue : 0.0f;
-}
 }  // namespace
 
 void Puzzle4_1Controller::Describe(Host::ComponentSchema<Puzzle4_1Controller>& s) {
@@ -53,7 +51,8 @@ void Puzzle4_1Controller::InitializeScene() {
     rain->lightningIsActive = true;
     rain->RainSetting(0, 1);
   }
-  Steps::HideHudForDialogue();
+  Steps::HideShelfAndClues();
+  Steps::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
   HidePuzzle4_1Tiles();
   Custom::DialogueSystem::PublishCustomAction(this, ShowAction, &Puzzle4_1Controller::OnShowAndHighlight, CustomActionDataType::Float);
   Custom::DialogueSystem::PublishCustomAction(this, MeltAction, &Puzzle4_1Controller::OnMelt, CustomActionDataType::Float);
@@ -93,17 +92,20 @@ void Puzzle4_1Controller::InitializePuzzleWorking() {
 }
 
 void Puzzle4_1Controller::PrepareForPuzzleWorkingPhase() {
-  Steps::ShowHudForWorking();
+  Steps::ShowWholeShelf();
   Steps::CenterPieceInShelf("Top 6");
+  Steps::ShowFirstClue();
+  Steps::UseSpeechBubblesToTheLeft();
   EnableGridOverlay(true);
   Steps::StartConversation(hintConversationName, nalwehActor.Get());
   Steps::EnableActorTap(nalwehActor.Get(), true);
 }
 
 void Puzzle4_1Controller::OnPuzzleSolved() {
+  Steps::HideShelfAndClues();
   Steps::EnableActorTap(nalwehActor.Get(), false);
   Steps::StopConversation();
-  Steps::HideHudForDialogue();
+  Steps::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
   Steps::EnablePieceTouch(false);
 }
 

@@ -43,12 +43,6 @@ class Puzzle4_1Controller : public SubCustomPuzzleController {
   void InitializeCommonPuzzleState() override;
   void InitializePuzzleNormally() override;
   void InitializePuzzleWorking() override;
-  void InitializePuzzleWon() override {}
-  void InitializePostPuzzleDialogue() override {}
-  void StartPuzzleNormally() override {}
-  void StartPuzzleWorking() override {}
-  void StartPuzzleWon() override {}
-  void StartPostPuzzleDialogue() override {}
   void PrepareForPuzzleWorkingPhase() override;
   void OnPuzzleSolved() override;
   void AutoSolve(bool& handled) override { handled = false; }

@@ -23,6 +23,8 @@ namespace Velmora::Puzzle {
 
 using Bus = GrandCentralDispatch;
 using Custom::DialogueSystem::CustomActionDataType;
+using Custom::DialogueSystem::FloatAt;
+using Custom::DialogueSystem::StringAt;
 namespace Steps = LevelStaging;
 
 namespace {
@@ -33,12 +35,6 @@ constexpr float MeltDuration = 2;
 constexpr float PrisonFadeDuration = 2;
 constexpr float EvidenceFadeDuration = 0.5f;
 
-float FloatAt(const std::vector<Custom::DialogueSystem::CustomActionParam*>& params, std::size_t i) {
-  return i < params.size() && params[i] ? params[i]->floatValue : 0.0f;
-}
-std::string StringAt(const std::vector<Custom::DialogueSystem::CustomActionParam*>& params, std::size_t i) {
-  return i < params.size() && params[i] ? params[i]->stringValue : std::string();
-}
 Host::Transform* LabelTransform(const Sign& sign) { return sign.label ? &sign.label->transform() : nullptr; }
 }  // namespace
 
@@ -69,7 +65,8 @@ void Puzzle4_2Controller::InitializeScene() {
     rain->lightningIsActive = true;
     rain->RainSetting(1, 1);
   }
-  Steps::HideHudForDialogue();
+  Steps::HideShelfAndClues();
+  Steps::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
   FadeSigns(0, 0, weeksCanvasGroup.Get(), weekSigns);
   FadeSigns(0, 0, distancesCanvasGroup.Get(), distanceSigns);
   if (evidenceSpritesRoot) evidenceSpritesRoot->SetActive(true);
@@ -99,8 +96,15 @@ void Puzzle4_2Controller::Disable() {
 }
 
 void Puzzle4_2Controller::InitializeCommonPuzzleState() {
-  const auto& grids = InstancesTracker<Logic::Iso::FloorGrid>::Instances();
-  _gridHighlighter = std::make_unique<Logic::Iso::GridSectionHighlighter>(grids.empty() ? nullptr : grids.front());
+  // Mended: the walk-throughs counted their columns and rows on the scene's first floor grid, 4-1's
+  // smaller board, so they outlined the wrong columns of this board and the last week fell off it
+  // ("Target highlight position out of bounds"). They count on this puzzle's own board.
+  Logic::Iso::IsoGrid* board = targetGrid.Get();
+  if (!board) {
+    const auto& grids = InstancesTracker<Logic::Iso::FloorGrid>::Instances();
+    board = grids.empty() ? nullptr : grids.front();
+  }
+  _gridHighlighter = std::make_unique<Logic::Iso::GridSectionHighlighter>(board);
 }
 
 void Puzzle4_2Controller::InitializePuzzleNormally() {
@@ -109,7 +113,9 @@ void Puzzle4_2Controller::InitializePuzzleNormally() {
 }
 
 void Puzzle4_2Controller::PrepareForPuzzleWorkingPhase() {
-  Steps::ShowHudForWorking();
+  Steps::ShowWholeShelf();
+  Steps::ShowFirstClue();
+  Steps::UseSpeechBubblesToTheLeft();
   Steps::EnableActorTap(nalwehActor.Get(), true);
   Steps::StartConversation(hintConversationName, nalwehActor.Get());
   FadeSigns(1, 0, weeksCanvasGroup.Get(), weekSigns);
@@ -129,7 +135,8 @@ void Puzzle4_2Controller::PrepareForPostPuzzleDialogue() {
     rain->lightningIsActive = false;
   }
   Audio::MusicSequencer::Instance().PlaySong(SongToPlayOnSolve, VariationToPlayOnSolve, Audio::TransitionType::FadeOutFadeIn, 1, 4);
-  Steps::HideHudForDialogue();
+  Steps::SetActiveDialogueUI(Dialogue::DialogueUIType::Standard);
+  Steps::HideShelfAndClues();
   Steps::EnablePieceTouch(false);
   FadeSigns(0, 1, weeksCanvasGroup.Get(), weekSigns);
   FadeSigns(0, 1, distancesCanvasGroup.Get(), distanceSigns);

@@ -67,12 +67,7 @@ class Puzzle4_2Controller : public SubCustomPuzzleController {
   void InitializeCommonPuzzleState() override;
   void InitializePuzzleNormally() override;
   void InitializePuzzleWorking() override { PrepareForPuzzleWorkingPhase(); }
-  void InitializePuzzleWon() override {}
   void InitializePostPuzzleDialogue() override { PrepareForPostPuzzleDialogue(); }
-  void StartPuzzleNormally() override {}
-  void StartPuzzleWorking() override {}
-  void StartPuzzleWon() override {}
-  void StartPostPuzzleDialogue() override {}
   void PrepareForPuzzleWorkingPhase() override;
   void OnPuzzleSolved() override;
   void AutoSolve(bool& handled) override { handled = false; }

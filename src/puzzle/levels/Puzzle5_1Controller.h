@@ -54,15 +54,9 @@ class Puzzle5_1Controller : public SubCustomPuzzleController {
 
   void InitializeScene() override;
   void Disable() override;
-  void InitializeCommonPuzzleState() override {}
   void InitializePuzzleNormally() override;
   void InitializePuzzleWorking() override;
-  void InitializePuzzleWon() override {}
   void InitializePostPuzzleDialogue() override;
-  void StartPuzzleNormally() override {}
-  void StartPuzzleWorking() override {}
-  void StartPuzzleWon() override {}
-  void StartPostPuzzleDialogue() override {}
   void PrepareForPuzzleWorkingPhase() override;
   void OnPuzzleSolved() override;
   void AutoSolve(bool& handled) override { handled = false; }

@@ -18,7 +18,6 @@
 #include "hints/GuardNumberHintTarget.h"
 #include "hints/HintsKeys.h"
 #include "host/core/Log.h"
-#include "host/loop/Time.h"
 #include "host/objects/GameObject.h"
 #include "host/physics/Collider2D.h"
 #include "host/scenes/ComponentRegistry.h"
@@ -26,7 +25,8 @@
 #include "host/tween/Tweens.h"
 #include "host/ui/Text.h"
 #include "input/GestureFactory.h"
-#include "persistence/PersistentStateManager.h"
+#include "persistence/ActiveGameSave.h"
+#include "puzzle/MarkChange.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 #include "puzzle/levels/DeselectionCollider.h"
 #include "puzzle/levels/GuardFlag.h"
@@ -44,6 +44,8 @@ namespace Velmora::Puzzle {
 
 using Bus = GrandCentralDispatch;
 using Custom::DialogueSystem::CustomActionDataType;
+using Custom::DialogueSystem::FloatAt;
+using Custom::DialogueSystem::IntAt;
 using Host::GridPoint2;
 using Logic::Iso::Puzzle::CellLocation;
 using Logic::Iso::ICellOverlayTile;
@@ -146,9 +148,7 @@ std::vector<GridPoint2> Puzzle5_2Controller::Area(GridPoint2 cell) const {
 }
 
 StoryPuzzleState* Puzzle5_2Controller::Record() const {
-  auto* saves = PersistentStateManager::Instance();
-  auto save = saves ? saves->GetActiveSlotGameSave() : nullptr;
-  auto* game = save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr;
+  TolvennsPuzzleGameSave* game = ActiveGameSave();
   if (!game || !game->storyState) return nullptr;
   StoryPuzzleState* record = game->storyState->puzzleState.get();
   if (!record) return nullptr;
@@ -204,7 +204,6 @@ void Puzzle5_2Controller::Disable() {
     for (const char* name : {FadeInNumbersAction, FlashAction, StopFlashAction, GuardExampleAction, ClearExampleAction, StopExampleAction})
       Custom::DialogueSystem::WithdrawCustomAction(name);
   }
-  ReleaseTracker();
   // Delayed win steps and ring starts belong to the playing puzzle.
   StopAllCoroutines();
   pendingWin_ = {};
@@ -265,23 +264,16 @@ void Puzzle5_2Controller::InitializeCommonPuzzleState() {
   Bus::Broadcast<IDisableGuardNumberTap>();
 }
 
-void Puzzle5_2Controller::InitializePuzzleNormally() {
-  BuildSaveList();
-  AcquireTracker(0);
-}
+void Puzzle5_2Controller::InitializePuzzleNormally() { BuildSaveList(); }
 
 void Puzzle5_2Controller::InitializePuzzleWorking() {
   RestoreMarks();
   PrepareForPuzzleWorkingPhase();
-  StoryPuzzleState* record = Record();
-  AcquireTracker(record ? record->stats->durationInSec : 0);
 }
 
 void Puzzle5_2Controller::InitializePostPuzzleDialogue() {
   RestoreMarks();
   if (IGuardNumberCanvas* canvas = Canvas()) canvas->SetAlphaAll(1);
-  StoryPuzzleState* record = Record();
-  AcquireTracker(record ? record->stats->durationInSec : 0);
 }
 
 void Puzzle5_2Controller::StartPuzzleWorking() { StartCoroutine(WinTestAfter(WinTestDelayAfterWorking)); }
@@ -323,17 +315,6 @@ bool Puzzle5_2Controller::TryDeselectSelection() {
   else if (selectedNumber_) DeselectGuardNumber();
   return true;
 }
-
-void Puzzle5_2Controller::Update() {
-  if (tracking_) trackedSeconds_ += Host::Time::deltaTime();
-}
-
-void Puzzle5_2Controller::AcquireTracker(float beginningDuration) {
-  trackedSeconds_ = beginningDuration;
-  tracking_ = true;
-}
-
-void Puzzle5_2Controller::ReleaseTracker() { tracking_ = false; }
 
 void Puzzle5_2Controller::EnableProtagonistTap(bool enable) { LevelStaging::EnableActorTap(nalwehActor.Get(), enable); }
 
@@ -415,12 +396,10 @@ void Puzzle5_2Controller::OnGuardFlagSet(GuardFlag* flag) {
     // Mended: a save written while the other solution set was playing has no entry for this flag;
     // it gets one (from Neutral, so the change is counted) rather than the lookup failing.
     if (entry == entries.end()) entry = entries.insert(entries.end(), GuardFlagSaveState{pos, GuardFlagState::Neutral});
-    if (entry->flagState != flag->FlagState()) {
-      record->stats->numPositionMoves += 1;
-      record->stats->durationInSec = trackedSeconds_;
-      entry->flagState = flag->FlagState();
-      if (auto* saves = PersistentStateManager::Instance()) saves->SaveActiveSlotGameSave();
-    }
+    // Mended: the script kept its own clock and wrote it into the record's play time behind the
+    // engine's back, so the engine's next save (a bought clue) added the working time again. The
+    // engine counts the time; the mark is a move it saves.
+    RecordMarkChange(*record, entry->flagState, flag->FlagState());
   }
   TestForWin();
 }
@@ -507,26 +486,20 @@ void Puzzle5_2Controller::InitializeEnvironmentHint(EnvironmentHintIndicator* hi
   });
 }
 
-void Puzzle5_2Controller::UnlockGuardNumberHint(GuardNumber* guardNumber) {
-  if (!guardNumber) return;
-  if (StoryPuzzleState* record = Record()) record->puzzle5_2State->guardNumberHintIds.push_back(guardNumber->CellPosAsId());
-  ShowCorrectnessAround(guardNumber);
-}
-
 // ---- custom actions
 
 void Puzzle5_2Controller::FadeInNumbers(const ActionParams& params) {
   IGuardNumberCanvas* canvas = Canvas();
   if (!canvas || params.size() < 2) return;
-  const float alpha = params[0]->floatValue;
-  const float duration = params[1]->floatValue;
+  const float alpha = FloatAt(params, 0);
+  const float duration = FloatAt(params, 1);
   if (std::abs(duration) < 1e-4f) canvas->SetAlphaAll(alpha);
   else canvas->FadeInAll(alpha, duration);
 }
 
 void Puzzle5_2Controller::FlashGuardNumberAndBorder(const ActionParams& params) {
   if (params.size() < 2) return;
-  const GridPoint2 at{params[0]->intValue, params[1]->intValue};
+  const GridPoint2 at{IntAt(params, 0), IntAt(params, 1)};
   GuardNumber* number = nullptr;
   for (const auto& handle : numbers_)
     if (handle && handle->GridCellPos() == at) {
@@ -587,7 +560,7 @@ void Puzzle5_2Controller::StopFlash() {
 
 void Puzzle5_2Controller::SelectCellGuardExample(const ActionParams& params) {
   if (params.size() < 2) return;
-  const int x = params[0]->intValue, y = params[1]->intValue;
+  const int x = IntAt(params, 0), y = IntAt(params, 1);
   GuardFlag* flag = FlagAt(x, y);
   if (!flag) {
     Host::Log::ErrorFormat("Attempted to get guard flag at a grid position that doesn't contain one: ({0}, {1})", x, y);

@@ -5,7 +5,8 @@
 //
 // The playing set is the alternate one while the configuration enables alternate solutions, else
 // the primary one; the other is hidden. Each mark change that differs from the saved mark is saved
-// (puzzle5_2State.guardFlagStates, one entry per flag in the set's order) and counted in the stats.
+// (puzzle5_2State.guardFlagStates, one entry per flag in the set's order) and counted in the stats,
+// through the puzzle engine, which keeps the play time.
 //
 // Mended, against the design this follows:
 // - a flag with no saved entry (a save written while the other set was playing) gets an entry
@@ -109,12 +110,8 @@ class Puzzle5_2Controller : public SubCustomPuzzleController {
   void InitializeCommonPuzzleState() override;
   void InitializePuzzleNormally() override;
   void InitializePuzzleWorking() override;
-  void InitializePuzzleWon() override {}
   void InitializePostPuzzleDialogue() override;
-  void StartPuzzleNormally() override {}
   void StartPuzzleWorking() override;
-  void StartPuzzleWon() override {}
-  void StartPostPuzzleDialogue() override {}
   void PrepareForPuzzleWorkingPhase() override;
   void OnPuzzleSolved() override;
   NonPersistentSolutionStats GetPuzzleSolutionStats(bool& handled) override;
@@ -129,7 +126,6 @@ class Puzzle5_2Controller : public SubCustomPuzzleController {
   void DeselectGuardFlag();
   void SelectGuardNumber(GuardNumber* number);
   void DeselectGuardNumber();
-  void UnlockGuardNumberHint(GuardNumber* guardNumber);
 
   // The custom actions.
   void FadeInNumbers(const ActionParams& params);
@@ -139,7 +135,6 @@ class Puzzle5_2Controller : public SubCustomPuzzleController {
   void SelectCellClearExample(const ActionParams& params);
   void StopSelectCellExample(const ActionParams& params);
 
-  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -151,8 +146,6 @@ class Puzzle5_2Controller : public SubCustomPuzzleController {
   void BuildSaveList();
   void RestoreMarks();
   void ShowCorrectnessAround(GuardNumber* number);
-  void AcquireTracker(float beginningDuration);
-  void ReleaseTracker();
   void EnableProtagonistTap(bool enable);
   void TestForWin();
   void StopFlash();
@@ -172,10 +165,6 @@ class Puzzle5_2Controller : public SubCustomPuzzleController {
   Host::Handle<Host::Text> flashingLabel_;
   std::vector<Host::Tweener> ringPulses_;
   std::vector<Host::RoutineHandle> ringStarts_;
-  // The puzzle's working time, in seconds of scaled game time, while tracking_ (the duration
-  // trackers live above this folder, so the script keeps its own clock).
-  float trackedSeconds_ = 0;
-  bool tracking_ = false;
   std::shared_ptr<Input::GestureHandler2D<Input::SingleTapGestureRecognizer>> deselectTapHandler_;
   Host::RoutineHandle pendingWin_;
   bool sceneUp_ = false;

@@ -3,7 +3,7 @@
 
 #include "framework/GrandCentralDispatch.h"
 #include "persistence/AudioSettingsKeys.h"
-#include "persistence/PersistentStateManager.h"
+#include "persistence/ActiveGameSave.h"
 #include "persistence/PlayerSettings.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
 
@@ -15,9 +15,7 @@ using Bus = GrandCentralDispatch;
 
 namespace {
 PlayerSettings* ActiveSlotPlayerSettings() {
-  if (PersistentStateManager::IsNull()) return nullptr;
-  auto save = PersistentStateManager::Instance()->GetActiveSlotGameSave();
-  auto* record = save ? save->As<TolvennsPuzzleGameSave>().get() : nullptr;
+  TolvennsPuzzleGameSave* record = ActiveGameSave();
   return record ? record->playerSettings.get() : nullptr;
 }
 }  // namespace

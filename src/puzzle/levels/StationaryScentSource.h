@@ -5,6 +5,7 @@
 
 #include "host/objects/Component.h"
 #include "host/objects/Handle.h"
+#include "host/sprites/Sprite.h"
 #include "puzzle/levels/IScentSource.h"
 
 namespace Host {

@@ -5,7 +5,7 @@
 #include "framework/GameConfig.h"
 #include "framework/GrandCentralDispatch.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
-#include "puzzle/ActiveGameSave.h"
+#include "persistence/ActiveGameSave.h"
 #include "puzzle/PuzzleKeys.h"
 #include "puzzle/PuzzleStoryElement.h"
 #include "ui/config/PrequelGameConfig.h"

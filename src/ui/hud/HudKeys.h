@@ -17,6 +17,10 @@ struct IHidePuzzlePieceShelf {};
 struct IShowSettingsButton {};
 struct IHideSettingsButton {};
 
+// Command<IEnableResetButton, bool>: the button bar's reset button takes presses (true) or not; the
+// puzzle flow switches it off once the puzzle is won and on for the working phase.
+struct IEnableResetButton {};
+
 // Broadcast<IButterflyPointsChanged, int>: the hint-token count to show.
 struct IButterflyPointsChanged {};
 

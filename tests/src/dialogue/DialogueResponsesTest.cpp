@@ -120,9 +120,9 @@ TEST_F(BubbleResponses, AnswersShowInTheBubbleButtonsAndTheChosenOneLeadsOn) {
   ASSERT_TRUE(bubble->optionButtons[1]->Press());
   Frames(2);
   EXPECT_EQ(LineId(), 5) << "Blue, and the player's own line moved on by itself";
-  // The player stands on no board: the bubble UI announces the line all the same, the relay finds
-  // nobody to put it on.
-  EXPECT_TRUE(Testing::LogMentions("Could not find target object for actor speech bubble: name (Player)"));
+  // The player stands on no board: the chosen answer is not announced to a bubble of nobody.
+  EXPECT_FALSE(Testing::LogMentions("Could not find target object for actor speech bubble: name (Player)"))
+      << "mended: every answer logged an error";
   EXPECT_EQ(bubble->TextLabel()->text, "The blue one, then.");
   EXPECT_FALSE(Shown("Answers"));
   EXPECT_TRUE(bubble->continueButton->enabled());

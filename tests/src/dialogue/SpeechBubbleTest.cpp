@@ -111,6 +111,17 @@ TEST_F(SpeechBubble, ThreeAnswersOnFourButtonsAndTheChosenIndexRunsTheAction) {
   EXPECT_FALSE(bubble->HasAnswerAction()) << "a plain line forgets the last answer action";
 }
 
+// Two taps on the answers before the row goes (one frame) give one answer.
+TEST_F(SpeechBubble, two_answers_chosen_in_one_frame_run_the_action_once) {
+  std::vector<int> chosen;
+  Say("Nalweh", "Which way?", SpeechBubbleDirection::Right, {"North", "East"},
+      Host::Delegate<void(int)>([&](int k) { chosen.push_back(k); }, this));
+  bubble->SelectOption(0);
+  bubble->SelectOption(1);
+  EXPECT_EQ(chosen, std::vector<int>{0}) << "mended: the answer action stayed set";
+  EXPECT_FALSE(bubble->HasAnswerAction());
+}
+
 TEST_F(SpeechBubble, UnknownActorOrOneWithoutIsoPlacementShowsNoBubble) {
   Say("Nobody", "Hi", SpeechBubbleDirection::Left);
   Say("Ghost", "Boo", SpeechBubbleDirection::Right);

@@ -34,7 +34,12 @@ class ExtrasRoad : public Testing::ExtrasFixture {
     for (int frame = 0; frame < seconds * 60; ++frame) {
       if (done()) return true;
       if (frame % 20 == 0) {
-        if (auto* runtime = Host::DialogueManager::Current(); runtime && runtime->IsConversationActive()) runtime->RequestContinue();
+        if (auto* runtime = Host::DialogueManager::Current(); runtime && runtime->IsConversationActive()) {
+          if (runtime->IsShowingResponses())
+            runtime->ChooseResponse(0);
+          else
+            runtime->RequestContinue();
+        }
         if (auto* win = world->FindObjectOfType<Puzzle::WinScreenController>())
           if (auto* close = win->closeButton.Get(); close && close->gameObject()->activeInHierarchy() && close->IsInteractable())
             close->GetComponent<Host::UIButton>()->Press();
@@ -81,8 +86,15 @@ TEST_F(ExtrasRoad, FactThenChapterTwoReplayLeaveTheSaveFileAsItWas) {
   EXPECT_EQ(EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>()->CurrentPuzzle()->nameId, "Puzzle 2.1");
   EXPECT_TRUE(PersistentStateManager::Instance()->IsReplayActive()) << "the replay plays on the in-memory save";
   EXPECT_EQ(Save()->crossStoryState->numPlaythroughs, 0) << "a fresh record";
-  // The board's last piece in place, as the board announces it.
-  PlayUntil([] { return false; }, 3);
+  // The board's last piece in place, as the board announces it, once the board is being worked on (a
+  // solve in the introduction is stray and moves nothing).
+  ASSERT_TRUE(PlayUntil(
+      [] {
+        auto engine = EngineSwitcher::GetCurrentEngine<Puzzle::PuzzleEngine>();
+        return engine && engine->CurrentFlowState() == FlowState::PuzzleWorking;
+      },
+      60));
+  PlayUntil([] { return false; }, 2);
   GrandCentralDispatch::Broadcast<Logic::Iso::Puzzle::IPuzzleSolved>();
   ASSERT_TRUE(PlayUntil([] { return EngineSwitcher::GetCurrentEngine<UnlocksEngine>() && UnlocksEngine::Current()->IsAvailable(); }, 60));
   tabs = Find<UnlocksController>();

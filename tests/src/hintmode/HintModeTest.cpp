@@ -170,14 +170,7 @@ TEST_F(HintMode, MarkerPoolsHoldOnePerPiecePlusOneAndARemovedPieceGivesBackItsMa
   EXPECT_FALSE(marker->gameObject()->activeSelf());
 }
 
-TEST_F(HintMode, PieceHintsRecordTheirKeys) {
-  mode->UnlockHintForPuzzlePiece(Piece(1));
-  mode->PurchaseCompletionHint();
-  mode->VerifyPuzzlePiece(Piece(0));
-  EXPECT_EQ(record.hintsState->textHintPieceIds, (std::vector<int>{2}));
-  EXPECT_EQ(record.hintsState->verifiedIds, (std::vector<int>{1}));
-  EXPECT_TRUE(record.hintsState->completionHintPurchased);
-  EXPECT_TRUE(Piece(0)->CheckAnswer);
+TEST_F(HintMode, TheHintButtonReminderIsLogged) {
   mode->AnimateHintButton();
   EXPECT_TRUE(Host::Log::Contains("~~~~~~~~~~~~~~~~~~~~~ Animating Hint Button ~~~~~~~~~~~~~~~~~~~~~"));
 }

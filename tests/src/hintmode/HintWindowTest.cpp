@@ -61,6 +61,35 @@ TEST_F(HintWindow, PuzzleWithoutHintCluesIsSoldOutFromTheStart) {
   EXPECT_EQ(Title(), "Extra Clue 0 of 0");
 }
 
+// A saved count of any int: the title counts from the clues the puzzle can show, and one purchase
+// buys the next of them (the count near INT_MAX overflowed the title).
+TEST_F(HintWindow, saved_bought_counts_out_of_range_read_as_the_nearest_the_puzzle_has) {
+  const struct {
+    int saved;
+    const char* title;
+    bool soldOut;
+  } cases[] = {{-5, "Extra Clue 1 of 3", false}, {2147483647, "Extra Clue 3 of 3", true}, {4, "Extra Clue 3 of 3", true}};
+  Open(3);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    record.hintsState->numCluesPurchased = c.saved;
+    window->Show();
+    EXPECT_EQ(Title(), c.title);
+    EXPECT_EQ(Cost() == "Sold Out!", c.soldOut);
+  }
+}
+
+// Two taps on the prompt's yes before it has gone buy one clue.
+TEST_F(HintWindow, two_confirms_of_one_prompt_buy_once) {
+  Open(3);
+  window->Show();
+  Item()->purchaseButton.Get()->Press();
+  Prompt()->Confirm();
+  Prompt()->Confirm();
+  EXPECT_EQ(record.hintsState->numCluesPurchased, 1) << "mended: the answer stayed set and bought again";
+  EXPECT_EQ(purchases.size(), 1u);
+}
+
 TEST_F(HintWindow, PromptNamesTheCostInWordsAndButterflyOnlyForOne) {
   const std::pair<int, const char*> cases[] = {
       {2, "Spend Two Butterflies For This Hint?"}, {1, "Spend One Butterfly For This Hint?"},

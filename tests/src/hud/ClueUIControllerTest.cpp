@@ -148,6 +148,36 @@ TEST_F(Clues, MoreBoughtCluesThanThePuzzleHasAreClamped) {
   EXPECT_EQ(Index(), "Clue 5 of 5");
 }
 
+// Whatever count a save holds, the panel pages through the standard clues and the bought ones the
+// puzzle has (3 standard, 2 hint clues here); a count near INT_MAX no longer overflows.
+TEST_F(Clues, saved_bought_counts_out_of_range_page_through_the_clues_the_puzzle_has) {
+  const struct {
+    int saved;
+    int pages;
+  } cases[] = {{0, 3}, {1, 4}, {2, 5}, {7, 5}, {2147483647, 5}, {2147483640, 5}, {-1, 3}, {-2147483647 - 1, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    Start(c.saved);
+    EXPECT_EQ(panel->CurrentClues().NumEffectiveClues, c.pages);
+    EXPECT_EQ(Index(), "Clue 1 of " + std::to_string(c.pages)) << "a negative count hid standard clues";
+  }
+}
+
+// A win while a bought clue is being revealed hides the whole clue interface; the reveal's end used
+// to bring the frame back over the win screen.
+TEST_F(Clues, a_win_during_the_reveal_keeps_the_clue_frame_hidden) {
+  Start(0);
+  record.hintsState->numCluesPurchased = 1;
+  Bus::Command<IRevealExtraClue>();
+  Frames(60);
+  Bus::Command<IHideClues, bool>(true);
+  EXPECT_FALSE(panel->IsRevealing()) << "hiding ends the reveal";
+  Frames(4 * 60);
+  EXPECT_FALSE(panel->decor.Get()->IsVisible()) << "mended: the frame came back at the reveal's end";
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_TRUE(panel->contentText.Get()->gameObject()->activeSelf()) << "the plain texts are back for the next showing";
+}
+
 TEST_F(Clues, SwipeOnAPuzzleWithoutCluesNeitherPagesNorDivides) {
   puzzle.clues.clear();
   puzzle.hintClues.clear();

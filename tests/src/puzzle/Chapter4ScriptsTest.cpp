@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "board/drawing/DrawingKeys.h"
 #include "board/grid/FloorGrid.h"
@@ -23,6 +24,11 @@
 #include "puzzle/PuzzleStoryElement.h"
 #include "puzzle/levels/Puzzle4MasterController.h"
 #include "puzzle/levels/PuzzleRainEffect.h"
+#include "dialogue/DialogueKeys.h"
+#include "dialogue/DialogueUIType.h"
+#include "ui/hud/ClueKeys.h"
+#include "ui/hud/HudKeys.h"
+#include "ui/hud/ShelfKeys.h"
 #include "sequencer/CustomSequenceActionRegistrar.h"
 #include "support/WorldFixture.h"
 
@@ -84,6 +90,22 @@ class Chapter4Stage : public Testing::WorldFixture {
     return n;
   }
 
+  // Where the eight steps leave the stage's sets (a zero-sum horizontal shift moves nothing).
+  void ExpectSceneryAsTheTransitionLeavesIt() {
+    struct Case {
+      const char* path;
+      Host::Vector3 expected;
+    };
+    for (const Case& c : {Case{"Transition Set/Wall Top", {0, -0.8f, 0}}, Case{"Transition Set/Wall Middle", {1, -0.8f, 0}},
+                          Case{"Transition Set/Wall Bottom", {2, -0.8f, 0}}, Case{"Transition Set/Portrait", {3, 1, 1}},
+                          Case{"Transition Set/Inner Wall", {4, 0, 0}}}) {
+      const Host::Vector3 at = Iso(c.path);
+      EXPECT_NEAR(at.x, c.expected.x, 1e-3f) << c.path;
+      EXPECT_NEAR(at.y, c.expected.y, 1e-3f) << c.path;
+      EXPECT_NEAR(at.z, c.expected.z, 1e-3f) << c.path;
+    }
+  }
+
   void OnHighlight(std::vector<CellCoord> cells, int) { highlighted.push_back(cells.empty() ? -99 : cells.front().x); }
 
   static inline std::shared_ptr<const PuzzleStoryElement> story;
@@ -143,9 +165,9 @@ TEST_F(Chapter4Stage, AWeekWalkThroughHighlightsTheColumnsFromTheLastOneSecondEa
   EXPECT_FALSE(two->CurrWeekAnimating().has_value());
   EXPECT_EQ(two->RunningWalkThroughs(), 0);
   ASSERT_EQ(highlighted.size(), 4u);
-  // Columns -1 .. -4 of the scene's first floor grid (Board 4-1, two columns wide, so -3 and -4
-  // fall outside it as the design counts them from the end).
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(highlighted[static_cast<std::size_t>(i)], 1 - i) << "sign " << i;
+  // Columns -1 .. -4 of 4-2's own board (four columns wide): its last column first, all on the board.
+  // They were counted on the scene's first floor grid, 4-1's two-column board, so -3 and -4 fell off it.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(highlighted[static_cast<std::size_t>(i)], 3 - i) << "sign " << i;
   for (int i = 0; i < 4; ++i) {
     const auto& post = two->weekSigns[static_cast<std::size_t>(i)].post;
     EXPECT_FLOAT_EQ(post->transform().localScale.x, 1) << "sign " << i;
@@ -216,18 +238,7 @@ TEST_F(Chapter4Stage, TheTransitionTakesSixteenSecondsInEightStepsAndLeavesOnlyT
   EXPECT_EQ(SlideSounds(), 8);
 
   // The moves, each step over 2 s: a zero-sum horizontal shift moves nothing, step 8 sinks every set.
-  struct Case {
-    const char* path;
-    Host::Vector3 expected;
-  };
-  for (const Case& c : {Case{"Transition Set/Wall Top", {0, -0.8f, 0}}, Case{"Transition Set/Wall Middle", {1, -0.8f, 0}},
-                        Case{"Transition Set/Wall Bottom", {2, -0.8f, 0}}, Case{"Transition Set/Portrait", {3, 1, 1}},
-                        Case{"Transition Set/Inner Wall", {4, 0, 0}}}) {
-    const Host::Vector3 at = Iso(c.path);
-    EXPECT_NEAR(at.x, c.expected.x, 1e-3f) << c.path;
-    EXPECT_NEAR(at.y, c.expected.y, 1e-3f) << c.path;
-    EXPECT_NEAR(at.z, c.expected.z, 1e-3f) << c.path;
-  }
+  ExpectSceneryAsTheTransitionLeavesIt();
 
   // Whatever the weather was, it stands at preset 1 afterwards.
   EXPECT_FLOAT_EQ(SpriteAt("Sun")->color.a, 0.4f);
@@ -269,6 +280,55 @@ TEST_F(Chapter4Stage, WokenAtPuzzle4_2TheSceneStartsThereAndNeverRunsTheTransiti
   EXPECT_FLOAT_EQ(two->weekSigns[0].post->color.a, 1);
   EXPECT_FALSE(two->evidenceSpritesRoot->activeSelf());
   EXPECT_FALSE(Custom::DialogueSystem::CustomSequenceActionRegistrar::Instance()->IsRegistered("reveal-and-raise-gameboard"));
+}
+
+// A scene woken at 4-2 (a resume) starts with the scenery where the transition leaves it, which a game
+// resumed there used to show in its look of before the transition.
+TEST_F(Chapter4Stage, woken_at_4_2_the_scenery_stands_as_the_transition_leaves_it) {
+  Wake("C4 Two");
+  ExpectSceneryAsTheTransitionLeavesIt();
+  EXPECT_FLOAT_EQ(SpriteAt("Transition Set/Portrait/Portrait Face")->color.a, 0);
+  EXPECT_FALSE(Object("Transition Set/Portrait Dust")->GetComponent<Host::ParticleSystem>()->isPlaying());
+  EXPECT_EQ(SlideSounds(), 0);
+}
+
+// Each script sends its HUD steps in the order its level gives them.
+TEST_F(Chapter4Stage, each_script_stages_the_hud_in_its_own_order) {
+  std::vector<std::string> steps;
+  const auto note = [&](std::string step) { steps.push_back(std::move(step)); };
+  Bus::RegisterCommand<UI::IHidePuzzlePieceShelf, bool>(Host::Delegate<void(bool)>([&](bool) { note("hide shelf"); }, this));
+  Bus::RegisterCommand<UI::IHideClues, bool>(Host::Delegate<void(bool)>([&](bool) { note("hide clues"); }, this));
+  Bus::RegisterCommand<UI::IShowPuzzlePieceShelf, std::vector<Logic::Iso::IsoPolyomino*>, bool>(
+      Host::Delegate<void(std::vector<Logic::Iso::IsoPolyomino*>, bool)>([&](auto, bool) { note("show shelf"); }, this));
+  Bus::RegisterCommand<UI::ICenterPieceInShelf, std::string>(Host::Delegate<void(std::string)>([&](std::string p) { note("center " + p); }, this));
+  Bus::RegisterCommand<UI::IShowClues, int, bool>(Host::Delegate<void(int, bool)>([&](int, bool) { note("show clues"); }, this));
+  Bus::RegisterCommand<Dialogue::ISetActiveDialogueUI, Dialogue::DialogueUIType>(
+      Host::Delegate<void(Dialogue::DialogueUIType)>([&](Dialogue::DialogueUIType t) {
+        note(t == Dialogue::DialogueUIType::Standard ? "standard panel" : "speech bubbles");
+      }, this));
+  const struct {
+    const char* element;
+    const char* hook;
+    std::function<void()> run;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"C4 One", "4-1 working", [this] { one->PrepareForPuzzleWorkingPhase(); },
+       {"show shelf", "center Top 6", "show clues", "speech bubbles"}},
+      {"C4 One", "4-1 solved", [this] { one->OnPuzzleSolved(); }, {"hide shelf", "hide clues", "standard panel"}},
+      {"C4 Two", "4-2 working", [this] { two->PrepareForPuzzleWorkingPhase(); },
+       {"show shelf", "show clues", "speech bubbles"}},
+      // Mended: the shared helper put the standard panel last.
+      {"C4 Two", "4-2 solved", [this] { two->OnPuzzleSolved(); }, {"standard panel", "hide shelf", "hide clues"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hook);
+    Wake(c.element);
+    steps.clear();
+    c.run();
+    EXPECT_EQ(steps, c.expected);
+    world->UnloadSceneAsync("Chapter4Stage");
+    Frame();
+  }
 }
 
 TEST_F(Chapter4Stage, ASpriteWithoutAMatchingMaterialOverrideIsReportedOnceAndKeepsItsMaterial) {

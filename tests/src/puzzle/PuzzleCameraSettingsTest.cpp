@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/GameState.h"
+#include "board/play/PuzzleCameraController.h"
 #include "framework/GrandCentralDispatch.h"
+#include "hints/HintsKeys.h"
 #include "host/camera/Camera.h"
 #include "host/cameracontrol/CameraController2D.h"
 #include "host/cameracontrol/CameraNumericBoundaries.h"
@@ -90,6 +92,22 @@ TEST_F(PuzzleCamera, OnlyTheCurrentLevelScriptsSettingsApplyAtInit) {
   Bus::Broadcast<PuzzleEngine, GameState>(GameState::Init);
   EXPECT_EQ(camera->backgroundColor, settings->backgroundColor);
   EXPECT_FLOAT_EQ(camera->orthographicSize, 5) << "the other puzzle's boundaries stay out";
+}
+
+// A scene with two puzzles holds two camera settings; hint mode zooms to the played one's view and
+// back, and the other stays out of it.
+TEST_F(PuzzleCamera, hint_mode_zooms_to_the_current_puzzles_view_in_a_two_puzzle_scene) {
+  camera->gameObject()->AddComponent<Logic::Iso::PuzzleCameraController>();
+  settings->orthographicSize = 3;
+  auto* other = world->CreateObject("Other Puzzle")->AddComponent<PuzzleCameraSettings>();
+  other->orthographicSize = 9;
+  Frame();
+  Bus::Broadcast<Hints::IHintModeEnabled, bool>(true);
+  Frames(2 * 60);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 3) << "mended: the other puzzle's settings zoomed too and won";
+  Bus::Broadcast<Hints::IHintModeEnabled, bool>(false);
+  Frames(2 * 60);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 5) << "back to the view before hint mode";
 }
 
 TEST_F(PuzzleCamera, WithoutACameraControllerOnlyAWarning) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "board/BoardKeys.h"
+#include "board/play/PlayKeys.h"
 #include "board/grid/IsoGrid.h"
 #include "board/grid/IsoPolyomino.h"
 #include "board/play/IsoPuzzleSecondaryEngine.h"
@@ -19,11 +20,13 @@
 #include "host/resources/Resources.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
+#include "puzzle/CustomPuzzleController.h"
 #include "puzzle/PuzzleEngine.h"
 #include "puzzle/PuzzleKeys.h"
 #include "puzzle/winscreen/WinScreenKeys.h"
 #include "story/StorylineManager.h"
 #include "support/BootFixture.h"
+#include "support/LogMentions.h"
 #include "transition/MainMenuEngineSpecs.h"
 #include "ui/config/PrequelGameConfig.h"
 
@@ -215,13 +218,21 @@ TEST_F(PuzzleFlow, StatisticsCountMovesTurnsAndRemovalsAndWriteOncePerCountedAct
       {"same cell and facing", [&] { Lift(*engine, ottoman, {0, 0}, 0); Act(*engine, PlayerAction::Place, ottoman); }, 0, 0, 0, 0},
       {"move and turn in one lift", [&] { Lift(*engine, ottoman, {1, 0}, 1); Act(*engine, PlayerAction::Place, ottoman); }, 1, 1, 0, 1},
       {"remove", [&] { Act(*engine, PlayerAction::Remove, ottoman); }, 0, 0, 1, 1},
+      // The drop from the shelf is saved as it happens (counting nothing), then its first place.
       {"from the shelf, turned before its first place",
        [&] {
          ASSERT_TRUE(Act(*engine, PlayerAction::PlaceAndHardSelect, ottoman));
          Act(*engine, PlayerAction::Rotate, ottoman);
          Act(*engine, PlayerAction::Place, ottoman);
        },
-       1, 0, 0, 1},
+       1, 0, 0, 2},
+      {"from the shelf and back to it before its first place",
+       [&] {
+         Act(*engine, PlayerAction::Remove, ottoman);
+         ASSERT_TRUE(Act(*engine, PlayerAction::PlaceAndHardSelect, ottoman));
+         Act(*engine, PlayerAction::Remove, ottoman);
+       },
+       0, 0, 1, 3},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
@@ -234,8 +245,7 @@ TEST_F(PuzzleFlow, StatisticsCountMovesTurnsAndRemovalsAndWriteOncePerCountedAct
     EXPECT_EQ(writes, step.writes);
   }
   const auto& saved = Record().puzzleState->pieceStates[0];
-  EXPECT_TRUE(saved.placed);
-  EXPECT_EQ(saved.placement.direction, ottoman->currentDirection);
+  EXPECT_FALSE(saved.placed) << "back on the shelf, as the board stands";
 
   Host::Log::ClearCaptured();
   engine->OnPlayerPerformedAction(PlayerAction::Select, ottoman);
@@ -252,7 +262,7 @@ TEST_F(PuzzleFlow, StatisticsCountMovesTurnsAndRemovalsAndWriteOncePerCountedAct
   Host::ImmediateGui::RemoveDrawer(draw);
   ASSERT_EQ(labels.size(), 4u);
   EXPECT_EQ(labels[1], "numPosMoves:   2");
-  EXPECT_EQ(labels[2], "numRemovals:   1");
+  EXPECT_EQ(labels[2], "numRemovals:   2");
   EXPECT_EQ(labels[3], "numRotations:  1");
 }
 
@@ -361,6 +371,78 @@ TEST_F(PuzzleFlow, StoredFlowStateOutsideTheEnumStartsFromInitial) {
   EXPECT_TRUE(Host::Log::Contains("Saved flow state 42 is not a flow state; the puzzle starts from Initial."));
   EXPECT_TRUE(Host::Log::Contains("Entering Puzzle Working"));
   EXPECT_EQ(engine->CurrentFlowState(), FlowState::PuzzleWorking);
+}
+
+// A level script that counts its solved hook.
+class CountingScript : public CustomPuzzleController {
+ public:
+  PuzzleCameraSettings* CameraSettings() override { return nullptr; }
+  void InitializeSceneOnAwake() override {}
+  void AutoSolve(bool& handled) override { handled = false; }
+  void OnPuzzleSolved() override { ++solved; }
+  int solved = 0;
+};
+
+TEST_F(PuzzleFlow, a_stray_solve_after_the_win_moves_neither_the_flow_nor_the_level_script) {
+  auto engine = Start("Flow WinScreen");
+  ASSERT_NE(engine, nullptr);
+  auto* script = world->CreateObject("Script")->AddComponent<CountingScript>();
+  engine->AutoSolve();
+  ASSERT_EQ(engine->CurrentFlowState(), FlowState::PuzzleWon);
+  EXPECT_EQ(script->solved, 1);
+  Bus::Broadcast<Logic::Iso::Puzzle::IPuzzleSolved>();
+  EXPECT_EQ(script->solved, 1) << "mended: the script ran its solved staging again";
+  EXPECT_EQ(engine->CurrentFlowState(), FlowState::PuzzleWon);
+}
+
+TEST_F(PuzzleFlow, the_win_screen_waits_for_the_settings_panel_to_close) {
+  int opened = 0;
+  const Host::Delegate<void()> onOpened([&] { ++opened; }, this);
+  Bus::RegisterBroadcastListener<IOpenedWinScreen>(onOpened);
+  auto engine = Start("Flow WinScreen");
+  ASSERT_NE(engine, nullptr);
+  engine->AutoSolve();
+  engine->PauseGame();
+  Frames(3 * 60);
+  EXPECT_EQ(opened, 0) << "mended: it opened under the settings panel";
+  engine->ResumeGame();
+  Frames(2 * 60);
+  EXPECT_EQ(opened, 1);
+  Bus::DeregisterBroadcastListener<IOpenedWinScreen>(onOpened);
+}
+
+TEST_F(PuzzleFlow, a_won_puzzle_ignores_the_reset_and_a_resumed_win_switches_the_board_off) {
+  std::vector<bool> touch;
+  const Host::Delegate<void(bool)> onTouch([&](bool on) { touch.push_back(on); }, this);
+  Bus::RegisterBroadcastListener<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(onTouch);
+  auto engine = Start("Flow WinScreen");
+  ASSERT_NE(engine, nullptr);
+  engine->AutoSolve();
+  Bus::Broadcast<IResetPuzzle>();
+  Frames(30);
+  EXPECT_EQ(GameManager::GetCurrentEngine<PuzzleEngine>(), engine) << "no reload of a won puzzle";
+  EXPECT_TRUE(Host::Log::Contains("The puzzle is won; the reset is ignored."));
+
+  Jump("Flow WinScreen");
+  Record().flowState = FlowState::PuzzleWon;
+  touch.clear();
+  Launch(Element("Flow WinScreen"), PuzzleLoadMode::FromSave);
+  EXPECT_NE(std::find(touch.begin(), touch.end(), false), touch.end()) << "mended: the resumed win left the pieces touchable";
+  Bus::DeregisterBroadcastListener<Logic::Iso::Puzzle::IEnableIsoPolyTouch, bool>(onTouch);
+}
+
+TEST_F(PuzzleFlow, a_saved_bought_clue_count_out_of_range_is_read_once_into_what_the_puzzle_has) {
+  for (const int saved : {2147483647, -3}) {
+    SCOPED_TRACE(saved);
+    if (GameManager::CurrentEngine()) world->StepUntil([&] { return Settled(); }, 60 * 20, Testing::FrameStep);
+    Jump("Flow Plain");
+    Record().flowState = FlowState::PuzzleWorking;
+    Record().hintsState->numCluesPurchased = saved;
+    Host::Log::ClearCaptured();
+    ASSERT_NE(Launch(Element("Flow Plain"), PuzzleLoadMode::FromSave), nullptr);
+    EXPECT_EQ(Record().hintsState->numCluesPurchased, 0) << "Flow Plain has no hint clues";
+    EXPECT_TRUE(Testing::LogMentions("bought hint clues for Flow Plain, which has 0; read as 0."));
+  }
 }
 
 TEST_F(PuzzleFlow, RelevanceFollowsTheSetTheBoardChecks) {

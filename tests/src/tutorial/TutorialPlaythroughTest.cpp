@@ -17,10 +17,10 @@
 #include "host/dialogue/DialogueManager.h"
 #include "host/objects/GameObject.h"
 #include "host/ui/UIButton.h"
-#include "hintmode/HintModeController.h"
 #include "board/grid/IsoPolyomino.h"
 #include "tutorial/TutorialController.h"
 #include "menus/MainMenuController.h"
+#include "persistence/AchievementState.h"
 #include "persistence/PersistentStateManager.h"
 #include "persistence/StoryPuzzleState.h"
 #include "persistence/TolvennsPuzzleGameSave.h"
@@ -138,19 +138,39 @@ TEST_F(TutorialPlaythrough, NewGameTeachesBothPartsThroughTheSoftTransitionAndGo
     }
 }
 
+// The tutorial's scene unlocks its own achievements: the first puzzle solved at the end of part 1, and
+// at the end of part 2 (when the record holds part 1's hints and mistakes) the two about playing it
+// cleanly; they used to be judged at chapter 2, on a record that no longer knew the tutorial.
+TEST_F(TutorialPlaythrough, the_tutorial_unlocks_first_steps_and_its_clean_play_achievements_in_its_scene) {
+  ASSERT_NO_FATAL_FAILURE(NewGameUntilPartOneWaits());
+  const auto unlocked = [](const std::string& id) {
+    auto save = PersistentStateManager::Instance()->GetActiveSlotGameSave()->As<TolvennsPuzzleGameSave>();
+    for (const AchievementState& state : save->achievementsState->achievementStates)
+      if (state.achievementId == id) return state.status == AchievementStatus::Unlocked;
+    return false;
+  };
+  Engine()->AutoSolve();
+  ASSERT_TRUE(StepUntil([] { return Playing("Tutorial 1.2"); }, 60)) << Dump();
+  EXPECT_TRUE(unlocked("velmora.first_steps"));
+  EXPECT_FALSE(unlocked("velmora.quick_learner"));
+  ASSERT_TRUE(StepUntil([] { return Waiting("Tutorial Part 2"); }, 30)) << Dump();
+  Engine()->AutoSolve();
+  ASSERT_TRUE(StepUntil([&] { return unlocked("velmora.careful_student"); }, 60)) << Dump();
+  EXPECT_TRUE(unlocked("velmora.quick_learner"));
+}
+
 // Part 1 played with a mistake (as the scene's data may mark one) and two pieces verified in hint
 // mode: both are in part 2's record after the hand-over, and stay through part 2.
 TEST_F(TutorialPlaythrough, AMistakeAndTwoVerifiedPiecesInPartOneStayInTheSaveThroughPartTwo) {
   ASSERT_NO_FATAL_FAILURE(NewGameUntilPartOneWaits());
   const auto engine = Engine();
   auto* tutorial = world->FindObjectOfType<Tutorial::TutorialController>();
-  auto* hintMode = world->FindObjectOfType<Puzzle::Hints::HintModeController>();
   ASSERT_NE(tutorial, nullptr);
-  ASSERT_NE(hintMode, nullptr);
   tutorial->MarkPlayerMadeMistake();
+  auto& hints = *PersistentStateManager::Instance()->GetActiveSlotGameSave()->As<TolvennsPuzzleGameSave>()->storyState->puzzleState->hintsState;
   for (const char* name : {"Home", "Grassland"}) {
-    hintMode->VerifyPuzzlePiece(GrandCentralDispatch::Request<Logic::Iso::IsoPolyomino, std::string, Logic::Iso::IsoPolyomino*>(name));
-    engine->SpendButterflyPoints(1);
+    hints.verifiedIds.push_back(GrandCentralDispatch::Request<Logic::Iso::IsoPolyomino, std::string, Logic::Iso::IsoPolyomino*>(name)->UniqueKey);
+    engine->SaveHintPurchase(1);
   }
   EXPECT_TRUE(TutorialRecord()->hintsUsedInPart1) << "two verified pieces are hints used";
   engine->AutoSolve();
