@@ -81,12 +81,20 @@ Color Pulsed(const Renderer& r, Color c) {
   return {c.r + (target.r - c.r) * k, c.g + (target.g - c.g) * k, c.b + (target.b - c.b) * k, c.a};
 }
 
+// The strings of the lines emptied commands held, handed to the next lines laid out: a label drawn
+// every frame keeps its storage instead of allocating its lines again.
+std::vector<std::string>& SpareLineTexts() {
+  static std::vector<std::string> spare;
+  return spare;
+}
+
 // Empties a command for the next frame, keeping the storage of its vertices and strings.
 void Reuse(DrawCommand& c) {
   static const DrawCommand Fresh;
   c.kind = Fresh.kind;
   c.vertices.clear();
   c.text.clear();
+  for (DrawCommand::Line& line : c.lines) SpareLineTexts().push_back(std::move(line.text));
   c.lines.clear();
   c.origin = Fresh.origin;
   c.fontSize = Fresh.fontSize;
@@ -112,7 +120,11 @@ void PlaceLines(DrawCommand& c, const TextLayout::Result& laid, Vector2 min, Vec
   const float x = column == 0 ? min.x + inset : column == 1 ? min.x + size.x / 2 : min.x + size.x - inset;
   for (std::size_t i = 0; i < laid.lines.size(); ++i) {
     DrawCommand::Line& line = c.lines.emplace_back();
-    line.text = laid.lines[i].text;
+    if (auto& spare = SpareLineTexts(); !spare.empty()) {
+      line.text = std::move(spare.back());
+      spare.pop_back();
+    }
+    line.text.assign(laid.lines[i].text);
     line.position = Vector2{x, top - static_cast<float>(i) * laid.lineSkip} + shift;
     line.size = {laid.lines[i].width, laid.lineHeight};
   }
