@@ -244,7 +244,7 @@ Host::Routine PuzzleEngine::StopEngine() {
   // A piece held over a legal spot is set down first; it counts and saves like any placement. When
   // that placement solves the puzzle, the win's save still happens (a resume shows the win), but
   // every continuation of the flow is dropped from here on.
-  if (IsoPolyomino* lifted = BoardSelection::LiftedPiece()) {
+  if (IsoPolyomino* lifted = resetting_ ? nullptr : BoardSelection::LiftedPiece()) {
     Logic::Iso::IsoGrid* grid = lifted->TargetGrid();
     if (!lifted->IsStable() && grid && grid->activeSelectionState.currentPlacementTest.IsLegal()) {
       stopping_ = true;
@@ -253,8 +253,8 @@ Host::Routine PuzzleEngine::StopEngine() {
   }
   stopping_ = true;
   // Whatever the counted actions saved, a quit keeps the board as the player left it (a piece still
-  // selected after it came from the shelf included).
-  SaveBoardBeingWorkedOn();
+  // selected after it came from the shelf included); a reset's stop leaves the emptied record alone.
+  if (!resetting_) SaveBoardBeingWorkedOn();
   if (servesLoadingData_) Bus::DeregisterRequest<Transition::LoadingSceneData, const Transition::LoadingSceneData*>();
   servesLoadingData_ = false;
   Host::Routine baseStop = PrimaryEngine::StopEngine();

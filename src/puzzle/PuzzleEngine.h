@@ -216,6 +216,8 @@ class PuzzleEngine : public PrimaryEngine<PuzzleEngine> {
   bool busRegistered_ = false;
   bool servesLoadingData_ = false;
   bool stopping_ = false;
+  // Reset reloads the puzzle from an emptied record: the stop on the way must not save the board again.
+  bool resetting_ = false;
   bool paused_ = false;  // from a pause until its resume has finished
   bool warnedNoCameraSettings_ = false;
 };

@@ -79,6 +79,7 @@ void PuzzleEngine::ProgressPastPuzzle() {
 }
 
 void PuzzleEngine::ResetAndReloadPuzzle() {
+  resetting_ = true;
   if (StoryPuzzleState* record = CurrentPuzzleState()) record->puzzleState = std::make_shared<Logic::Iso::Puzzle::PuzzleState>();
   EngineSwitcher::SwitchEngines(_specs);
 }
